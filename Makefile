@@ -1,0 +1,37 @@
+# Thin wrapper around the CMake presets; see README.md.
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+PREFIX ?= /usr/local
+
+.PHONY: run test bench build deps fuzz install package format clean
+
+deps:
+	@scripts/ensure-deps.sh
+
+build: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS)
+
+# The program reads KALDMENU.DAT from the current directory: start it where the build put a copy.
+run: build
+	@cd build/release && ./kaldex
+
+test: deps
+	@cmake --preset test >/dev/null
+	@cmake --build --preset test -j $(JOBS)
+	@ctest --preset test -j $(JOBS)
+
+bench: build
+	@for b in build/release/bench/*Bench; do [ -x "$$b" ] && "$$b"; done; true
+
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+
+install: build
+	@cmake --install build/release --prefix "$(PREFIX)"
+
+format:
+	@clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+clean:
+	@rm -rf build

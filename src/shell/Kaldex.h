@@ -1,0 +1,39 @@
+#pragma once
+// The state the whole program shares, in one value passed by reference to every screen: the
+// console, the polynomial store, the menu tables, the status flags and the few shared variables.
+// Every test starts from a fresh one.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "console/Console.h"
+#include "console/MenuTables.h"
+#include "shell/Environment.h"
+#include "store/PolynomialStore.h"
+
+namespace kaldex {
+
+using StatusFlags = std::array<std::int16_t, 11>;
+inline constexpr int kRefusedFlag = 1;       // status of the last arithmetic screen
+inline constexpr int kTitleRedrawFlag = 3;   // the title must be drawn again
+inline constexpr int kPauseKeyFlag = 4;      // the key being served was read at a pause
+inline constexpr int kConfirmFlag = 5;       // the answer to an operation's confirmation
+inline constexpr int kRootMatchFlag = 6;     // input by roots: a matching root was found
+
+struct Kaldex {
+    Kaldex(Terminal& terminal, Clock& c, RandomSource& r) : console(terminal), clock(c), random(r) {}
+
+    Console console;
+    PolynomialStore store;
+    MenuTables menus;
+    StatusFlags flags{};
+    std::string LastClassification;
+    std::int16_t LastFileError = 0;
+    Clock& clock;
+    RandomSource& random;
+    // The user locations changed since the last save or load: what an abnormal end must rescue.
+    bool unsavedChanges = false;
+};
+
+}  // namespace kaldex

@@ -1,0 +1,61 @@
+#include "store/PolynomialStore.h"
+
+#include <cmath>
+
+#include "store/RunTimeError.h"
+
+namespace kaldex {
+
+void ClearLocation(PolynomialStore& store, int location) {
+    store.CoefficientTable[location].fill(0.0);
+    store.DegreeTable[location] = 0;
+    store.LocationTag[location].clear();
+}
+
+void ClearRoots(PolynomialStore& store, int location) {
+    store.RootCountTable[location] = 0;
+    store.RootTable[location].fill(RootEntry{});
+}
+
+void CopyLocation(PolynomialStore& store, int source, int destination) {
+    if (source == destination) return;
+    ClearLocation(store, destination);
+    const int degree = store.DegreeTable[source];
+    for (int k = 0; k <= degree && k <= kMaxDegree; ++k) {
+        store.CoefficientTable[destination][k] = store.CoefficientTable[source][k];
+    }
+    store.DegreeTable[destination] = store.DegreeTable[source];
+    store.LocationTag[destination] = store.LocationTag[source];
+}
+
+void CopyRoots(PolynomialStore& store, int source, int destination) {
+    if (source == destination) return;
+    ClearRoots(store, destination);
+    const int count = store.RootCountTable[source];
+    store.RootCountTable[destination] = store.RootCountTable[source];
+    for (int i = 1; i <= count && i < kRootEntries; ++i) {
+        store.RootTable[destination][i] = store.RootTable[source][i];
+    }
+}
+
+double CheckedValue(double value) {
+    if (!std::isfinite(value)) throw RunTimeError(kErrorOverflow);
+    return value;
+}
+
+void StoreCoefficient(PolynomialStore& store, int location, int power, double value) {
+    store.CoefficientTable[location][power] = CheckedValue(value);
+}
+
+bool IsEmpty(const PolynomialStore& store, int location) {
+    return store.LocationTag[location].empty();
+}
+
+bool IsZeroPolynomial(const PolynomialStore& store, int location) {
+    const std::string& tag = store.LocationTag[location];
+    return tag.empty() || tag == "Z";
+}
+
+std::string DegreeTag(int degree) { return std::to_string(degree); }
+
+}  // namespace kaldex

@@ -1,0 +1,51 @@
+#pragma once
+// The calculator's whole working memory: fourteen locations, each a polynomial of degree up to
+// 100 with a tag saying what it holds, and a list of roots as they were entered. Locations 0 to
+// 10 are the user's, 11 to 13 work space.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace kaldex {
+
+inline constexpr int kLocationCount = 14;
+inline constexpr int kUserLocationCount = 11;  // locations 0..10
+inline constexpr int kMaxDegree = 100;
+inline constexpr int kRootEntries = 101;  // entries 0..100; entry 0 is never used
+
+struct RootEntry {
+    double real = 0.0;
+    double imaginary = 0.0;
+    std::int16_t multiplicity = 0;
+    bool operator==(const RootEntry&) const = default;
+};
+
+// Tag values: "" empty, "Z" zero polynomial, "I" indeterminate, "U" undefined, otherwise the
+// degree as decimal text.
+struct PolynomialStore {
+    std::array<std::array<double, kMaxDegree + 1>, kLocationCount> CoefficientTable{};
+    std::array<std::int16_t, kLocationCount> DegreeTable{};
+    std::array<std::string, kLocationCount> LocationTag{};
+    std::array<std::int16_t, kLocationCount> RootCountTable{};
+    std::array<std::array<RootEntry, kRootEntries>, kLocationCount> RootTable{};
+};
+
+void ClearLocation(PolynomialStore& store, int location);
+void ClearRoots(PolynomialStore& store, int location);
+// Does nothing at all when source and destination are equal; root lists are not touched.
+void CopyLocation(PolynomialStore& store, int source, int destination);
+void CopyRoots(PolynomialStore& store, int source, int destination);
+
+// Stores a computed coefficient. A value that is not finite is an overflow: it raises the
+// overflow error instead of being stored, so no routine has to check for itself.
+void StoreCoefficient(PolynomialStore& store, int location, int power, double value);
+// The same check for a computed value that is not stored in the table.
+double CheckedValue(double value);
+
+bool IsEmpty(const PolynomialStore& store, int location);          // tag ""
+bool IsZeroPolynomial(const PolynomialStore& store, int location);  // tag "Z" or ""
+// The tag that records a degree: its decimal digits.
+std::string DegreeTag(int degree);
+
+}  // namespace kaldex

@@ -1,0 +1,32 @@
+#pragma once
+// A run-time failure on its way to the top of the program, where the error policy decides the
+// outcome from its number (6 overflow, 7 out of memory, 14 out of string space, others fatal with
+// their number). Thrown from anywhere, caught only by the shell.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace kaldex {
+
+inline constexpr std::int16_t kErrorIllegalFunctionCall = 5;
+inline constexpr std::int16_t kErrorOverflow = 6;
+inline constexpr std::int16_t kErrorOutOfMemory = 7;
+inline constexpr std::int16_t kErrorSubscriptOutOfRange = 9;
+inline constexpr std::int16_t kErrorDivisionByZero = 11;
+inline constexpr std::int16_t kErrorOutOfStringSpace = 14;
+inline constexpr std::int16_t kErrorFileNotFound = 53;
+inline constexpr std::int16_t kErrorFileAlreadyExists = 58;
+inline constexpr std::int16_t kErrorInputPastEndOfFile = 62;
+
+class RunTimeError : public std::runtime_error {
+public:
+    explicit RunTimeError(std::int16_t number)
+        : std::runtime_error("run-time error " + std::to_string(number)), number_(number) {}
+    std::int16_t Number() const { return number_; }
+
+private:
+    std::int16_t number_;
+};
+
+}  // namespace kaldex
