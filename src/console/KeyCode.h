@@ -28,7 +28,9 @@ inline const KeyCode kPgDn{'\0', 'Q'};
 }  // namespace keys
 
 // F1..F10 are NUL followed by the characters 59..68.
-inline KeyCode FunctionKey(int n) { return KeyCode{'\0', static_cast<char>(58 + n)}; }
+inline KeyCode FunctionKey(int n) {
+    return KeyCode{'\0', static_cast<char>(58 + n)};
+}
 
 // 1..10 for F1..F10, 0 for any other key.
 inline int FunctionKeyNumber(std::string_view key) {

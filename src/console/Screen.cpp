@@ -7,7 +7,9 @@ constexpr int kZoneWidth = 14;
 constexpr int kLastZoneStart = 71;
 }  // namespace
 
-Screen::Screen() { cells_.fill(Cell{' ', 0x07}); }
+Screen::Screen() {
+    cells_.fill(Cell{' ', 0x07});
+}
 
 void Screen::SetScreenMode() {
     if (modeRows_ == rows_) return;

@@ -19,7 +19,7 @@ struct Cell {
 enum class CursorShape { Normal, Insert };
 
 class Screen {
-public:
+  public:
     static constexpr int kColumns = 80;
     static constexpr int kMaxRows = 50;
     using Cells = std::array<Cell, kColumns * kMaxRows>;
@@ -69,7 +69,7 @@ public:
     const Cells& AllCells() const { return cells_; }
     void RestoreCells(const Cells& cells) { cells_ = cells; }
 
-private:
+  private:
     static int Index(int row, int column) { return (row - 1) * kColumns + (column - 1); }
     void LineEnd();
     void PutCharacter(unsigned char c);

@@ -16,16 +16,16 @@ namespace kaldex {
 // input) or a termination signal (SIGINT, SIGTERM, SIGHUP, SIGQUIT) arrived. `signal` is 0 when
 // the input simply ended.
 class InputEnded : public std::runtime_error {
-public:
+  public:
     explicit InputEnded(int signal) : std::runtime_error("input ended"), signal_(signal) {}
     int Signal() const { return signal_; }
 
-private:
+  private:
     int signal_;
 };
 
 class Terminal {
-public:
+  public:
     virtual ~Terminal() = default;
 
     // Draws the screen as it stands (only what changed) and waits for one key.

@@ -4,14 +4,14 @@
 namespace kaldex {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Seconds since midnight, local time.
     virtual double SecondsSinceMidnight() = 0;
 };
 
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     // Restarts the sequence from a seed.
     virtual void Seed(double seed) = 0;

@@ -15,14 +15,15 @@
 namespace kaldex {
 
 using StatusFlags = std::array<std::int16_t, 11>;
-inline constexpr int kRefusedFlag = 1;       // status of the last arithmetic screen
-inline constexpr int kTitleRedrawFlag = 3;   // the title must be drawn again
-inline constexpr int kPauseKeyFlag = 4;      // the key being served was read at a pause
-inline constexpr int kConfirmFlag = 5;       // the answer to an operation's confirmation
-inline constexpr int kRootMatchFlag = 6;     // input by roots: a matching root was found
+inline constexpr int kRefusedFlag = 1;      // status of the last arithmetic screen
+inline constexpr int kTitleRedrawFlag = 3;  // the title must be drawn again
+inline constexpr int kPauseKeyFlag = 4;     // the key being served was read at a pause
+inline constexpr int kConfirmFlag = 5;      // the answer to an operation's confirmation
+inline constexpr int kRootMatchFlag = 6;    // input by roots: a matching root was found
 
 struct Kaldex {
-    Kaldex(Terminal& terminal, Clock& c, RandomSource& r) : console(terminal), clock(c), random(r) {}
+    Kaldex(Terminal& terminal, Clock& c, RandomSource& r)
+        : console(terminal), clock(c), random(r) {}
 
     Console console;
     PolynomialStore store;

@@ -56,6 +56,8 @@ bool IsZeroPolynomial(const PolynomialStore& store, int location) {
     return tag.empty() || tag == "Z";
 }
 
-std::string DegreeTag(int degree) { return std::to_string(degree); }
+std::string DegreeTag(int degree) {
+    return std::to_string(degree);
+}
 
 }  // namespace kaldex

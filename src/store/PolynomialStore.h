@@ -43,7 +43,7 @@ void StoreCoefficient(PolynomialStore& store, int location, int power, double va
 // The same check for a computed value that is not stored in the table.
 double CheckedValue(double value);
 
-bool IsEmpty(const PolynomialStore& store, int location);          // tag ""
+bool IsEmpty(const PolynomialStore& store, int location);           // tag ""
 bool IsZeroPolynomial(const PolynomialStore& store, int location);  // tag "Z" or ""
 // The tag that records a degree: its decimal digits.
 std::string DegreeTag(int degree);

@@ -20,12 +20,12 @@ inline constexpr std::int16_t kErrorFileAlreadyExists = 58;
 inline constexpr std::int16_t kErrorInputPastEndOfFile = 62;
 
 class RunTimeError : public std::runtime_error {
-public:
+  public:
     explicit RunTimeError(std::int16_t number)
         : std::runtime_error("run-time error " + std::to_string(number)), number_(number) {}
     std::int16_t Number() const { return number_; }
 
-private:
+  private:
     std::int16_t number_;
 };
 

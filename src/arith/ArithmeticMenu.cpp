@@ -1,0 +1,10 @@
+#include "arith/ArithmeticMenu.h"
+
+#include "shell/Kaldex.h"
+
+namespace kaldex {
+
+// Not built yet: returns at once.
+void ArithmeticMenu(Kaldex&) {}
+
+}  // namespace kaldex

@@ -1,0 +1,160 @@
+#include "console/Interaction.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "console/FunctionKeys.h"
+#include "shell/Kaldex.h"
+
+namespace kaldex {
+
+namespace {
+constexpr std::string_view kStatusLegend =
+    " F1=Help     F2=Shell out     F3=Explanation    F4=25/50 row mode    ESC=Cancel ";
+static_assert(kStatusLegend.size() == 80);
+constexpr std::string_view kPauseMessage = "PRESS ANY KEY TO CONTINUE";
+constexpr int kPauseMargin = (80 - static_cast<int>(kPauseMessage.size())) / 2;
+}  // namespace
+
+void ShowTitle(Console& console, std::string_view title, std::string_view subtitle) {
+    Screen& screen = console.screen;
+    screen.SetTextWindow(1, screen.Rows() - 1);
+    screen.ClearTextWindow();
+    const int length = static_cast<int>(title.size() + subtitle.size());
+    // (80 - L) / 2 to the nearest integer, a half going to the even neighbour.
+    const int column = static_cast<int>(std::nearbyint((80 - length) / 2.0));
+    screen.TabTo(column);
+    std::string line(title);
+    line += subtitle;
+    screen.WriteLine(line);
+    screen.SetTextWindow(2, screen.Rows() - 1);
+}
+
+void DrawStatusLine(Console& console) {
+    Screen& screen = console.screen;
+    screen.MoveCursor(screen.Rows(), 1, false);
+    screen.SetColours(14, 0);
+    screen.Write(kStatusLegend);
+    screen.SetColours(15, 1);
+    screen.SetTextWindow(2, screen.Rows() - 1);
+}
+
+KeyCode PressAnyKey(Kaldex& kaldex) {
+    Screen& screen = kaldex.console.screen;
+    const int row = screen.CursorRow();
+    const int column = screen.CursorColumn();
+    screen.MoveCursor(screen.Rows() - 1, 1, true);
+    screen.WriteBlanks(kPauseMargin);
+    screen.Write(kPauseMessage);
+    screen.WriteBlanks(kPauseMargin);
+    KeyCode key = kaldex.console.ReadKey();
+    screen.MoveCursor(screen.Rows() - 1, 1);
+    screen.WriteBlanks(80);
+    screen.MoveCursor(row, column, false);
+    kaldex.flags[kPauseKeyFlag] = 1;
+    return key;
+}
+
+void StandardPause(Kaldex& kaldex) {
+    KeyCode key = PressAnyKey(kaldex);
+    HandleFunctionKey(kaldex, key);
+}
+
+KeyCode WaitKey(Console& console) {
+    KeyCode key = console.ReadKey();
+    std::string echo;
+    for (char c : key) {
+        // Control characters (Enter, Esc, the NUL of an extended key) leave no mark.
+        if (static_cast<unsigned char>(c) >= 32 && c != 127) echo += c;
+    }
+    console.screen.WriteLine(echo);
+    return key;
+}
+
+PromptAnswer TakeAnswer(std::string_view line) {
+    auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    std::size_t i = 0;
+    while (i < line.size() && isBlank(line[i])) ++i;
+    PromptAnswer answer;
+    std::size_t rest;
+    if (i < line.size() && line[i] == '"') {
+        const std::size_t close = line.find('"', i + 1);
+        if (close == std::string_view::npos) {
+            answer.text = std::string(line.substr(i + 1));
+            return answer;
+        }
+        answer.text = std::string(line.substr(i + 1, close - i - 1));
+        rest = close + 1;
+    } else {
+        const std::size_t comma = line.find(',', i);
+        std::string_view text =
+            line.substr(i, comma == std::string_view::npos ? line.npos : comma - i);
+        while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+        answer.text = std::string(text);
+        rest = comma;
+    }
+    for (std::size_t k = rest; k < line.size(); ++k) {
+        if (line[k] != ' ') answer.valid = false;
+    }
+    return answer;
+}
+
+namespace {
+
+// Reads one line with echo at the cursor; Backspace removes the last character typed.
+std::string ReadTypedLine(Console& console) {
+    Screen& screen = console.screen;
+    const bool wasVisible = screen.CursorVisible();
+    screen.MoveCursor(screen.CursorRow(), screen.CursorColumn(), true);
+    std::string line;
+    std::vector<std::pair<int, int>> positions;  // where each typed character was echoed
+    for (;;) {
+        const KeyCode key = console.ReadKey();
+        if (key == keys::kEnter) break;
+        if (key == keys::kBackspace || key == "\x7f") {
+            if (line.empty()) continue;
+            line.pop_back();
+            const auto [row, column] = positions.back();
+            positions.pop_back();
+            screen.MoveCursor(row, column);
+            screen.Write(" ");
+            screen.MoveCursor(row, column);
+            continue;
+        }
+        if (key.size() != 1 || static_cast<unsigned char>(key[0]) < 32) continue;
+        if (screen.CursorColumn() > Screen::kColumns) {
+            screen.Write(key);  // wraps first; remember where the character really went
+            positions.emplace_back(screen.CursorRow(), screen.CursorColumn() - 1);
+        } else {
+            positions.emplace_back(screen.CursorRow(), screen.CursorColumn());
+            screen.Write(key);
+        }
+        line += key;
+    }
+    screen.MoveCursor(screen.CursorRow(), screen.CursorColumn(), wasVisible);
+    return line;
+}
+
+}  // namespace
+
+std::string PromptedInput(Console& console, std::string_view prompt) {
+    Screen& screen = console.screen;
+    for (;;) {
+        screen.Write(prompt);
+        screen.Write("? ");
+        const std::string line = ReadTypedLine(console);
+        screen.WriteLine("");
+        PromptAnswer answer = TakeAnswer(line);
+        if (answer.valid) return answer.text;
+        screen.WriteLine("");
+        screen.WriteLine("Redo from start");
+    }
+}
+
+KeyCode LowerCaseKey(const KeyCode& key) {
+    if (key.size() == 1 && key[0] >= 'A' && key[0] <= 'Z') return KeyCode(1, key[0] - 'A' + 'a');
+    return key;
+}
+
+}  // namespace kaldex

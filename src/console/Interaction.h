@@ -1,0 +1,48 @@
+#pragma once
+// The interaction routines every screen shares: the title line, the status line, the pause,
+// single-key answers and prompted line input.
+
+#include <string>
+#include <string_view>
+
+#include "console/Console.h"
+#include "console/KeyCode.h"
+
+namespace kaldex {
+
+struct Kaldex;
+
+// Blanks rows 1..ScreenRows-1, writes title + subtitle centred on row 1 and leaves the text
+// window at rows 2..ScreenRows-1 with the cursor at row 2, column 1.
+void ShowTitle(Console& console, std::string_view title, std::string_view subtitle);
+
+// The function-key legend on the last row, yellow on black; colours back to 15 on 1 and the
+// text window at rows 2..ScreenRows-1.
+void DrawStatusLine(Console& console);
+
+// "PRESS ANY KEY TO CONTINUE" on row ScreenRows-1 until a key comes; the row is blanked again,
+// the cursor goes back where it was (hidden) and the pause-key flag is set.
+KeyCode PressAnyKey(Kaldex& kaldex);
+
+// PressAnyKey, then the function-key service for the key read.
+void StandardPause(Kaldex& kaldex);
+
+// Waits for a key, echoes it and ends the line. No function-key service.
+KeyCode WaitKey(Console& console);
+
+// Writes the prompt and "? ", reads a typed line and returns the answer taken from it; an answer
+// followed by anything but blanks (a comma, text after a closing quote) gives "Redo from start"
+// and the prompt again.
+std::string PromptedInput(Console& console, std::string_view prompt);
+
+// The answer part of a typed line, or nothing when the line must be typed again.
+struct PromptAnswer {
+    std::string text;
+    bool valid = true;
+};
+PromptAnswer TakeAnswer(std::string_view line);
+
+// The key in lower case when it is one ASCII letter, otherwise unchanged.
+KeyCode LowerCaseKey(const KeyCode& key);
+
+}  // namespace kaldex

@@ -1,0 +1,29 @@
+#pragma once
+// The menu selector: draws one menu of the menu text file with a highlight bar, moves it with the
+// arrows and digit keys, serves the function keys, and returns the item chosen.
+
+#include <stdexcept>
+#include <string>
+
+#include "console/MenuTables.h"
+
+namespace kaldex {
+
+struct Kaldex;
+
+// 0 for Esc, otherwise the item (1..count) highlighted when Enter was pressed. Leaves the cursor
+// at row topRow + count in the given column, colours 15 on 1.
+int SelectMenuItem(Kaldex& kaldex, int menuNumber, int topRow, int column, int defaultItem);
+
+// The first line of a menu in the menu text table.
+int FirstMenuLine(const MenuTables& menus, int menuNumber);
+
+// Reads the first 39 lines of the menu text file (CR LF or LF line ends) and fills the size
+// table. Throws MenuFileError naming the failure: "File not found" or "Input past end of file".
+class MenuFileError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+MenuTables LoadMenuFile(const std::string& path);
+
+}  // namespace kaldex

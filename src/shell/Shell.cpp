@@ -1,0 +1,177 @@
+#include "shell/Shell.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "arith/ArithmeticMenu.h"
+#include "calculus/CalculusMenu.h"
+#include "console/Interaction.h"
+#include "console/MenuSelector.h"
+#include "entry/InputByCoefficients.h"
+#include "files/UtilitiesMenu.h"
+#include "shell/Kaldex.h"
+#include "store/ChangeLocations.h"
+#include "text/DisplayPolynomials.h"
+
+namespace kaldex {
+
+namespace {
+
+constexpr std::string_view kMainTitle = "Polynomial Program Main Menu v0.2";
+constexpr std::string_view kFarewell = "Thank you for using KALDEX.";
+
+const std::array<std::string, 22> kExplanation = {
+    "  This program will allow you to input a polynomial of degree, n <= " + std::to_string(50) +
+        ".  With",
+    "this polynomial, the program will be able to do the following: add, subtract,",
+    "multiply, divide or substitute it with another polynomial.  It can find the",
+    "derivative and integral. It can raise it to a positive integer power. It will",
+    "also find the roots of a polynomial by the following methods: For n <= " + std::to_string(50) +
+        ",",
+    "the rational roots theorem, Newton's method, and/or deMoiver's theorem.  For",
+    "n <= 4 the formula for the appropriate degree. It will allow you to find the",
+    "value of the polynomial with a given value for x, and you will also be able to",
+    "graph your polynomials.",
+    "  You will be able to save a total of " + std::to_string(10) +
+        " polynomials in memory.  The first 3 in ",
+    "memory are respectively used for: The main polynomial you are working with (all",
+    "functions), the second polynomial you are working with (add, subtract, multiply,",
+    "divide, power or substitute functions), and the resulting equation from the",
+    "first 6 functions.  Always keep in mind the first three locations in memory,",
+    "locations 4 through 10 are not really used for computational purposes, just for",
+    "storage purposes.  Note: the coefficients will deal with real numbers only.",
+    "  You are limited to a polynomial of n <= " + std::to_string(50) +
+        " for finding roots, and graphing.",
+    "You are limited to a polynomial of n <= " + std::to_string(99) +
+        " for finding the integral.  You are",
+    "limited to a polynomial of n <= " + std::to_string(100) +
+        " for adding, subtracting, multiplying,",
+    "dividing, raising to a power, substituting, finding the value of a polynomial,",
+    "and finding the derivative of a polynomial.  At no time, with any function,",
+    "will the value of n > " + std::to_string(100) + ".",
+};
+
+constexpr std::array<std::string_view, 5> kRootFinderMessages = {
+    "Sorry, Rational Root not yet implemented...",
+    "Sorry, Newton's method not yet implemented...",
+    "Sorry, Formula not yet implemented...",
+    "Sorry, de'Moiver's Theorem/Formula not yet implemented...",
+    "Sorry, All methods not yet implemented...",
+};
+
+}  // namespace
+
+void ShowExplanation(Kaldex& kaldex) {
+    Screen& screen = kaldex.console.screen;
+    screen.SetColours(11, 1);
+    screen.SetTextWindow(1, screen.Rows() - 1);
+    ShowTitle(kaldex.console, "Explanation", "");
+    for (const std::string& line : kExplanation) screen.WriteLine(line);
+    screen.SetColours(15, 1);
+}
+
+bool ConfirmQuit(Kaldex& kaldex) {
+    Screen& screen = kaldex.console.screen;
+    const int row = static_cast<int>(std::nearbyint(screen.Rows() / 2.0));
+    std::int16_t quitFlag;
+    KeyCode key;
+    do {
+        screen.SetTextWindow(1, screen.Rows() - 1);
+        screen.ClearScreen();
+        screen.MoveCursor(row, 1, true);
+        screen.Write("Are you sure you want to quit (y/n)-->");
+        key = LowerCaseKey(WaitKey(kaldex.console));
+        quitFlag = key == "n" ? 0 : 1;
+    } while (key != "y" && key != "n");
+    screen.MoveCursor(row, 1, false);
+    return quitFlag == 1;
+}
+
+void ShowGraphingMenu(Kaldex& kaldex) {
+    Screen& screen = kaldex.console.screen;
+    kaldex.console.CurrentTitle = "Graphing a Polynomial Menu";
+    screen.SetColours(15, 1);
+    ShowTitle(kaldex.console, kaldex.console.CurrentTitle, "");
+    screen.WriteLine("");
+    screen.WriteLine("Sorry, Graph not yet implemented ...");
+    screen.WriteLine("");
+    StandardPause(kaldex);
+}
+
+void RootFinderMenu(Kaldex& kaldex) {
+    Screen& screen = kaldex.console.screen;
+    kaldex.console.CurrentTitle = "Root Finder Menu";
+    int last = 1;
+    int r;
+    do {
+        screen.SetColours(15, 1);
+        ShowTitle(kaldex.console, kaldex.console.CurrentTitle, "");
+        r = SelectMenuItem(kaldex, kRootFinderMenu, 3, 1, last);
+        if (r >= 1 && r <= 5) {
+            last = r;
+            screen.WriteLine("");
+            screen.WriteLine("");
+            screen.WriteLine(kRootFinderMessages[r - 1]);
+        } else if (r == 6) {
+            last = 6;
+            InputByCoefficients(kaldex);
+        } else if (r == 7) {
+            last = 7;
+            ChangeLocations(kaldex);
+        } else if (r == 8) {
+            last = 8;
+            DisplayPolynomials(kaldex);
+        }
+        if (r != 0) StandardPause(kaldex);
+    } while (r != 0);
+}
+
+void RunKaldex(Kaldex& kaldex) {
+    Screen& screen = kaldex.console.screen;
+    screen.SetScreenMode();
+    int mainMenuItem = 1;
+    screen.SetColours(11, 1);
+    screen.ClearScreen();
+    ShowExplanation(kaldex);
+    StandardPause(kaldex);
+
+    bool quit = false;
+    while (!quit) {
+        kaldex.console.CurrentTitle = std::string(kMainTitle);
+        screen.SetColours(15, 1);
+        ShowTitle(kaldex.console, kaldex.console.CurrentTitle, "");
+        DrawStatusLine(kaldex.console);
+        const int r = SelectMenuItem(kaldex, kMainMenu, 3, 1, mainMenuItem);
+        if (r != 0) mainMenuItem = r;
+        switch (r) {
+            case 0:
+                mainMenuItem = 1;
+                quit = ConfirmQuit(kaldex);
+                break;
+            case 1:
+                ArithmeticMenu(kaldex);
+                break;
+            case 2:
+                ShowGraphingMenu(kaldex);
+                break;
+            case 3:
+                CalculusMenu(kaldex);
+                break;
+            case 4:
+                RootFinderMenu(kaldex);
+                break;
+            case 5:
+                UtilitiesMenu(kaldex);
+                break;
+            default:
+                break;
+        }
+    }
+
+    screen.SetColours(7, 0);
+    screen.ClearScreen();
+    screen.WriteLine(kFarewell);
+}
+
+}  // namespace kaldex

@@ -1,0 +1,19 @@
+#pragma once
+// The program's outer flow: start-up screens, the main menu loop, quitting, and the two main-menu
+// entries without a subsystem of their own (graphing and the root finder).
+
+namespace kaldex {
+
+struct Kaldex;
+
+// Start-up from the screen mode on (the menu tables are already loaded), the main loop, and the
+// farewell screen. Returns when the user has confirmed quitting.
+void RunKaldex(Kaldex& kaldex);
+
+void ShowExplanation(Kaldex& kaldex);
+// The quit question; true when the user answered "y".
+bool ConfirmQuit(Kaldex& kaldex);
+void ShowGraphingMenu(Kaldex& kaldex);
+void RootFinderMenu(Kaldex& kaldex);
+
+}  // namespace kaldex

@@ -1,0 +1,28 @@
+#pragma once
+// The one conversion of numbers to text and back: a sign position, at most 16 significant
+// digits, no zero before the point, exponent form with the letter D.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kaldex {
+
+// « 0», « .5», «-2.5», « 1.5D+20».
+std::string NumberText(double value);
+// « 5», «-12», « 0».
+std::string IntegerText(std::int64_t value);
+
+struct ParsedNumber {
+    double value = 0.0;
+    // The text stood for a value beyond the range of a double; value is then 0.
+    bool overflow = false;
+};
+// Reads as much of the text as forms a number (blanks ignored, D or E exponents, &H and &O);
+// a text with no digits gives 0.
+ParsedNumber ParseNumber(std::string_view text);
+
+// A double made an integer: to nearest, a half going to the even neighbour.
+double RoundHalfEven(double value);
+
+}  // namespace kaldex

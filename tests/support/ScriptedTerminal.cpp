@@ -1,0 +1,38 @@
+#include "support/ScriptedTerminal.h"
+
+namespace kaldex::test {
+
+std::vector<KeyCode> Typed(std::string_view text) {
+    std::vector<KeyCode> keys;
+    for (char c : text) keys.emplace_back(1, c);
+    return keys;
+}
+
+void ScriptedTerminal::Feed(std::initializer_list<KeyCode> keys) {
+    for (const KeyCode& k : keys) keys_.push_back(k);
+}
+
+void ScriptedTerminal::Feed(const std::vector<KeyCode>& keys) {
+    for (const KeyCode& k : keys) keys_.push_back(k);
+}
+
+KeyCode ScriptedTerminal::ReadKey(const Screen&) {
+    if (keys_.empty()) throw ScriptExhausted();
+    KeyCode key = keys_.front();
+    keys_.pop_front();
+    ++keysRead_;
+    return key;
+}
+
+void ScriptedTerminal::ShellOut(const Screen&, std::string_view announcement) {
+    ++shellOuts;
+    lastAnnouncement = std::string(announcement);
+    if (onShellOut) onShellOut();
+}
+
+void ScriptedTerminal::End(const Screen&, std::string_view text) {
+    ended = true;
+    endText = std::string(text);
+}
+
+}  // namespace kaldex::test
