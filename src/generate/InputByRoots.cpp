@@ -1,0 +1,10 @@
+#include "generate/InputByRoots.h"
+
+#include "shell/Kaldex.h"
+
+namespace kaldex {
+
+// Not built yet: returns at once.
+void InputByRoots(Kaldex&) {}
+
+}  // namespace kaldex
