@@ -1,0 +1,139 @@
+#include "shell/Shell.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/ScreenText.h"
+#include "support/TestKaldex.h"
+
+namespace kaldex::test {
+namespace {
+
+const std::string kStatusLine =
+    " F1=Help     F2=Shell out     F3=Explanation    F4=25/50 row mode    ESC=Cancel ";
+
+// A program straight from start-up: nothing is set up yet.
+struct Fresh : TestKaldex {
+    Fresh() {
+        kaldex.console.screen = Screen{};
+        kaldex.console.screen.SetColours(7, 0);
+    }
+};
+
+// The row whose text starts with the highlight marker, or 0.
+int HighlightedRow(const Screen& screen) {
+    for (int r = 3; r < 12; ++r) {
+        if (RowText(screen, r).rfind("> ", 0) == 0) return r;
+    }
+    return 0;
+}
+
+TEST(StartUp, ExplanationFirstWithoutStatusLine) {
+    Fresh t;
+    EXPECT_FALSE(t.Run(RunKaldex));
+    const Screen& s = t.screen();
+    EXPECT_EQ(RowText(s, 1).find("Explanation"), 33u);
+    EXPECT_EQ(TrimmedRow(s, 2),
+              "  This program will allow you to input a polynomial of degree, n <= 50.  With");
+    EXPECT_EQ(RowText(s, 11),
+              "  You will be able to save a total of 10 polynomials in memory.  The first 3 in ");
+    EXPECT_EQ(TrimmedRow(s, 12),
+              "memory are respectively used for: The main polynomial you are working with (all");
+    EXPECT_EQ(TrimmedRow(s, 23), "will the value of n > 100.");
+    EXPECT_NE(RowText(s, 24).find("PRESS ANY KEY TO CONTINUE"), std::string::npos);
+    EXPECT_EQ(TrimmedRow(s, 25), "");
+    EXPECT_EQ(ColoursAt(s, 1, 34), (Colours{11, 1}));
+    EXPECT_EQ(ColoursAt(s, 12, 5), (Colours{11, 1}));
+    EXPECT_EQ(ColoursAt(s, 25, 1), (Colours{11, 1}));
+}
+
+TEST(StartUp, MainMenuAfterThePauseWithStatusLine) {
+    Fresh t;
+    t.terminal.Feed("x");
+    EXPECT_FALSE(t.Run(RunKaldex));
+    const Screen& s = t.screen();
+    EXPECT_EQ(RowText(s, 1).find("Polynomial Program Main Menu v0.2"), 23u);
+    EXPECT_EQ(RowText(s, 25), kStatusLine);
+    EXPECT_EQ(HighlightedRow(s), 3);
+    EXPECT_EQ(TrimmedRow(s, 8), "");
+}
+
+TEST(MainLoop, QuitQuestionAnswers) {
+    struct Case {
+        std::vector<KeyCode> answers;
+        bool ended;
+    };
+    const Case cases[] = {
+        {{"y"}, true},
+        {{"Y"}, true},
+        {{"n"}, false},
+        {{"N"}, false},
+        {{"q", FunctionKey(1), "y"}, true},
+    };
+    for (const Case& c : cases) {
+        Fresh t;
+        t.terminal.Feed({"x", "3", keys::kEsc});
+        t.terminal.Feed(c.answers);
+        const bool ended = t.Run(RunKaldex);
+        EXPECT_EQ(ended, c.ended);
+        if (c.ended) {
+            EXPECT_EQ(TrimmedRow(t.screen(), 1), "Thank you for using KALDEX.");
+            for (int r = 2; r <= 25; ++r) EXPECT_EQ(TrimmedRow(t.screen(), r), "");
+            EXPECT_EQ(ColoursAt(t.screen(), 1, 1), (Colours{7, 0}));
+            EXPECT_EQ(ColoursAt(t.screen(), 25, 80), (Colours{7, 0}));
+        } else {
+            EXPECT_EQ(HighlightedRow(t.screen()), 3) << "back with item 1, not item 3";
+        }
+    }
+}
+
+TEST(MainLoop, OtherKeysAskTheQuitQuestionAgainOnTheMiddleRow) {
+    for (int rows : {25, 50}) {
+        Fresh t;
+        t.terminal.Feed({"x", keys::kEsc, "q"});
+        EXPECT_FALSE(t.Run([&](Kaldex& k) {
+            k.console.screen.SetRows(rows);
+            RunKaldex(k);
+        }));
+        const int row = rows == 25 ? 12 : 25;
+        EXPECT_EQ(TrimmedRow(t.screen(), row), "Are you sure you want to quit (y/n)-->")
+            << "the screen was cleared and the question asked again";
+        EXPECT_EQ(TrimmedRow(t.screen(), row + 1), "");
+        EXPECT_EQ(TrimmedRow(t.screen(), rows), "") << "the status line is cleared";
+        EXPECT_TRUE(t.screen().CursorVisible());
+    }
+}
+
+TEST(RootFinder, MessageOnRow13ThenBackWithTheSameItem) {
+    Fresh t;
+    t.terminal.Feed({"x", "4", keys::kEnter, "4", keys::kEnter});
+    EXPECT_FALSE(t.Run(RunKaldex));
+    EXPECT_EQ(TrimmedRow(t.screen(), 13),
+              "Sorry, de'Moiver's Theorem/Formula not yet implemented...");
+    EXPECT_NE(RowText(t.screen(), 24).find("PRESS ANY KEY"), std::string::npos);
+    EXPECT_EQ(RowText(t.screen(), 1).find("Root Finder Menu"), 31u);
+
+    Fresh again;
+    again.terminal.Feed({"x", "4", keys::kEnter, "4", keys::kEnter, "x"});
+    EXPECT_FALSE(again.Run(RunKaldex));
+    EXPECT_EQ(HighlightedRow(again.screen()), 6) << "item 4 highlighted again";
+    EXPECT_EQ(TrimmedRow(again.screen(), 13), "") << "the title cleared the message";
+}
+
+TEST(Graphing, OnePauseThenMainMenuWithItemTwo) {
+    Fresh t;
+    t.terminal.Feed({"x", "2", keys::kEnter});
+    EXPECT_FALSE(t.Run(RunKaldex));
+    EXPECT_EQ(TrimmedRow(t.screen(), 3), "Sorry, Graph not yet implemented ...");
+    EXPECT_NE(RowText(t.screen(), 1).find("Graphing a Polynomial Menu"), std::string::npos);
+
+    Fresh after;
+    after.terminal.Feed({"x", "2", keys::kEnter, "x"});
+    EXPECT_FALSE(after.Run(RunKaldex));
+    EXPECT_EQ(HighlightedRow(after.screen()), 4);
+    EXPECT_EQ(RowText(after.screen(), 25), kStatusLine);
+}
+
+}  // namespace
+}  // namespace kaldex::test
