@@ -1,0 +1,35 @@
+#include "generate/RandomCoefficients.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kaldex {
+
+CoefficientScale ScaleOfLimit(double limit) {
+    const double logarithm = std::log(limit) / std::log(10.0);
+    const double exponent = std::floor(logarithm);
+    return CoefficientScale{std::pow(10.0, logarithm - exponent), static_cast<int>(exponent)};
+}
+
+int RandomDegree(double r, int highest) {
+    // r × (highest + 1) stays below highest + 1 for r < 1; the bound guards a source that
+    // would hand out 1 itself.
+    return std::clamp(static_cast<int>(std::floor(r * (highest + 1))), 0, highest);
+}
+
+double DefaultRandomCoefficient(double r1, double r2) {
+    const double mantissa = 1.0 - 2.0 * r1;
+    return mantissa * std::pow(10.0, std::floor(11.0 - 20.0 * r2));
+}
+
+double IntegerRandomCoefficient(double r, double limit) {
+    return std::floor(limit - (2.0 * limit + 1.0) * r) + 1.0;
+}
+
+double NonIntegerRandomCoefficient(double r1, double r2, const CoefficientScale& scale) {
+    const double m = scale.mantissa;
+    const double e = scale.exponent;
+    return (m - 2.0 * m * r1) * std::pow(10.0, std::floor((e + 1.0) - 2.0 * e * r2));
+}
+
+}  // namespace kaldex
