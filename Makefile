@@ -28,10 +28,14 @@ fuzz: deps
 	@cmake --build --preset fuzz -j $(JOBS)
 
 install: build
-	@cmake --install build/release --prefix "$(PREFIX)"
+	@DESTDIR="$(DESTDIR)" cmake --install build/release --prefix "$(PREFIX)"
 
 format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
 	@rm -rf build
+
+package: build
+	@cd build/release && cpack -G DEB
+	@ls build/release/*.deb
