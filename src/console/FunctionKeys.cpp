@@ -1,12 +1,126 @@
 #include "console/FunctionKeys.h"
 
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "console/Interaction.h"
 #include "shell/Kaldex.h"
+#include "shell/Shell.h"
 
 namespace kaldex {
 
+namespace {
+
+constexpr std::string_view kHelpMessage = "Sorry, help not available on that subject.";
+// F7 to F10: the words padded with blanks to 43 characters.
+constexpr std::array<std::string_view, 4> kIdleKeyMessages = {
+    "Function key F7 does nothing               ",
+    "Function key F8 does nothing               ",
+    "Function key F9 does nothing               ",
+    "Function key F10 does nothing              ",
+};
+static_assert(kIdleKeyMessages[0].size() == 43 && kIdleKeyMessages[3].size() == 43);
+
+// The two lines shown above the user's shell: the notice and an empty line.
+constexpr std::string_view kShellAnnouncement =
+    "Type exit at any time to return to kaldex.exe...\n"
+    "\n";
+
+// The rows the row switch keeps.
+constexpr int kKeptRows = 24;
+
+void WriteMessage(Screen& screen, std::string_view message) {
+    screen.WriteLine("");
+    screen.WriteLine("");
+    screen.WriteLine(message);
+}
+
+// Hands the terminal to the user's shell and puts back exactly the screen that was there.
+void ShellOut(Kaldex& kaldex) {
+    Screen& screen = kaldex.console.screen;
+    const int row = screen.CursorRow();
+    const int column = screen.CursorColumn();
+    const Screen::Cells saved = screen.AllCells();
+
+    screen.SetScreenMode();
+    screen.SetTextWindow(1, screen.Rows());
+    screen.SetColours(7, 0);
+    screen.ClearScreen();
+    kaldex.console.terminal.ShellOut(screen, kShellAnnouncement);
+
+    screen.SetColours(15, 1);
+    screen.ClearScreen();
+    screen.SetScreenMode();
+    screen.RestoreCells(saved);
+    screen.SetTextWindow(2, screen.Rows() - 1);
+    // Row 1 is the title line; the cursor goes back into the text window.
+    screen.MoveCursor(row == 1 ? 2 : row, column);
+}
+
+// Switches between 25 and 50 rows; rows 1 to 24 keep what they showed.
+void ToggleScreenRows(Kaldex& kaldex) {
+    Screen& screen = kaldex.console.screen;
+    const Screen::Cells saved = screen.AllCells();
+    screen.SetRows(screen.Rows() == 25 ? 50 : 25);
+    screen.SetScreenMode();
+    screen.SetColours(15, 1);
+    screen.ClearScreen();
+    Screen::Cells cells = screen.AllCells();
+    std::copy(saved.begin(), saved.begin() + kKeptRows * Screen::kColumns, cells.begin());
+    screen.RestoreCells(cells);
+    DrawStatusLine(kaldex.console);
+}
+
+// Performs the service of F1..F10 (n = 1..10). A service that waits for a key afterwards
+// leaves that key in `key`; the others leave it empty.
+void Serve(Kaldex& kaldex, int n, KeyCode& key) {
+    Screen& screen = kaldex.console.screen;
+    // The shell-out and the row switch wipe a pause message; at a pause they wait again.
+    const bool atPause = kaldex.flags[kPauseKeyFlag] == 1;
+    switch (n) {
+        case 1:
+            WriteMessage(screen, kHelpMessage);
+            break;
+        case 2:
+            ShellOut(kaldex);
+            if (atPause) key = PressAnyKey(kaldex);
+            break;
+        case 3:
+            ShowExplanation(kaldex);
+            kaldex.flags[kTitleRedrawFlag] = 1;
+            key = PressAnyKey(kaldex);
+            break;
+        case 4:
+            ToggleScreenRows(kaldex);
+            if (atPause) key = PressAnyKey(kaldex);
+            break;
+        case 5:
+        case 6:
+            break;
+        default:
+            WriteMessage(screen, kIdleKeyMessages[n - 7]);
+            break;
+    }
+}
+
+}  // namespace
+
 void HandleFunctionKey(Kaldex& kaldex, KeyCode key) {
     kaldex.flags[kTitleRedrawFlag] = 0;
-    (void)key;
+    // Each service that reads a key afterwards hands it on: a function key is served in turn,
+    // any other key ends the chain and is dropped.
+    for (int n = FunctionKeyNumber(key); n != 0; n = FunctionKeyNumber(key)) {
+        key.clear();
+        Serve(kaldex, n, key);
+    }
+    if (kaldex.flags[kTitleRedrawFlag] > 0) {
+        Screen& screen = kaldex.console.screen;
+        screen.SetColours(15, 1);
+        ShowTitle(kaldex.console, kaldex.console.CurrentTitle, "");
+        kaldex.flags[kTitleRedrawFlag] = 0;
+    }
     kaldex.flags[kPauseKeyFlag] = 0;
 }
 

@@ -1,0 +1,363 @@
+#include "console/FunctionKeys.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "console/Interaction.h"
+#include "console/MemoryFigures.h"
+#include "console/MenuSelector.h"
+#include "shell/Kaldex.h"
+#include "store/RunTimeError.h"
+#include "support/ScreenText.h"
+#include "support/TestKaldex.h"
+
+namespace kaldex::test {
+namespace {
+
+const std::string kTitle = "Polynomial Program Main Menu v0.2";
+const std::string kTitleRow = std::string(23, ' ') + kTitle;  // from column 24
+const std::string kLegend =
+    " F1=Help     F2=Shell out     F3=Explanation    F4=25/50 row mode    ESC=Cancel";
+const std::string kPauseRow = std::string(27, ' ') + "PRESS ANY KEY TO CONTINUE";
+const std::string kDots(80, '.');
+
+KeyCode F(int n) {
+    return FunctionKey(n);
+}
+
+// A text written over a row of dots: what the text does not cover stays dotted, so trailing
+// blanks of a message show.
+std::string OverDots(const std::string& text) {
+    return text + kDots.substr(text.size());
+}
+
+enum class Place { Menu, Pause };
+
+// The main screen as a menu leaves it while it waits for a key: title, five items on rows 3 to
+// 7, dotted rows 8 to 23 (so every cell written shows), the status line. At a menu the cursor
+// stands after the last item; at a pause it stands on row 12, column 1, where output had ended.
+void SetUpScreen(TestKaldex& t, Place place) {
+    Screen& screen = t.screen();
+    t.kaldex.console.CurrentTitle = kTitle;
+    screen.SetColours(15, 1);
+    ShowTitle(t.kaldex.console, kTitle, "");
+    DrawStatusLine(t.kaldex.console);
+    for (int row = 8; row <= 23; ++row) {
+        screen.MoveCursor(row, 1);
+        screen.Write(kDots);
+    }
+    for (int i = 1; i <= 5; ++i) {
+        screen.MoveCursor(2 + i, 1);
+        screen.Write("  Item " + std::to_string(i));
+    }
+    if (place == Place::Pause) screen.MoveCursor(12, 1);
+}
+
+// Serves keys[0] where the place says: at a menu HandleFunctionKey is called with it, as the
+// selector does; at a pause it is the key of a StandardPause. The other keys are what the
+// services read afterwards.
+bool Serve(TestKaldex& t, Place place, const std::vector<KeyCode>& keys) {
+    if (place == Place::Menu) {
+        t.terminal.Feed(std::vector<KeyCode>(keys.begin() + 1, keys.end()));
+        return t.Run([&](Kaldex& k) { HandleFunctionKey(k, keys[0]); });
+    }
+    t.terminal.Feed(keys);
+    return t.Run([](Kaldex& k) { StandardPause(k); });
+}
+
+struct Case {
+    const char* name;
+    Place place;
+    std::vector<KeyCode> keys;
+    std::vector<std::pair<int, std::string>> rows;  // row, trimmed text
+    int screenRows;
+    int keysRead;
+    int shellOuts;
+};
+
+TEST(FunctionKeys, ServesEachKeyWhereItWasPressed) {
+    const std::string blank;
+    const std::string headings = "Stack Space   Array Space   String Space  Defraged String Space";
+    const std::vector<Case> cases = {
+        {"F1 at a menu: two rows below the last item",
+         Place::Menu,
+         {F(1)},
+         {{7, "  Item 5"},
+          {8, kDots},
+          {9, OverDots("Sorry, help not available on that subject.")},
+          {10, kDots}},
+         25,
+         0,
+         0},
+        {"F1 at a pause: two rows below the cursor",
+         Place::Pause,
+         {F(1)},
+         {{13, kDots}, {14, OverDots("Sorry, help not available on that subject.")}, {24, blank}},
+         25,
+         1,
+         0},
+        {"F7 with its 15 trailing blanks",
+         Place::Menu,
+         {F(7)},
+         {{9, OverDots("Function key F7 does nothing               ")}},
+         25,
+         0,
+         0},
+        {"F8",
+         Place::Pause,
+         {F(8)},
+         {{14, OverDots("Function key F8 does nothing               ")}},
+         25,
+         1,
+         0},
+        {"F9",
+         Place::Menu,
+         {F(9)},
+         {{9, OverDots("Function key F9 does nothing               ")}},
+         25,
+         0,
+         0},
+        {"F10 with its 14 trailing blanks",
+         Place::Menu,
+         {F(10)},
+         {{9, OverDots("Function key F10 does nothing              ")}},
+         25,
+         0,
+         0},
+        {"F3 at a menu: explanation, its pause, then the title alone",
+         Place::Menu,
+         {F(3), "x"},
+         {{1, kTitleRow}, {2, blank}, {3, blank}, {23, blank}, {24, blank}, {25, kLegend}},
+         25,
+         1,
+         0},
+        {"F3 at the pause of F3 shows the explanation again",
+         Place::Pause,
+         {F(3), F(3), keys::kEnter},
+         {{1, kTitleRow}, {3, blank}, {25, kLegend}},
+         25,
+         3,
+         0},
+        {"F1 at the pause of F3: the message, then the title alone",
+         Place::Menu,
+         {F(3), F(1)},
+         {{1, kTitleRow}, {2, blank}, {24, blank}},
+         25,
+         1,
+         0},
+        {"F2 at a menu: back without a pause",
+         Place::Menu,
+         {F(2)},
+         {{1, kTitleRow}, {3, "  Item 1"}, {8, kDots}, {25, kLegend}},
+         25,
+         0,
+         1},
+        {"F2 at a pause: the pause again",
+         Place::Pause,
+         {F(2), "x"},
+         {{1, kTitleRow}, {7, "  Item 5"}, {23, kDots}, {24, blank}, {25, kLegend}},
+         25,
+         2,
+         1},
+        {"F2 at the pause of F2, then F1",
+         Place::Pause,
+         {F(2), F(2), F(1)},
+         {{14, OverDots("Sorry, help not available on that subject.")}},
+         25,
+         3,
+         2},
+        {"F4 at a menu: 50 rows without a pause",
+         Place::Menu,
+         {F(4)},
+         {{1, kTitleRow}, {7, "  Item 5"}, {23, kDots}, {24, blank}, {25, blank}, {50, kLegend}},
+         50,
+         0,
+         0},
+        {"F4 at a pause, F4 again at the pause that follows",
+         Place::Pause,
+         {F(4), F(4), "x"},
+         {{1, kTitleRow}, {23, kDots}, {24, blank}, {25, kLegend}},
+         25,
+         3,
+         0},
+        {"F4 at the pause of F3: the rows switch and the pause comes again",
+         Place::Menu,
+         {F(3), F(4), "x"},
+         {{1, kTitleRow}, {2, blank}, {50, kLegend}},
+         50,
+         2,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestKaldex t;
+        SetUpScreen(t, c.place);
+        ASSERT_TRUE(Serve(t, c.place, c.keys)) << "the service waited for one key too many";
+        EXPECT_EQ(t.terminal.KeysRead(), c.keysRead);
+        EXPECT_EQ(t.terminal.shellOuts, c.shellOuts);
+        EXPECT_EQ(t.screen().Rows(), c.screenRows);
+        for (const auto& [row, text] : c.rows) EXPECT_TRUE(RowsAre(t.screen(), row, {text}));
+        EXPECT_EQ(t.kaldex.flags[kTitleRedrawFlag], 0);
+        EXPECT_EQ(t.kaldex.flags[kPauseKeyFlag], 0);
+        EXPECT_FALSE(t.screen().CursorVisible());
+    }
+}
+
+TEST(FunctionKeys, OtherKeysLeaveTheScreenAsItWas) {
+    const std::vector<KeyCode> others = {
+        "a",         "0",         keys::kEnter, keys::kEsc, keys::kUp, keys::kShiftTab,
+        "",          {'\0', 'T'},  // Shift-F1
+        {'\0', ':'},               // the scan code below F1
+        {'\0', 'E'},               // the scan code above F10
+        {'x', ';'},                // the code of F1 without the NUL
+    };
+    for (const KeyCode& key : others) {
+        SCOPED_TRACE(::testing::PrintToString(key));
+        TestKaldex t;
+        SetUpScreen(t, Place::Menu);
+        const Screen before = t.screen();
+        t.kaldex.flags[kTitleRedrawFlag] = 1;
+        t.kaldex.flags[kPauseKeyFlag] = 1;
+        t.terminal.Feed("x");
+        ASSERT_TRUE(t.Run([&](Kaldex& k) { HandleFunctionKey(k, key); }));
+        EXPECT_EQ(t.terminal.KeysRead(), 0);
+        EXPECT_TRUE(t.screen().AllCells() == before.AllCells());
+        EXPECT_EQ(t.screen().CursorRow(), before.CursorRow());
+        EXPECT_EQ(t.screen().CursorColumn(), before.CursorColumn());
+        EXPECT_EQ(t.kaldex.flags[kTitleRedrawFlag], 0);
+        EXPECT_EQ(t.kaldex.flags[kPauseKeyFlag], 0);
+    }
+}
+
+TEST(FunctionKeys, RowSwitchKeepsRowsOneToTwentyFourAndMovesThePause) {
+    TestKaldex t;
+    SetUpScreen(t, Place::Pause);
+    Screen& screen = t.screen();
+    screen.MoveCursor(24, 1);
+    screen.Write("row 24 is kept");
+    screen.MoveCursor(12, 1);
+    const Screen before = screen;
+
+    // At a pause, as PressAnyKey leaves it (which would have blanked row 24 first).
+    t.kaldex.flags[kPauseKeyFlag] = 1;
+    EXPECT_FALSE(t.Run([](Kaldex& k) { HandleFunctionKey(k, FunctionKey(4)); }));  // new pause
+    EXPECT_EQ(screen.Rows(), 50);
+    for (int row = 1; row <= 24; ++row) {
+        for (int column = 1; column <= 80; ++column) {
+            ASSERT_EQ(screen.At(row, column), before.At(row, column)) << row << "," << column;
+        }
+    }
+    for (int row = 25; row <= 48; ++row) {
+        EXPECT_TRUE(RowsAre(screen, row, {""}));
+        EXPECT_EQ(ColoursAt(screen, row, 80), (Colours{15, 1})) << row;
+    }
+    EXPECT_TRUE(RowsAre(screen, 49, {kPauseRow}));
+    EXPECT_TRUE(RowsAre(screen, 50, {kLegend}));
+    EXPECT_EQ(ColoursAt(screen, 50, 1), (Colours{14, 0}));
+    EXPECT_EQ(screen.WindowTop(), 2);
+    EXPECT_EQ(screen.WindowBottom(), 49);
+
+    TestKaldex back;
+    SetUpScreen(back, Place::Pause);
+    back.terminal.Feed({F(4), F(4)});
+    EXPECT_FALSE(back.Run([](Kaldex& k) { StandardPause(k); }));
+    EXPECT_EQ(back.screen().Rows(), 25);
+    EXPECT_TRUE(RowsAre(back.screen(), 23, {kDots, kPauseRow, kLegend}));
+    EXPECT_EQ(back.screen().WindowBottom(), 24);
+}
+
+TEST(FunctionKeys, MenuStaysActiveAfterAService) {
+    TestKaldex t;
+    t.kaldex.console.CurrentTitle = kTitle;
+    ShowTitle(t.kaldex.console, kTitle, "");
+    DrawStatusLine(t.kaldex.console);
+    t.terminal.Feed({F(4), F(1), keys::kEnter});
+    int result = 0;
+    ASSERT_TRUE(t.Run([&](Kaldex& k) { result = SelectMenuItem(k, 0, 3, 1, 2); }));
+    EXPECT_EQ(result, 2);
+    EXPECT_TRUE(
+        RowsAre(t.screen(), 3, {"  1. Polynomial arithmetic", "> 2. Graphing a polynomial   <"}));
+    EXPECT_TRUE(RowsAre(t.screen(), 9, {"Sorry, help not available on that subject."}));
+    EXPECT_TRUE(RowsAre(t.screen(), 50, {kLegend}));
+}
+
+// The shell sees a cleared light-grey-on-black screen; afterwards every cell, the cursor and the
+// text window are as before, except that a cursor on the title row comes back on row 2.
+TEST(FunctionKeys, ShellOutRestoresTheScreenCellForCell) {
+    struct ShellCase {
+        int rows;
+        int cursorRow;
+        int cursorColumn;
+        bool visible;
+        int expectedRow;
+    };
+    const std::vector<ShellCase> cases = {
+        {25, 12, 1, false, 12},
+        {25, 1, 40, false, 2},
+        {25, 7, 81, true, 7},  // past the end of row 7
+        {50, 45, 3, false, 45},
+    };
+    for (const ShellCase& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.rows << " rows, cursor at " << c.cursorRow << "," << c.cursorColumn);
+        TestKaldex t;
+        Screen& screen = t.screen();
+        screen.SetRows(c.rows);
+        screen.SetScreenMode();
+        SetUpScreen(t, Place::Menu);
+        screen.MoveCursor(c.rows - 2, 1);
+        screen.SetColours(1, 15);
+        screen.Write("> highlighted <");
+        screen.SetColours(15, 1);
+        screen.MoveCursor(c.cursorRow, c.cursorColumn, c.visible);
+        const Screen before = screen;
+
+        bool shellSawBlank = true;
+        t.terminal.onShellOut = [&] {
+            for (int row = 1; row <= c.rows; ++row) {
+                for (int column = 1; column <= 80; ++column) {
+                    if (screen.At(row, column) != Cell{' ', 0x07}) shellSawBlank = false;
+                }
+            }
+        };
+        ASSERT_TRUE(t.Run([](Kaldex& k) { HandleFunctionKey(k, FunctionKey(2)); }));
+        EXPECT_EQ(t.terminal.shellOuts, 1);
+        EXPECT_EQ(t.terminal.lastAnnouncement,
+                  "Type exit at any time to return to kaldex.exe...\n\n");
+        EXPECT_TRUE(shellSawBlank);
+        EXPECT_TRUE(screen.AllCells() == before.AllCells());
+        EXPECT_EQ(screen.CursorRow(), c.expectedRow);
+        EXPECT_EQ(screen.CursorColumn(), c.cursorColumn);
+        EXPECT_EQ(screen.CursorVisible(), c.visible);
+        EXPECT_EQ(screen.WindowTop(), 2);
+        EXPECT_EQ(screen.WindowBottom(), c.rows - 1);
+        EXPECT_EQ(screen.Colour(), 0x1F);
+    }
+}
+
+TEST(FunctionKeys, ShellThatCannotStartEndsWithError5) {
+    TestKaldex t;
+    SetUpScreen(t, Place::Menu);
+    t.terminal.onShellOut = [] { throw RunTimeError(kErrorIllegalFunctionCall); };
+    try {
+        HandleFunctionKey(t.kaldex, FunctionKey(2));
+        FAIL() << "no error";
+    } catch (const RunTimeError& e) {
+        EXPECT_EQ(e.Number(), 5);
+    }
+}
+
+TEST(FunctionKeys, MemoryFiguresOfThisSystem) {
+    const MemoryFigures figures = ReadMemoryFigures();
+    EXPECT_GT(figures.stackSpace, 0);
+    EXPECT_GE(figures.arraySpace, 0);
+    EXPECT_GT(figures.stringSpace, 0);
+    EXPECT_GT(figures.compactedStringSpace, 0);
+}
+
+}  // namespace
+}  // namespace kaldex::test
