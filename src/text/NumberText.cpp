@@ -1,0 +1,255 @@
+#include "text/NumberText.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <system_error>
+
+namespace kaldex {
+
+namespace {
+
+constexpr int kSignificantDigits = 16;
+// A first expansion of 41 digits gives the first 17 exactly unless its rounding carried into
+// them, which shows as zeros from the eighteenth digit on.
+constexpr int kShortPrecision = 40;
+// Enough precision for every digit of the exact decimal expansion of any double (the longest,
+// of the smallest subnormals, has 767 significant digits).
+constexpr int kExactPrecision = 780;
+
+struct DecimalDigits {
+    std::string digits;  // no leading zero, no trailing zero, 1 to 16 digits
+    int exponent = 0;    // value = d1.d2d3... times ten to this power
+};
+
+// The digits of the magnitude in scientific form to the given precision, and its exponent.
+DecimalDigits Expansion(double magnitude, int precision) {
+    char buffer[kExactPrecision + 32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                      std::chars_format::scientific, precision);
+    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const std::size_t marker = text.find('e');
+    DecimalDigits out;
+    for (char c : text.substr(0, marker))
+        if (c != '.') out.digits.push_back(c);
+    std::from_chars(text.data() + marker + 1 + (text[marker + 1] == '+' ? 1 : 0),
+                    text.data() + text.size(), out.exponent);
+    return out;
+}
+
+// The magnitude of a finite non-zero value rounded to 16 significant digits, to nearest with
+// ties away from zero. The exact leading digits are found first so that a seventeenth digit 5
+// is seen as it is and not as the result of an earlier rounding.
+DecimalDigits RoundedDigits(double magnitude) {
+    DecimalDigits expansion = Expansion(magnitude, kShortPrecision);
+    if (expansion.digits.find_first_not_of('0', kSignificantDigits + 1) == std::string::npos)
+        expansion = Expansion(magnitude, kExactPrecision);
+    const std::string& mantissa = expansion.digits;
+    int exponent = expansion.exponent;
+
+    std::string digits = mantissa.substr(0, kSignificantDigits);
+    if (mantissa[kSignificantDigits] >= '5') {
+        int i = kSignificantDigits - 1;
+        while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9')
+            digits[static_cast<std::size_t>(i--)] = '0';
+        if (i < 0) {
+            digits.insert(digits.begin(), '1');
+            digits.pop_back();
+            ++exponent;
+        } else {
+            ++digits[static_cast<std::size_t>(i)];
+        }
+    }
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    return {digits, exponent};
+}
+
+}  // namespace
+
+std::string NumberText(double value) {
+    if (value == 0.0) return " 0";
+    std::string out(1, std::signbit(value) ? '-' : ' ');
+    const DecimalDigits d = RoundedDigits(std::fabs(value));
+    const int n = static_cast<int>(d.digits.size());
+    const int before = d.exponent + 1;  // digits before the decimal point
+    const int e = before - n;           // value = D times ten to e
+    if (e >= -kSignificantDigits && before <= kSignificantDigits) {
+        if (e >= 0) {
+            out += d.digits;
+            out.append(static_cast<std::size_t>(e), '0');
+        } else if (before > 0) {
+            out += d.digits.substr(0, static_cast<std::size_t>(before));
+            out += '.';
+            out += d.digits.substr(static_cast<std::size_t>(before));
+        } else {
+            out += '.';
+            out.append(static_cast<std::size_t>(-before), '0');
+            out += d.digits;
+        }
+        return out;
+    }
+    out += d.digits[0];
+    if (n > 1) {
+        out += '.';
+        out += d.digits.substr(1);
+    }
+    out += 'D';
+    out += d.exponent < 0 ? '-' : '+';
+    std::string power = std::to_string(std::abs(d.exponent));
+    if (power.size() < 2) power.insert(power.begin(), '0');
+    return out + power;
+}
+
+std::string IntegerText(std::int64_t value) {
+    return (value < 0 ? "" : " ") + std::to_string(value);
+}
+
+namespace {
+
+bool IsIgnorable(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+char Upper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+int HexDigitValue(char c) {
+    c = Upper(c);
+    if (IsDigit(c)) return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The value of a hexadecimal text, rounded once to the nearest double; overflow past the range.
+ParsedNumber HexValue(const std::string& hex) {
+    if (hex.empty()) return {};
+    const std::string text = hex + "p0";
+    double value = 0.0;
+    const auto result =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::hex);
+    if (result.ec == std::errc::result_out_of_range) return {0.0, true};
+    return {value, false};
+}
+
+// &H and &O forms: an integer in base 16 or 8, read up to the first character that is not one
+// of its digits. Blanks end the number here.
+ParsedNumber ParseRadix(std::string_view rest) {
+    if (!rest.empty() && Upper(rest.front()) == 'H') {
+        std::string hex;
+        for (char c : rest.substr(1)) {
+            if (HexDigitValue(c) < 0) break;
+            hex.push_back(c);
+        }
+        return HexValue(hex);
+    }
+    if (!rest.empty() && Upper(rest.front()) == 'O') rest.remove_prefix(1);
+    // Octal digits carry three bits each; regroup them four at a time as hexadecimal.
+    std::string bits;
+    for (char c : rest) {
+        if (c < '0' || c > '7') break;
+        const int v = c - '0';
+        bits += static_cast<char>('0' + ((v >> 2) & 1));
+        bits += static_cast<char>('0' + ((v >> 1) & 1));
+        bits += static_cast<char>('0' + (v & 1));
+    }
+    if (bits.empty()) return {};
+    bits.insert(0, (4 - bits.size() % 4) % 4, '0');
+    std::string hex;
+    for (std::size_t i = 0; i < bits.size(); i += 4) {
+        const int v = (bits[i] - '0') * 8 + (bits[i + 1] - '0') * 4 + (bits[i + 2] - '0') * 2 +
+                      (bits[i + 3] - '0');
+        hex += "0123456789abcdef"[v];
+    }
+    return HexValue(hex);
+}
+
+constexpr long kLargestOrder = 308;
+// True when the digits (first one non-zero, read after a point placed behind the first digit)
+// are at most those of the largest double's text, 1.797693134862316.
+bool WithinLargestText(std::string_view digits) {
+    while (!digits.empty() && digits.back() == '0') digits.remove_suffix(1);
+    return digits <= std::string_view("1797693134862316");
+}
+
+}  // namespace
+
+ParsedNumber ParseNumber(std::string_view text) {
+    std::size_t start = 0;
+    while (start < text.size() && IsIgnorable(text[start])) ++start;
+    if (start < text.size() && text[start] == '&') return ParseRadix(text.substr(start + 1));
+
+    std::string compact;
+    for (char c : text.substr(start))
+        if (!IsIgnorable(c)) compact.push_back(c);
+
+    std::size_t i = 0;
+    const auto peek = [&]() { return i < compact.size() ? Upper(compact[i]) : '\0'; };
+    bool negative = false;
+    if (peek() == '+' || peek() == '-') negative = compact[i++] == '-';
+
+    std::string mantissa;  // digits only; the point is kept as a position
+    int pointAt = -1;
+    for (;; ++i) {
+        const char c = peek();
+        if (IsDigit(c)) {
+            mantissa.push_back(c);
+        } else if (c == '.' && pointAt < 0) {
+            pointAt = static_cast<int>(mantissa.size());
+        } else {
+            break;
+        }
+    }
+    if (mantissa.empty()) return {};
+    if (pointAt < 0) pointAt = static_cast<int>(mantissa.size());
+
+    // The exponent saturates: far beyond the range of a double its exact size does not matter.
+    constexpr long kExponentLimit = 100000;
+    long exponent = 0;
+    if (peek() == 'D' || peek() == 'E') {
+        std::size_t j = i + 1;
+        bool exponentNegative = false;
+        if (j < compact.size() && (compact[j] == '+' || compact[j] == '-'))
+            exponentNegative = compact[j++] == '-';
+        for (; j < compact.size() && IsDigit(compact[j]); ++j)
+            exponent = std::min(kExponentLimit, exponent * 10 + (compact[j] - '0'));
+        if (exponentNegative) exponent = -exponent;
+    }
+
+    const std::size_t firstNonZero = mantissa.find_first_not_of('0');
+    if (firstNonZero == std::string::npos) return {negative ? -0.0 : 0.0, false};
+    // Ten to this power is at most the value and more than a tenth of it.
+    const long order = exponent + pointAt - static_cast<long>(firstNonZero) - 1;
+
+    const std::string decimal =
+        mantissa + "e" + std::to_string(exponent + pointAt - static_cast<long>(mantissa.size()));
+    double value = 0.0;
+    const auto result = std::from_chars(decimal.data(), decimal.data() + decimal.size(), value,
+                                        std::chars_format::scientific);
+    if (result.ec == std::errc::result_out_of_range) {
+        if (order < 0) {
+            value = 0.0;  // below the smallest subnormal
+        } else if (order == kLargestOrder && WithinLargestText(mantissa.substr(firstNonZero))) {
+            // The 16-digit text of the largest double lies just past it: read it back as that
+            // double, so that every number the system writes can be read again.
+            value = DBL_MAX;
+        } else {
+            return {0.0, true};
+        }
+    }
+    return {negative ? -value : value, false};
+}
+
+double RoundHalfEven(double value) {
+    const double below = std::floor(value);
+    const double fraction = value - below;
+    if (fraction > 0.5) return below + 1.0;
+    if (fraction < 0.5) return below;
+    return std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
+}
+
+}  // namespace kaldex
