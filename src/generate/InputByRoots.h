@@ -6,6 +6,8 @@ namespace kaldex {
 
 struct Kaldex;
 
+// The whole screen: location, explanation, grid, and the result or the alert for a degree above
+// 100.
 void InputByRoots(Kaldex& kaldex);
 
 }  // namespace kaldex

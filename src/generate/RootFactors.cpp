@@ -1,9 +1,79 @@
 #include "generate/RootFactors.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
+
+#include "arith/Polynomials.h"
+#include "store/RunTimeError.h"
 
 namespace kaldex {
+
+namespace {
+
+constexpr int kFactor = 11;
+constexpr int kWork = 12;
+constexpr int kProduct = 13;
+
+// Location 11 becomes the polynomial of one factor before its power is taken.
+void SetFactor(PolynomialStore& store, const RootEntry& factor) {
+    const double a = factor.real;
+    const double b = factor.imaginary;
+    if (b != 0.0) {
+        StoreCoefficient(store, kFactor, 2, 1.0);
+        StoreCoefficient(store, kFactor, 1, a * -2.0);
+        StoreCoefficient(store, kFactor, 0, a * a + b * b);
+        store.DegreeTable[kFactor] = 2;
+    } else {
+        StoreCoefficient(store, kFactor, 1, 1.0);
+        StoreCoefficient(store, kFactor, 0, -a);
+        store.DegreeTable[kFactor] = 1;
+    }
+    store.LocationTag[kFactor] = DegreeTag(store.DegreeTable[kFactor]);
+}
+
+void MultiplyInFactor(PolynomialStore& store, int location, const RootEntry& factor) {
+    ClearLocation(store, kFactor);
+    ClearLocation(store, kProduct);
+    if (factor.real == 0.0 && factor.imaginary == 0.0) {
+        // The root 0: x^M directly, no power to take.
+        store.CoefficientTable[kFactor][factor.multiplicity] = 1.0;
+        store.DegreeTable[kFactor] = factor.multiplicity;
+        store.LocationTag[kFactor] = DegreeTag(factor.multiplicity);
+    } else {
+        SetFactor(store, factor);
+        RaisePolynomialToPower(store, kFactor, kWork, kProduct, factor.multiplicity);
+        CopyLocation(store, kProduct, kFactor);
+    }
+    MultiplyPolynomials(store, location, kFactor, kProduct);
+    CopyLocation(store, kProduct, location);
+}
+
+// Everything the building may change in a location, to put back if it fails.
+struct SavedLocation {
+    std::array<double, kMaxDegree + 1> coefficients;
+    std::int16_t degree;
+    std::string tag;
+    std::int16_t rootCount;
+    std::array<RootEntry, kRootEntries> roots;
+};
+
+SavedLocation Save(const PolynomialStore& store, int location) {
+    return SavedLocation{store.CoefficientTable[location], store.DegreeTable[location],
+                         store.LocationTag[location], store.RootCountTable[location],
+                         store.RootTable[location]};
+}
+
+void Restore(PolynomialStore& store, int location, const SavedLocation& saved) {
+    store.CoefficientTable[location] = saved.coefficients;
+    store.DegreeTable[location] = saved.degree;
+    store.LocationTag[location] = saved.tag;
+    store.RootCountTable[location] = saved.rootCount;
+    store.RootTable[location] = saved.roots;
+}
+
+}  // namespace
 
 std::vector<RootEntry> MergeEqualRows(std::span<RootEntry> rows) {
     std::vector<RootEntry> merged;
@@ -61,6 +131,30 @@ RootPlan PlanRootFactors(std::vector<RootEntry> merged) {
         plan.degree += 2 * multiplicity;
     }
     return plan;
+}
+
+void BuildPolynomialFromRoots(PolynomialStore& store, int location, const RootPlan& plan) {
+    const SavedLocation saved = Save(store, location);
+    try {
+        ClearRoots(store, location);
+        ClearLocation(store, location);
+        if (plan.degree == 0) {
+            store.LocationTag[location] = "Z";
+            return;
+        }
+        store.RootCountTable[location] = static_cast<std::int16_t>(plan.rootList.size());
+        for (std::size_t k = 0; k < plan.rootList.size(); ++k) {
+            store.RootTable[location][k + 1] = plan.rootList[k];
+        }
+        store.CoefficientTable[location][0] = 1.0;
+        store.LocationTag[location] = "0";
+        for (const RootEntry& factor : plan.factors) MultiplyInFactor(store, location, factor);
+        store.LocationTag[location] = DegreeTag(store.DegreeTable[location]);
+    } catch (const RunTimeError&) {
+        // An overflow ends the program; what it rescues must be the polynomial as it was.
+        Restore(store, location, saved);
+        throw;
+    }
 }
 
 }  // namespace kaldex

@@ -1,8 +1,9 @@
 #pragma once
 // How the rows typed in the root grid become the factors of a polynomial with real coefficients:
 // equal rows are joined, then zero roots, real roots and complex pairs are taken in three passes,
-// each complex root without its typed conjugate getting one of the same multiplicity. Plain data
-// in and out; the building of the polynomial itself is done by the input-by-roots screen.
+// each complex root without its typed conjugate getting one of the same multiplicity; and the
+// polynomial with leading coefficient 1 built from those factors in the store, in the work
+// locations 11 to 13.
 
 #include <span>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "store/PolynomialStore.h"
 
 namespace kaldex {
+
+inline constexpr int kRootRows = 50;  // rows of the root grid
 
 // The outcome of the three passes.
 struct RootPlan {
@@ -29,5 +32,11 @@ std::vector<RootEntry> MergeEqualRows(std::span<RootEntry> rows);
 
 // The three passes over the merged roots (which are consumed: partners found are emptied).
 RootPlan PlanRootFactors(std::vector<RootEntry> merged);
+
+// Stores the plan's root list in the location and builds its polynomial there, the factors
+// multiplied in order; the zero polynomial when the plan has no roots. The plan's degree must not
+// exceed 100. Locations 11 to 13 are overwritten. A coefficient beyond the range of a double
+// raises the overflow error with the location restored as it was.
+void BuildPolynomialFromRoots(PolynomialStore& store, int location, const RootPlan& plan);
 
 }  // namespace kaldex

@@ -1,0 +1,91 @@
+// Prompted input of a number: the answer must be written in the number syntax the conversion to
+// double reads, with nothing after the number.
+
+#include <cctype>
+#include <string>
+
+#include "console/Interaction.h"
+#include "text/NumberText.h"
+
+namespace kaldex {
+
+namespace {
+
+bool IsDigitIn(char c, int base) {
+    const auto u = static_cast<unsigned char>(c);
+    if (base == 16) return std::isxdigit(u) != 0;
+    return c >= '0' && c <= '7';
+}
+
+// &H followed by hexadecimal digits, &O (or & alone) followed by octal digits.
+bool IsRadixNumber(std::string_view text) {
+    std::size_t i = 1;
+    int base = 8;
+    if (i < text.size() && (text[i] == 'H' || text[i] == 'h')) {
+        base = 16;
+        ++i;
+    } else if (i < text.size() && (text[i] == 'O' || text[i] == 'o')) {
+        ++i;
+    }
+    if (i == text.size()) return false;
+    for (; i < text.size(); ++i) {
+        if (!IsDigitIn(text[i], base)) return false;
+    }
+    return true;
+}
+
+// An optional sign, digits with at most one point (at least one digit), and optionally D or E
+// with an optional sign and at least one digit. Blanks and tabs anywhere are ignored.
+bool IsDecimalNumber(std::string_view typed) {
+    std::string text;
+    for (char c : typed) {
+        if (c != ' ' && c != '\t') text += c;
+    }
+    std::size_t i = 0;
+    auto isDigit = [&text](std::size_t k) {
+        return k < text.size() && std::isdigit(static_cast<unsigned char>(text[k])) != 0;
+    };
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    int digits = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        if (isDigit(i)) {
+            ++digits;
+        } else if (text[i] == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0) return false;
+    if (i == text.size()) return true;
+    const char marker = static_cast<char>(std::toupper(static_cast<unsigned char>(text[i])));
+    if (marker != 'D' && marker != 'E') return false;
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (!isDigit(i)) return false;
+    while (isDigit(i)) ++i;
+    return i == text.size();
+}
+
+bool IsNumberSyntax(std::string_view text) {
+    if (text.empty()) return true;  // an empty answer counts as 0
+    if (text.front() == '&') return IsRadixNumber(text);
+    return IsDecimalNumber(text);
+}
+
+}  // namespace
+
+double PromptedNumber(Console& console, std::string_view prompt) {
+    for (;;) {
+        const std::string answer = PromptedInput(console, prompt);
+        if (IsNumberSyntax(answer)) {
+            const ParsedNumber parsed = ParseNumber(answer);
+            if (!parsed.overflow) return parsed.value;
+        }
+        console.screen.WriteLine("");
+        console.screen.WriteLine("Redo from start");
+    }
+}
+
+}  // namespace kaldex
