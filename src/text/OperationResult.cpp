@@ -1,0 +1,27 @@
+#include "text/OperationResult.h"
+
+#include <string>
+
+#include "shell/Kaldex.h"
+#include "text/Classification.h"
+#include "text/PolynomialText.h"
+
+namespace kaldex {
+
+void ShowOperationResult(Kaldex& kaldex, std::string_view op) {
+    Screen& screen = kaldex.console.screen;
+    const std::string result = PolynomialText(kaldex.store, 3);
+    screen.WriteLine("");
+    screen.WriteLine("[" + PolynomialText(kaldex.store, 1) + "] " + std::string(op));
+    screen.WriteLine("[" + PolynomialText(kaldex.store, 2) + "] =");
+    screen.WriteLine(result);
+    screen.WriteLine("");
+    screen.WriteLine("The resulting polynomial is a:");
+    ClassifyPolynomial(kaldex.store, 3, kaldex.LastClassification);
+    screen.WriteLine("");
+    screen.WriteLine(kaldex.LastClassification + ", and has the form:");
+    screen.WriteLine("");
+    screen.WriteLine(result);
+}
+
+}  // namespace kaldex
