@@ -1,0 +1,142 @@
+#include "calculus/CalculusScreens.h"
+
+#include <string>
+#include <string_view>
+
+#include "arith/Polynomials.h"
+#include "calculus/Calculus.h"
+#include "console/Interaction.h"
+#include "entry/NumberValidation.h"
+#include "shell/Kaldex.h"
+#include "text/Classification.h"
+#include "text/NumberText.h"
+#include "text/PolynomialText.h"
+
+namespace kaldex {
+
+namespace {
+
+constexpr std::string_view kInvalidValue = "Invalid input, Please enter agin!";
+constexpr int kF = 1;           // f, the polynomial differentiated and integrated
+constexpr int kDerivative = 2;  // f' overwrites g
+constexpr int kIntegral = 3;    // F goes where results go
+
+// NumberText without the blank that stands for a plus sign.
+std::string Unsigned(double value) {
+    std::string text = NumberText(value);
+    if (!text.empty() && text.front() == ' ') text.erase(0, 1);
+    return text;
+}
+
+// Shows f above its derivative or integral; an empty f counts as the zero polynomial from here on.
+void ShowF(Kaldex& kaldex) {
+    PolynomialStore& store = kaldex.store;
+    if (IsEmpty(store, kF)) store.LocationTag[kF] = "Z";
+    Screen& screen = kaldex.console.screen;
+    screen.WriteLine("");
+    screen.WriteLine("f(x) = " + PolynomialText(store, kF));
+    screen.WriteLine("");
+}
+
+// The one-key location question, asked until a digit names a polynomial. Returns the location,
+// or -1 for Esc.
+int AskEvaluationLocation(Kaldex& kaldex) {
+    Screen& screen = kaldex.console.screen;
+    for (;;) {
+        ShowTitle(kaldex.console, kaldex.console.CurrentTitle, kEvaluatingSubtitle);
+        screen.WriteLine("");
+        screen.Write("Input the polynomial Loc (0-9)-->");
+        screen.MoveCursor(screen.CursorRow(), screen.CursorColumn(), true);
+        const KeyCode key = WaitKey(kaldex.console);
+        screen.MoveCursor(screen.CursorRow(), screen.CursorColumn(), false);
+        const bool bad = ValidateNumberText(key, 0, 9) != 0;
+        // A key that is not a digit reads as 0, so it is tested against location 0 below.
+        const int location = bad ? 0 : static_cast<int>(RoundHalfEven(ParseNumber(key).value));
+        if (key == keys::kEsc) return -1;
+        if (PolynomialText(kaldex.store, location).empty()) {
+            screen.WriteLine("");
+            screen.WriteLine("There is no polynomial in this Loc.");
+            StandardPause(kaldex);
+            continue;
+        }
+        if (!bad) return location;
+    }
+}
+
+bool IsQuit(const std::string& answer) {
+    return answer == "q" || answer == "Q";
+}
+
+// The value of a typed answer at x, as one line of the dialogue.
+std::string ValueLine(const Kaldex& kaldex, int location, const std::string& answer) {
+    // Only a sign, a point, a digit or "*" may begin a value ("," never reaches here unquoted).
+    const auto first = static_cast<unsigned char>(answer.front());
+    if (first < 42 || first == 47 || first > 57) return std::string(kInvalidValue);
+    const ParsedNumber x = ParseNumber(answer);
+    // A value of x beyond the range of a double is a mistyped answer, not a failure.
+    if (x.overflow) return std::string(kInvalidValue);
+    const PolynomialStore& store = kaldex.store;
+    const double y = store.DegreeTable[location] >= 1
+                         ? CheckedValue(EvaluatePolynomial(store, location, x.value))
+                         : store.CoefficientTable[location][0];
+    return "f(" + Unsigned(x.value) + ") = " + Unsigned(y);
+}
+
+}  // namespace
+
+EvaluationEnd EvaluationScreen(Kaldex& kaldex) {
+    Screen& screen = kaldex.console.screen;
+    const int location = AskEvaluationLocation(kaldex);
+    if (location < 0) return EvaluationEnd::Esc;
+
+    screen.WriteLine("The polynomial in the given Loc is:");
+    screen.Write("f(x) = " + PolynomialText(kaldex.store, location));
+    screen.WriteLine(",");
+    ClassifyPolynomial(kaldex.store, location, kaldex.LastClassification);
+    screen.WriteLine("");
+    screen.WriteLine("and is a " + kaldex.LastClassification + ".");
+    screen.WriteLine("");
+    // The dialogue scrolls below the polynomial, which stays in sight.
+    screen.SetTextWindow(screen.CursorRow(), screen.Rows() - 1);
+
+    for (;;) {
+        const std::string answer =
+            PromptedInput(kaldex.console, "Input a value for x (or q to quit) -->");
+        if (answer.empty()) return EvaluationEnd::EmptyAnswer;
+        if (IsQuit(answer)) return EvaluationEnd::Quit;
+        screen.WriteLine(ValueLine(kaldex, location, answer));
+    }
+}
+
+void DerivativeScreen(Kaldex& kaldex) {
+    Screen& screen = kaldex.console.screen;
+    PolynomialStore& store = kaldex.store;
+    ShowF(kaldex);
+    kaldex.unsavedChanges = true;
+    DifferentiatePolynomial(store, kF, kDerivative);
+    screen.WriteLine("f'(x) = " + PolynomialText(store, kDerivative));
+    screen.WriteLine("");
+}
+
+void IntegralScreen(Kaldex& kaldex) {
+    Screen& screen = kaldex.console.screen;
+    PolynomialStore& store = kaldex.store;
+    if (store.DegreeTable[kF] >= kMaxDegree) {
+        screen.WriteLine("");
+        screen.WriteLine("The resulting integral will be of a degree >" + IntegerText(kMaxDegree) +
+                         " ");
+        screen.WriteLine("");
+        return;
+    }
+    ShowF(kaldex);
+    kaldex.unsavedChanges = true;
+    IntegratePolynomial(store, kF, kIntegral);
+    screen.WriteLine("F(x) = " + PolynomialText(store, kIntegral));
+    screen.WriteLine("");
+    screen.WriteLine("Where F'(x) = f(x).");
+    screen.WriteLine("");
+    screen.WriteLine("Note: Don't forget to add the constant of integration, C, to F(x).");
+    screen.WriteLine("");
+}
+
+}  // namespace kaldex
