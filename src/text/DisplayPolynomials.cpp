@@ -1,10 +1,43 @@
 #include "text/DisplayPolynomials.h"
 
+#include <string>
+#include <utility>
+
+#include "console/Interaction.h"
+#include "entry/NumberValidation.h"
 #include "shell/Kaldex.h"
+#include "text/NumberText.h"
+#include "text/PolynomialText.h"
+#include "text/RootList.h"
 
 namespace kaldex {
 
-// Not built yet: returns at once.
-void DisplayPolynomials(Kaldex&) {}
+void DisplayPolynomials(Kaldex& kaldex) {
+    Console& console = kaldex.console;
+    Screen& screen = console.screen;
+    constexpr int kLast = kUserLocationCount - 1;
+    const std::string bound = IntegerText(kLast).substr(1);
+    std::string first;
+    std::string second;
+    // Both questions are asked again, without a message, until both answers are valid.
+    do {
+        ShowTitle(console, console.CurrentTitle, ": Displaying Polynomials");
+        screen.WriteLine("");
+        screen.Write("Display the Location from (0-" + bound);
+        first = PromptedInput(console, ")-->");
+        screen.Write("                       to (0-" + bound);
+        second = PromptedInput(console, ")-->");
+    } while (ValidateNumberText(first, 0, kLast) + ValidateNumberText(second, 0, kLast) >= 1);
+
+    int from = static_cast<int>(ParseNumber(first).value);
+    int to = static_cast<int>(ParseNumber(second).value);
+    screen.WriteLine("");
+    if (from > to) std::swap(from, to);
+    for (int location = from; location <= to; ++location) {
+        screen.WriteLine("P(" + IntegerText(location).substr(1) +
+                         ") = " + PolynomialText(kaldex.store, location));
+        if (kaldex.store.RootCountTable[location] > 0) ShowRootList(kaldex, location);
+    }
+}
 
 }  // namespace kaldex
