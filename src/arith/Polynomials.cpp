@@ -16,9 +16,15 @@ double Coefficient(const PolynomialStore& store, int location, int power) {
     return store.CoefficientTable[location][power];
 }
 
+// The one-letter tags "Z", "I", "U" and "0". (Assigned as a character: assigning a literal here
+// makes GCC 12 report a false -Wrestrict overlap at -O2.)
+void SetTag(PolynomialStore& store, int location, char tag) {
+    store.LocationTag[location].assign(1, tag);
+}
+
 // An empty operand takes part as the zero polynomial and keeps that tag afterwards.
 void TagEmptyAsZero(PolynomialStore& store, int location) {
-    if (IsZeroPolynomial(store, location)) store.LocationTag[location] = "Z";
+    if (IsZeroPolynomial(store, location)) SetTag(store, location, 'Z');
 }
 
 void SetDegree(PolynomialStore& store, int location, int degree) {
@@ -38,7 +44,7 @@ void CombineTermByTerm(PolynomialStore& store, int first, int second, int result
                          operation(Coefficient(store, first, k), Coefficient(store, second, k)));
     }
     SetDegree(store, result, n);
-    if (n == 0 && Coefficient(store, result, 0) == 0.0) store.LocationTag[result] = "Z";
+    if (n == 0 && Coefficient(store, result, 0) == 0.0) SetTag(store, result, 'Z');
 }
 
 // The degree a division works with: the highest power whose coefficient is not 0.0, or -1 when
@@ -64,8 +70,8 @@ std::int16_t MultiplyPolynomials(PolynomialStore& store, int first, int second, 
     ClearLocation(store, result);
     for (int operand : {first, second}) {
         if (IsZeroPolynomial(store, operand)) {
-            store.LocationTag[operand] = "Z";
-            store.LocationTag[result] = "Z";
+            SetTag(store, operand, 'Z');
+            SetTag(store, result, 'Z');
         }
     }
     const int m = store.DegreeTable[first];
@@ -113,9 +119,9 @@ std::int16_t DividePolynomials(PolynomialStore& store, int dividend, int divisor
     // well; it keeps its tag, since "Z" would contradict its stored degree.
     const int m = IsZeroPolynomial(store, divisor) ? -1 : EffectiveDegree(store, divisor);
     if (m < 0) {
-        if (store.DegreeTable[divisor] == 0) store.LocationTag[divisor] = "Z";
-        store.LocationTag[quotient] = store.LocationTag[dividend] == "Z" ? "I" : "U";
-        store.LocationTag[remainder] = "Z";
+        if (store.DegreeTable[divisor] == 0) SetTag(store, divisor, 'Z');
+        SetTag(store, quotient, store.LocationTag[dividend] == "Z" ? 'I' : 'U');
+        SetTag(store, remainder, 'Z');
         return 0;
     }
 
@@ -128,7 +134,7 @@ std::int16_t DividePolynomials(PolynomialStore& store, int dividend, int divisor
         for (int k = 0; k <= n; ++k) {
             StoreCoefficient(store, quotient, k, Coefficient(store, dividend, k) / c);
         }
-        store.LocationTag[remainder] = "Z";
+        SetTag(store, remainder, 'Z');
         store.LocationTag[quotient] = DegreeTag(n - m);
         return 0;
     }
@@ -161,8 +167,8 @@ void RaisePolynomialToPower(PolynomialStore& store, int source, int work, int de
     ClearLocation(store, work);
     ClearLocation(store, destination);
     if (IsZeroPolynomial(store, source)) {
-        store.LocationTag[source] = "Z";
-        store.LocationTag[destination] = power > 0.0 ? "Z" : power == 0.0 ? "I" : "U";
+        SetTag(store, source, 'Z');
+        SetTag(store, destination, power > 0.0 ? 'Z' : power == 0.0 ? 'I' : 'U');
         return;
     }
 
@@ -180,7 +186,7 @@ void RaisePolynomialToPower(PolynomialStore& store, int source, int work, int de
         CopyLocation(store, work, destination);
         ClearLocation(store, work);
         store.DegreeTable[destination] = 0;
-        store.LocationTag[destination] = Coefficient(store, destination, 0) == 0.0 ? "Z" : "0";
+        SetTag(store, destination, Coefficient(store, destination, 0) == 0.0 ? 'Z' : '0');
         return;
     }
 
@@ -255,7 +261,7 @@ double PowerBound(PolynomialStore& store, int location) {
     if (n >= 1) return 100.0 / n;
     const double c = Coefficient(store, location, 0);
     if (c == 0.0) {
-        store.LocationTag[location] = "Z";
+        SetTag(store, location, 'Z');
         return 1e308;
     }
     if (std::fabs(c) == 1.0) return 1e308;

@@ -1,0 +1,209 @@
+#include "arith/ArithmeticScreens.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "arith/Polynomials.h"
+#include "console/Interaction.h"
+#include "shell/Kaldex.h"
+#include "text/Classification.h"
+#include "text/NumberText.h"
+#include "text/PolynomialText.h"
+
+namespace kaldex {
+
+namespace {
+
+constexpr int kF = 1;
+constexpr int kG = 2;
+constexpr int kResult = 3;
+constexpr int kRemainder = 4;
+// Eight full rows: what a refused power leaves below the prompt is blanked with this.
+constexpr int kRefusalBlanks = 640;
+
+// Joins the pieces of one line of output.
+std::string Line(std::initializer_list<std::string_view> pieces) {
+    std::string line;
+    for (std::string_view piece : pieces) line.append(piece);
+    return line;
+}
+
+// A number printed by itself: its text and one blank after it.
+std::string Printed(double value) {
+    return Line({NumberText(value), " "});
+}
+
+std::string WithoutLeadingBlank(std::string text) {
+    if (!text.empty() && text.front() == ' ') text.erase(0, 1);
+    return text;
+}
+
+std::string Text(const Kaldex& kaldex, int location) {
+    return PolynomialText(kaldex.store, location);
+}
+
+bool IsUndefinedOrIndeterminate(const Kaldex& kaldex, int location) {
+    const std::string& tag = kaldex.store.LocationTag[location];
+    return tag == "I" || tag == "U";
+}
+
+// From the empty line before "The resulting polynomial is a" to the empty line after the
+// classification.
+void WriteClassification(Kaldex& kaldex) {
+    Screen& screen = kaldex.console.screen;
+    screen.WriteLine("");
+    screen.WriteLine("The resulting polynomial is a");
+    screen.WriteLine("");
+    ClassifyPolynomial(kaldex.store, kResult, kaldex.LastClassification);
+    screen.WriteLine(Line({kaldex.LastClassification, ", and has the form:"}));
+    screen.WriteLine("");
+}
+
+}  // namespace
+
+void DivisionScreen(Kaldex& kaldex) {
+    Screen& screen = kaldex.console.screen;
+    PolynomialStore& store = kaldex.store;
+    const std::int16_t status = DividePolynomials(store, kF, kG, kResult, kRemainder);
+    kaldex.flags[kRefusedFlag] = status;
+    if (status == 1) {
+        screen.WriteLine("");
+        screen.WriteLine(
+            "The 1st polynomial's degree is smaller than the 2nd polynomial's degree.");
+        screen.WriteLine("");
+        return;
+    }
+
+    screen.WriteLine("");
+    screen.WriteLine(Line({"(", Text(kaldex, kF), ") /"}));
+    screen.WriteLine(Line({"(", Text(kaldex, kG), ") ="}));
+    screen.WriteLine("");
+    screen.Write(Line({"(", Text(kaldex, kResult)}));
+    const bool noRemainder = store.LocationTag[kRemainder] == "Z";
+    if (noRemainder) {
+        screen.WriteLine(")");
+    } else {
+        screen.WriteLine(Line({") + (", Text(kaldex, kRemainder), ") / (", Text(kaldex, kG), ")"}));
+    }
+    WriteClassification(kaldex);
+
+    if (IsUndefinedOrIndeterminate(kaldex, kResult)) {
+        screen.WriteLine(Text(kaldex, kResult));
+        // An undefined or indeterminate quotient is shown, never kept.
+        ClearLocation(store, kResult);
+    } else if (noRemainder && store.LocationTag[kG] != "Z") {
+        screen.WriteLine(Text(kaldex, kResult));
+        screen.WriteLine("");
+        screen.Write("The 2nd polynomial ");
+        screen.SetColours(1, 15);
+        screen.Write("IS");
+        screen.SetColours(15, 1);
+        screen.WriteLine(" a factor of the first.");
+        screen.WriteLine("");
+    } else {
+        screen.WriteLine(Line({Text(kaldex, kResult), " + R(x)/Q(x)"}));
+        screen.WriteLine("");
+    }
+}
+
+void PowerScreen(Kaldex& kaldex) {
+    Screen& screen = kaldex.console.screen;
+    PolynomialStore& store = kaldex.store;
+    const double bound = PowerBound(store, kF);
+    // A constant that is not negative takes any real power; everything else whole powers only.
+    const bool realPower = store.DegreeTable[kF] == 0 && store.CoefficientTable[kF][0] >= 0.0;
+
+    screen.WriteLine("");
+    screen.WriteLine(Line({"f(x) = ", Text(kaldex, kF)}));
+    screen.WriteLine("");
+    screen.WriteLine("You can raise this polynomial to a");
+    if (realPower) {
+        screen.WriteLine(Line({"real power from ", Printed(-bound), "to", Printed(bound), "."}));
+    } else {
+        screen.WriteLine(
+            Line({"positive integer power from 0 to", Printed(std::trunc(bound)), "."}));
+    }
+
+    double power = 0.0;
+    for (;;) {
+        const int row = screen.CursorRow();
+        screen.WriteLine("");
+        const ParsedNumber parsed =
+            ParseNumber(PromptedInput(kaldex.console, "Input the power, p-->"));
+        power = parsed.value;
+        screen.WriteLine("");
+        // A typed value beyond the range of a double is beyond every bound.
+        if (parsed.overflow || std::fabs(power) > bound) {
+            screen.WriteLine(
+                Line({"Input error!  Your value for abs(p) must be <", Printed(bound)}));
+            screen.WriteLine("please input again!");
+        } else if (!realPower && (power < 0.0 || power != std::trunc(power))) {
+            screen.WriteLine(
+                "Input Error! Your value for p must be an integer greater than zero.  Please");
+            screen.WriteLine("input again!");
+        } else {
+            break;
+        }
+        StandardPause(kaldex);
+        screen.MoveCursor(row, 1);
+        screen.WriteBlanks(kRefusalBlanks);
+        screen.WriteLine("");
+        screen.MoveCursor(row, 1);
+    }
+
+    screen.ClearTextWindow();
+    screen.WriteLine("");
+    screen.WriteLine(
+        Line({"(", Text(kaldex, kF), ") ^ ", WithoutLeadingBlank(NumberText(power)), " = "}));
+    screen.WriteLine("");
+    RaisePolynomialToPower(store, kF, kG, kResult, power);
+    screen.WriteLine(Line({"(", Text(kaldex, kResult), ")"}));
+    WriteClassification(kaldex);
+    screen.WriteLine(Text(kaldex, kResult));
+    screen.WriteLine("");
+    if (IsUndefinedOrIndeterminate(kaldex, kResult)) {
+        ClearLocation(store, kG);
+        ClearLocation(store, kResult);
+    }
+}
+
+void SubstitutionScreen(Kaldex& kaldex) {
+    Screen& screen = kaldex.console.screen;
+    PolynomialStore& store = kaldex.store;
+    kaldex.flags[kRefusedFlag] = 0;
+    ClearLocation(store, kResult);
+    ClearLocation(store, kRemainder);
+    // A constant f (empty and zero included) is its own result; a constant g is a value of x.
+    if (store.DegreeTable[kF] == 0) {
+        store.LocationTag[kF] = DegreeTag(0);
+        CopyLocation(store, kF, kResult);
+    }
+    if (store.DegreeTable[kG] == 0) {
+        store.LocationTag[kG] = DegreeTag(0);
+        if (store.DegreeTable[kF] >= 1) {
+            const double y = EvaluatePolynomial(store, kF, store.CoefficientTable[kG][0]);
+            StoreCoefficient(store, kResult, 0, y);
+            store.DegreeTable[kResult] = 0;
+            store.LocationTag[kResult] = DegreeTag(0);
+        }
+    }
+
+    screen.WriteLine("");
+    screen.WriteLine(Line({"f(x) = ", Text(kaldex, kF)}));
+    screen.WriteLine(Line({"g(x) = ", Text(kaldex, kG)}));
+    if (store.DegreeTable[kF] >= 1 && store.DegreeTable[kG] >= 1) {
+        kaldex.flags[kRefusedFlag] = SubstitutePolynomial(store, kF, kG, kResult, kRemainder);
+    }
+    if (kaldex.flags[kRefusedFlag] != 0) {
+        screen.WriteLine(Line({"f[g(x)] is of a degree >", IntegerText(kMaxDegree), " ."}));
+        return;
+    }
+    screen.WriteLine(Line({"f[g(x)] = ", Text(kaldex, kResult)}));
+    WriteClassification(kaldex);
+    screen.WriteLine(Text(kaldex, kResult));
+    screen.WriteLine("");
+}
+
+}  // namespace kaldex
