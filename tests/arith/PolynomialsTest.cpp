@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "store/RunTimeError.h"
@@ -18,8 +18,9 @@ using Table = std::array<double, kMaxDegree + 1>;
 // An operand: its coefficients, tagged with their degree; no coefficients at all is the zero
 // polynomial (tag "Z"), and kEmpty an empty location.
 struct Operand {
+    Operand(Coefficients c = {}, bool e = false) : coefficients(std::move(c)), empty(e) {}
     Coefficients coefficients;
-    bool empty = false;
+    bool empty;
 };
 const Operand kEmpty{{}, true};
 const Operand kZeroOperand{{}, false};
@@ -540,43 +541,52 @@ TEST(RoundingOrder, LongDivisionEliminatesFromTheTop) {
 TEST(Overflow, EveryRoutineRaisesTheOverflowError) {
     struct Case {
         std::string name;
-        Operand f, g;
-        std::function<void(PolynomialStore&)> run;
+        Coefficients f, g;  // no g: location 2 holds the zero polynomial and is not read
+        void (*run)(PolynomialStore&);
     };
     const std::vector<Case> cases = {
-        {"sum", {{1.7e308}}, {{1.7e308}}, [](auto& s) { AddPolynomials(s, 1, 2, 3); }},
-        {"difference", {{-1.7e308}}, {{1.7e308}}, [](auto& s) { SubtractPolynomials(s, 1, 2, 3); }},
-        {"product", {{0, 1e200}}, {{1e200}}, [](auto& s) { MultiplyPolynomials(s, 1, 2, 3); }},
+        {"sum", {1.7e308}, {1.7e308}, [](PolynomialStore& s) { AddPolynomials(s, 1, 2, 3); }},
+        {"difference",
+         {-1.7e308},
+         {1.7e308},
+         [](PolynomialStore& s) { SubtractPolynomials(s, 1, 2, 3); }},
+        {"product",
+         {0, 1e200},
+         {1e200},
+         [](PolynomialStore& s) { MultiplyPolynomials(s, 1, 2, 3); }},
         {"division by a tiny constant",
-         {{1e300}},
-         {{1e-300}},
-         [](auto& s) { DividePolynomials(s, 1, 2, 3, 4); }},
+         {1e300},
+         {1e-300},
+         [](PolynomialStore& s) { DividePolynomials(s, 1, 2, 3, 4); }},
         {"long division by a tiny leading coefficient",
-         {{0, 0, 1e300}},
-         {{1, 0, 1e-300}},
-         [](auto& s) { DividePolynomials(s, 1, 2, 3, 4); }},
+         {0, 0, 1e300},
+         {1, 0, 1e-300},
+         [](PolynomialStore& s) { DividePolynomials(s, 1, 2, 3, 4); }},
         {"synthetic division",
-         {{0, 1e300, 1e300}},
-         {{-1e300, 1}},
-         [](auto& s) { DividePolynomials(s, 1, 2, 3, 4); }},
+         {0, 1e300, 1e300},
+         {-1e300, 1},
+         [](PolynomialStore& s) { DividePolynomials(s, 1, 2, 3, 4); }},
         {"power of a polynomial",
-         {{1, 1e200}},
-         kEmpty,
-         [](auto& s) { RaisePolynomialToPower(s, 1, 2, 3, 2); }},
+         {1, 1e200},
+         {},
+         [](PolynomialStore& s) { RaisePolynomialToPower(s, 1, 2, 3, 2); }},
         {"power of a constant",
-         {{10}},
-         kEmpty,
-         [](auto& s) { RaisePolynomialToPower(s, 1, 2, 3, 400); }},
+         {10},
+         {},
+         [](PolynomialStore& s) { RaisePolynomialToPower(s, 1, 2, 3, 400); }},
         {"substitution",
-         {{0, 0, 1}},
-         {{1, 1e200}},
-         [](auto& s) { SubstitutePolynomial(s, 1, 2, 3, 4); }},
-        {"evaluation", {{0, 0, 1e300}}, kEmpty, [](auto& s) { EvaluatePolynomial(s, 1, 1e10); }},
+         {0, 0, 1},
+         {1, 1e200},
+         [](PolynomialStore& s) { SubstitutePolynomial(s, 1, 2, 3, 4); }},
+        {"evaluation",
+         {0, 0, 1e300},
+         {},
+         [](PolynomialStore& s) { EvaluatePolynomial(s, 1, 1e10); }},
     };
     for (const Case& c : cases) {
         PolynomialStore store;
-        Put(store, 1, c.f);
-        Put(store, 2, c.g);
+        Put(store, 1, {c.f});
+        Put(store, 2, {c.g});
         try {
             c.run(store);
             ADD_FAILURE() << c.name << ": no error";
