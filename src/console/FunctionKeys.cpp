@@ -6,8 +6,12 @@
 #include <string_view>
 
 #include "console/Interaction.h"
+#include "console/MemoryFigures.h"
 #include "shell/Kaldex.h"
 #include "shell/Shell.h"
+#include "text/Classification.h"
+#include "text/NumberText.h"
+#include "text/PolynomialText.h"
 
 namespace kaldex {
 
@@ -73,6 +77,36 @@ void ToggleScreenRows(Kaldex& kaldex) {
     DrawStatusLine(kaldex.console);
 }
 
+// The value of a one-key answer: its digit, or 0 for any other key.
+int DigitValue(const KeyCode& key) {
+    if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') return key[0] - '0';
+    return 0;
+}
+
+// A raw view of one location: its degree, the coefficients from a chosen power down to 0, its
+// text and its class. Since each answer is one key, locations and powers 0 to 9 can be shown.
+void ShowLocationDump(Kaldex& kaldex) {
+    Screen& screen = kaldex.console.screen;
+    const PolynomialStore& store = kaldex.store;
+    screen.MoveCursor(16, 1, false);
+    screen.WriteLine(std::string(640, ' '));  // rows 16 to 23 blank
+    screen.MoveCursor(16, 1, true);
+    screen.Write("Loc-->");
+    const int location = DigitValue(WaitKey(kaldex.console));
+    screen.Write("Degree-->");
+    const int degree = DigitValue(WaitKey(kaldex.console));
+    screen.WriteLine(IntegerText(store.DegreeTable[location]) + " ");
+    for (int power = degree; power >= 0; --power) {
+        screen.Write(NumberText(store.CoefficientTable[location][power]) + " ");
+        screen.WriteBlanks(5);
+    }
+    ClassifyPolynomial(store, location, kaldex.LastClassification);
+    const std::string text = PolynomialText(store, location);
+    screen.WriteLine("");
+    screen.WriteLine("'" + text + "'");
+    screen.WriteLine("'" + kaldex.LastClassification + "'");
+}
+
 // Performs the service of F1..F10 (n = 1..10). A service that waits for a key afterwards
 // leaves that key in `key`; the others leave it empty.
 void Serve(Kaldex& kaldex, int n, KeyCode& key) {
@@ -97,7 +131,12 @@ void Serve(Kaldex& kaldex, int n, KeyCode& key) {
             if (atPause) key = PressAnyKey(kaldex);
             break;
         case 5:
+            ShowLocationDump(kaldex);
+            key = PressAnyKey(kaldex);
+            break;
         case 6:
+            ShowMemoryReport(kaldex, ReadMemoryFigures());
+            key = PressAnyKey(kaldex);
             break;
         default:
             WriteMessage(screen, kIdleKeyMessages[n - 7]);
@@ -106,6 +145,19 @@ void Serve(Kaldex& kaldex, int n, KeyCode& key) {
 }
 
 }  // namespace
+
+void ShowMemoryReport(Kaldex& kaldex, const MemoryFigures& figures) {
+    Screen& screen = kaldex.console.screen;
+    screen.WriteLine("");
+    screen.WriteZoned("Stack Space");
+    screen.WriteZoned("Array Space");
+    screen.WriteZoned("String Space");
+    screen.WriteLine("Defraged String Space");
+    screen.WriteZoned(IntegerText(figures.stackSpace) + " ");
+    screen.WriteZoned(IntegerText(figures.arraySpace) + " ");
+    screen.WriteZoned(IntegerText(figures.stringSpace) + " ");
+    screen.WriteLine(IntegerText(figures.compactedStringSpace) + " ");
+}
 
 void HandleFunctionKey(Kaldex& kaldex, KeyCode key) {
     kaldex.flags[kTitleRedrawFlag] = 0;

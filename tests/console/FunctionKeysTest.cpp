@@ -35,6 +35,16 @@ std::string OverDots(const std::string& text) {
     return text + kDots.substr(text.size());
 }
 
+// A row built from texts that start at given columns, blanks between them.
+std::string AtColumns(const std::vector<std::pair<int, std::string>>& pieces) {
+    std::string row;
+    for (const auto& [column, text] : pieces) {
+        row.resize(column - 1, ' ');
+        row += text;
+    }
+    return row;
+}
+
 enum class Place { Menu, Pause };
 
 // The main screen as a menu leaves it while it waits for a key: title, five items on rows 3 to
@@ -190,6 +200,21 @@ TEST(FunctionKeys, ServesEachKeyWhereItWasPressed) {
          {{1, kTitleRow}, {2, blank}, {50, kLegend}},
          50,
          2,
+         0},
+        {"F6 at a menu: headings on the row below the menu, then a pause",
+         Place::Menu,
+         {F(6), "x"},
+         {{7, "  Item 5"}, {8, OverDots(headings)}},
+         25,
+         1,
+         0},
+        {"F6 at a pause", Place::Pause, {F(6), "x"}, {{13, OverDots(headings)}}, 25, 2, 0},
+        {"a key after a service that is no function key is dropped",
+         Place::Menu,
+         {F(6), KeyCode{'\0', 'T'}, F(1)},
+         {{8, OverDots(headings)}},
+         25,
+         1,
          0},
     };
     for (const Case& c : cases) {
@@ -351,12 +376,94 @@ TEST(FunctionKeys, ShellThatCannotStartEndsWithError5) {
     }
 }
 
+TEST(FunctionKeys, LocationDumpShowsTheChosenPowers) {
+    struct DumpCase {
+        KeyCode location;
+        KeyCode degree;
+        std::vector<std::string> rows;  // rows 16 to 23
+        std::string classification;
+    };
+    const std::vector<DumpCase> cases = {
+        {"3",
+         "2",
+         {"Loc-->3", "Degree-->2", " 3", "-2       1      -7", "'5x^3 - 2x^2 + x - 7'",
+          "'3RD DEGREE EQUATION'", "", ""},
+         "3RD DEGREE EQUATION"},
+        // Powers above the stored degree are shown too.
+        {"3",
+         "5",
+         {"Loc-->3", "Degree-->5", " 3", " 0       0       5      -2       1      -7",
+          "'5x^3 - 2x^2 + x - 7'", "'3RD DEGREE EQUATION'", "", ""},
+         "3RD DEGREE EQUATION"},
+        {"9",
+         "0",
+         {"Loc-->9", "Degree-->0", " 0", "-2.5", "'-2.5'", "'0TH DEGREE EQUATION'", "", ""},
+         "0TH DEGREE EQUATION"},
+        // A key that is no digit means 0; an empty location keeps the last classification.
+        {"q",
+         keys::kEnter,
+         {"Loc-->q", "Degree-->", " 0", " 0", "''", "'2ND DEGREE EQUATION'", "", ""},
+         "2ND DEGREE EQUATION"},
+    };
+    for (const DumpCase& c : cases) {
+        SCOPED_TRACE(c.location + "/" + c.degree);
+        TestKaldex t;
+        SetPolynomial(t.store(), 3, {-7, 1, -2, 5});
+        SetPolynomial(t.store(), 9, {-2.5});
+        t.kaldex.LastClassification = "2ND DEGREE EQUATION";
+        SetUpScreen(t, Place::Menu);
+        const PolynomialStore before = t.store();
+        t.terminal.Feed({c.location, c.degree});
+        EXPECT_FALSE(t.Run([](Kaldex& k) { HandleFunctionKey(k, FunctionKey(5)); }));
+        EXPECT_TRUE(RowsAre(t.screen(), 15, {kDots}));
+        EXPECT_TRUE(RowsAre(t.screen(), 16, c.rows));
+        EXPECT_TRUE(RowsAre(t.screen(), 24, {kPauseRow}));  // waiting at its pause
+        EXPECT_EQ(t.kaldex.LastClassification, c.classification);
+        EXPECT_EQ(t.store().CoefficientTable, before.CoefficientTable);
+        EXPECT_EQ(t.store().DegreeTable, before.DegreeTable);
+        EXPECT_EQ(t.store().LocationTag, before.LocationTag);
+    }
+}
+
+TEST(FunctionKeys, MemoryReportPutsFiguresUnderTheirHeadings) {
+    TestKaldex t;
+    SetUpScreen(t, Place::Pause);
+    MemoryFigures figures;
+    figures.stackSpace = 1234;
+    figures.arraySpace = 56789;
+    figures.stringSpace = 2147483647;
+    figures.compactedStringSpace = 5000000000;
+    ShowMemoryReport(t.kaldex, figures);
+    EXPECT_TRUE(RowsAre(t.screen(), 12, {kDots}));
+    EXPECT_TRUE(
+        RowsAre(t.screen(), 13,
+                {OverDots(AtColumns({{1, "Stack Space"},
+                                     {15, "Array Space"},
+                                     {29, "String Space"},
+                                     {43, "Defraged String Space"}})),
+                 OverDots(AtColumns(
+                     {{1, " 1234"}, {15, " 56789"}, {29, " 2147483647"}, {43, " 5000000000 "}}))}));
+    EXPECT_EQ(t.screen().CursorRow(), 15);
+}
+
 TEST(FunctionKeys, MemoryFiguresOfThisSystem) {
     const MemoryFigures figures = ReadMemoryFigures();
     EXPECT_GT(figures.stackSpace, 0);
     EXPECT_GE(figures.arraySpace, 0);
     EXPECT_GT(figures.stringSpace, 0);
     EXPECT_GT(figures.compactedStringSpace, 0);
+
+    // The report of this system: each figure a number in the integer form under its heading.
+    TestKaldex t;
+    SetUpScreen(t, Place::Pause);
+    t.terminal.Feed("x");
+    ASSERT_TRUE(t.Run([](Kaldex& k) { HandleFunctionKey(k, FunctionKey(6)); }));
+    const std::string row = RowText(t.screen(), 14);
+    for (int column : {1, 15, 29, 43}) {
+        SCOPED_TRACE(column);
+        EXPECT_EQ(row[column - 1], ' ');
+        EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(row[column])));
+    }
 }
 
 }  // namespace
