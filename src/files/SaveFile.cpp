@@ -1,0 +1,253 @@
+#include "files/SaveFile.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <optional>
+#include <utility>
+
+#include "text/NumberText.h"
+
+namespace kaldex {
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+std::string WithoutLeadingBlank(std::string text) {
+    if (!text.empty() && text.front() == ' ') text.erase(0, 1);
+    return text;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Hands out the lines of the file one by one, counting them; CR LF or LF alone end a line, and
+// the last line may lack its line end.
+class LineReader {
+  public:
+    explicit LineReader(std::string_view text) : text_(text) {}
+
+    std::optional<std::string_view> Next() {
+        if (position_ >= text_.size()) return std::nullopt;
+        const std::size_t end = text_.find('\n', position_);
+        std::string_view line = text_.substr(
+            position_, end == std::string_view::npos ? std::string_view::npos : end - position_);
+        position_ = end == std::string_view::npos ? text_.size() : end + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        ++number_;
+        return line;
+    }
+    bool AtEnd() const { return position_ >= text_.size(); }
+    // The number of the line last handed out, or of the missing one after the end.
+    int Number() const { return number_; }
+
+  private:
+    std::string_view text_;
+    std::size_t position_ = 0;
+    int number_ = 0;
+};
+
+// A whole number written in decimal, with an optional sign, within low..high.
+std::optional<int> ReadInteger(std::string_view line, int low, int high) {
+    std::string_view text = TrimBlanks(line);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty() || text.size() > 6) return std::nullopt;
+    int value = 0;
+    for (char c : text) {
+        if (!IsDigit(c)) return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    if (negative) value = -value;
+    if (value < low || value > high) return std::nullopt;
+    return value;
+}
+
+// The shape of a number as the writer produces it and a person might type it: an optional sign,
+// digits with at most one point, an optional exponent (D or E, optional sign, digits).
+bool HasNumberShape(std::string_view text) {
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    int digits = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        if (IsDigit(text[i])) {
+            ++digits;
+        } else if (text[i] == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0) return false;
+    if (i == text.size()) return true;
+    const char marker = text[i];
+    if (marker != 'D' && marker != 'd' && marker != 'E' && marker != 'e') return false;
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    const std::size_t exponentStart = i;
+    while (i < text.size() && IsDigit(text[i])) ++i;
+    return i > exponentStart && i == text.size();
+}
+
+struct Coefficient {
+    bool valid = false;
+    double value = 0.0;
+};
+
+Coefficient ReadCoefficient(std::string_view line) {
+    const std::string_view text = TrimBlanks(line);
+    if (!HasNumberShape(text)) return {};
+    const ParsedNumber parsed = ParseNumber(text);
+    if (!parsed.overflow) return {true, parsed.value};
+    // The largest doubles round, in sixteen digits, to a text just beyond the range of a double;
+    // such a text stands for the largest double itself, so that every stored value can be
+    // saved and read back.
+    static const std::string largest = WithoutLeadingBlank(NumberText(DBL_MAX));
+    const bool negative = text.front() == '-';
+    const std::string_view magnitude =
+        text.front() == '-' || text.front() == '+' ? text.substr(1) : text;
+    if (magnitude == largest) return {true, negative ? -DBL_MAX : DBL_MAX};
+    return {};
+}
+
+SaveFileContents Refused(int line, std::string reason) {
+    SaveFileContents contents;
+    contents.line = line;
+    contents.reason = std::move(reason);
+    return contents;
+}
+
+}  // namespace
+
+std::string LocationList(const PolynomialStore& store) {
+    std::string list;
+    for (int location = 0; location < kUserLocationCount; ++location) {
+        if (IsEmpty(store, location)) continue;
+        list += location < 10 ? static_cast<char>('0' + location) : 'A';
+    }
+    return list;
+}
+
+int ListedLocation(char character) {
+    return character == 'A' ? 10 : character - '0';
+}
+
+std::string NumberedFileName(std::string_view prefix, int number, std::string_view extension) {
+    std::string digits = std::to_string(std::clamp(number, 0, 9999));
+    digits.insert(0, 4 - digits.size(), '0');
+    return std::string(prefix) + digits + std::string(extension);
+}
+
+std::string SaveFileText(const PolynomialStore& store) {
+    const std::string list = LocationList(store);
+    std::string text;
+    const auto line = [&text](const std::string& item) {
+        text += item;
+        text += kLineEnd;
+    };
+    line(WithoutLeadingBlank(IntegerText(static_cast<std::int64_t>(list.size()))));
+    for (char character : list) {
+        const int location = ListedLocation(character);
+        // The degree always lies within the table; the bound only keeps the writer inside it.
+        const int degree = std::clamp<int>(store.DegreeTable[location], 0, kMaxDegree);
+        line(WithoutLeadingBlank(IntegerText(location)));
+        line(WithoutLeadingBlank(IntegerText(degree)));
+        for (int power = 0; power <= degree; ++power) {
+            line(WithoutLeadingBlank(NumberText(store.CoefficientTable[location][power])));
+        }
+    }
+    line(std::string(kSaveClosingLine));
+    return text;
+}
+
+SaveFileContents ParseSaveFile(std::string_view text) {
+    constexpr std::string_view kEndsEarly = "the file ends before all its numbers are read";
+    LineReader reader(text);
+
+    auto line = reader.Next();
+    if (!line) return Refused(1, std::string(kEndsEarly));
+    const auto count = ReadInteger(*line, 1, kUserLocationCount);
+    if (!count) {
+        return Refused(reader.Number(),
+                       "the count of polynomials must be a whole number from 1 to 11");
+    }
+
+    SaveFileContents contents;
+    std::array<bool, kUserLocationCount> named{};
+    for (int entry = 0; entry < *count; ++entry) {
+        SavedPolynomial polynomial;
+        line = reader.Next();
+        if (!line) return Refused(reader.Number() + 1, std::string(kEndsEarly));
+        const auto location = ReadInteger(*line, 0, kUserLocationCount - 1);
+        if (!location) {
+            return Refused(reader.Number(), "a location must be a whole number from 0 to 10");
+        }
+        if (named[*location]) {
+            return Refused(reader.Number(),
+                           "location " + std::to_string(*location) + " is named twice");
+        }
+        named[*location] = true;
+        polynomial.location = static_cast<std::int16_t>(*location);
+
+        line = reader.Next();
+        if (!line) return Refused(reader.Number() + 1, std::string(kEndsEarly));
+        const auto degree = ReadInteger(*line, 0, kMaxDegree);
+        if (!degree) {
+            return Refused(reader.Number(), "a degree must be a whole number from 0 to 100");
+        }
+        polynomial.degree = static_cast<std::int16_t>(*degree);
+
+        for (int power = 0; power <= *degree; ++power) {
+            line = reader.Next();
+            if (!line) return Refused(reader.Number() + 1, std::string(kEndsEarly));
+            const Coefficient coefficient = ReadCoefficient(*line);
+            if (!coefficient.valid) {
+                return Refused(reader.Number(),
+                               "a coefficient must be a number within the range of a double");
+            }
+            polynomial.coefficients[power] = coefficient.value;
+        }
+        contents.polynomials.push_back(polynomial);
+    }
+
+    line = reader.Next();
+    if (!line || *line != kSaveClosingLine) {
+        return Refused(line ? reader.Number() : reader.Number() + 1,
+                       "the closing line is missing or changed");
+    }
+    if (!reader.AtEnd()) return Refused(reader.Number() + 1, "text follows the closing line");
+    contents.valid = true;
+    return contents;
+}
+
+void PutSavedPolynomials(PolynomialStore& store, const SaveFileContents& contents) {
+    if (!contents.valid) return;
+    for (int location = 0; location < kLocationCount; ++location) {
+        ClearLocation(store, location);
+        ClearRoots(store, location);
+    }
+    for (const SavedPolynomial& polynomial : contents.polynomials) {
+        const int location = polynomial.location;
+        for (int power = 0; power <= polynomial.degree; ++power) {
+            store.CoefficientTable[location][power] = polynomial.coefficients[power];
+        }
+        store.DegreeTable[location] = polynomial.degree;
+    }
+    for (const SavedPolynomial& polynomial : contents.polynomials) {
+        store.LocationTag[polynomial.location] = DegreeTag(polynomial.degree);
+    }
+}
+
+}  // namespace kaldex
