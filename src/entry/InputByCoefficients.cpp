@@ -1,10 +1,121 @@
 #include "entry/InputByCoefficients.h"
 
+#include <array>
+#include <string>
+
+#include "console/Interaction.h"
+#include "entry/GridEditor.h"
+#include "entry/NumberValidation.h"
 #include "shell/Kaldex.h"
+#include "text/Classification.h"
+#include "text/NumberText.h"
+#include "text/PolynomialText.h"
 
 namespace kaldex {
 
-// Not built yet: returns at once.
-void InputByCoefficients(Kaldex&) {}
+namespace {
+
+constexpr std::string_view kSubtitle = ": Imputing by coefficients";
+constexpr int kDegreeLimit = 50;
+
+struct LocationAndDegree {
+    int location;
+    int degree;
+};
+
+// Both questions are asked again, title and all, until both answers are valid.
+LocationAndDegree AskLocationAndDegree(Kaldex& kaldex) {
+    Console& console = kaldex.console;
+    Screen& screen = console.screen;
+    for (;;) {
+        ShowTitle(console, console.CurrentTitle, kSubtitle);
+        screen.WriteLine("");
+        screen.Write("Input the Location of the polynomial (0-10");
+        const std::string location = PromptedInput(console, ")-->");
+        screen.Write("Input the degree of the polynomial (0-50)-->");
+        const std::string degree = PromptedInput(console, "");
+        if (ValidateNumberText(location, 0, kUserLocationCount - 1) +
+                ValidateNumberText(degree, 0, kDegreeLimit) ==
+            0) {
+            return {static_cast<int>(RoundHalfEven(ParseNumber(location).value)),
+                    static_cast<int>(RoundHalfEven(ParseNumber(degree).value))};
+        }
+    }
+}
+
+// True when the user chose to overwrite the polynomial already stored.
+bool AskOverwrite(Console& console) {
+    Screen& screen = console.screen;
+    screen.WriteLine("");
+    screen.WriteLine("There is a polynomial already at this Loc, do you wish to (M)odify it,");
+    screen.Write("or (O)verwrite from scratch (M/O)-->");
+    screen.MoveCursor(screen.CursorRow(), screen.CursorColumn(), true);
+    const KeyCode key = WaitKey(console);
+    screen.MoveCursor(screen.CursorRow(), screen.CursorColumn(), false);
+    return LowerCaseKey(key) == "o";
+}
+
+// Drops zero leading coefficients and sets the tag from what is left.
+void Normalise(PolynomialStore& store, int location) {
+    auto& degree = store.DegreeTable[location];
+    const auto& coefficients = store.CoefficientTable[location];
+    while (degree > 0 && coefficients[degree] == 0.0) --degree;
+    store.LocationTag[location] = degree == 0 && coefficients[0] == 0.0 ? "Z" : DegreeTag(degree);
+}
+
+}  // namespace
+
+void InputByCoefficients(Kaldex& kaldex) {
+    Console& console = kaldex.console;
+    Screen& screen = console.screen;
+    PolynomialStore& store = kaldex.store;
+
+    const auto [location, degree] = AskLocationAndDegree(kaldex);
+    bool overwrite = false;
+    if (!IsEmpty(store, location)) {
+        overwrite = AskOverwrite(console);
+        if (overwrite) {
+            ClearLocation(store, location);
+            kaldex.unsavedChanges = true;
+        }
+    }
+
+    screen.ClearTextWindow();
+    screen.WriteLine("");
+    screen.WriteLine("Press the <Esc> key when finished editing this polynomial.");
+    screen.WriteLine("The Location is:" + IntegerText(location) +
+                     " .  The general equation has the form:");
+    screen.WriteLine("");
+    screen.WriteLine("f(x) = " + GeneralFormText(degree));
+    screen.WriteLine("");
+    const int top = screen.CursorRow();
+
+    std::array<RootEntry, kDegreeLimit + 1> records{};
+    if (!overwrite) {
+        for (int k = 0; k <= degree; ++k) records[k].real = store.CoefficientTable[location][k];
+    }
+    GridLayout layout;
+    layout.mode = GridMode::OneColumn;
+    layout.rowLimit = degree + 1;
+    layout.top = top;
+    layout.visible = screen.Rows() - 1 - top;
+    layout.width = 25;
+    layout.left = 10;
+    EditGrid(console, records, layout);
+
+    for (int k = 0; k <= degree; ++k) StoreCoefficient(store, location, k, records[k].real);
+    store.DegreeTable[location] = static_cast<std::int16_t>(degree);
+    for (int k = degree + 1; k <= kMaxDegree; ++k) store.CoefficientTable[location][k] = 0.0;
+    Normalise(store, location);
+    kaldex.unsavedChanges = true;
+
+    ShowTitle(console, console.CurrentTitle, kSubtitle);
+    ClassifyPolynomial(store, location, kaldex.LastClassification);
+    screen.WriteLine("");
+    screen.WriteLine("Your polynomial is a " + kaldex.LastClassification + ", and has the form:");
+    screen.WriteLine("");
+    screen.WriteLine("f(x) = " + PolynomialText(store, location));
+    screen.WriteLine("");
+}
 
 }  // namespace kaldex
