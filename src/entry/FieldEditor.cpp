@@ -36,7 +36,8 @@ bool ApplyFieldKey(FieldState& state, const KeyCode& key, int width, std::string
     if (EndsField(key)) return true;
     const int length = static_cast<int>(state.text.size());
     const bool full = length >= width;
-    if (key == keys::kBackspace) {
+    // Some terminals send DEL (127) for the Backspace key.
+    if (key == keys::kBackspace || key == "\x7f") {
         if (state.position > 0) {
             state.text.erase(static_cast<std::size_t>(state.position - 1), 1);
             --state.position;

@@ -23,6 +23,10 @@ std::vector<KeyCode> Keys(std::initializer_list<std::vector<KeyCode>> parts) {
     return all;
 }
 
+std::vector<KeyCode> Repeat(const KeyCode& key, int times) {
+    return std::vector<KeyCode>(static_cast<std::size_t>(times), key);
+}
+
 struct FieldCase {
     const char* name;
     std::string start;
@@ -65,74 +69,37 @@ using keys::kBackspace, keys::kDelete, keys::kDown, keys::kEnd, keys::kEnter, ke
 constexpr FieldMode O = FieldMode::Overwrite;
 constexpr FieldMode I = FieldMode::Insert;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, FieldKeys,
     ::testing::Values(
-        FieldCase{"OverwriteReplacesAndAdvances", "123", O, 5, {"9", kEnter}, "923", 1, kEnter},
-        FieldCase{"InsertPushesRight", "123", I, 5, {"9", kTab}, "9123", 1, kTab},
-        FieldCase{"OverwriteAtEndAppends", "12", O, 5, {kEnd, "3", kUp}, "123", 3, kUp},
-        FieldCase{"FullFieldInsertChangesNothing", "12345", I, 5, {"9", kDown}, "12345", 0, kDown},
-        FieldCase{"FullFieldOverwriteReplaces", "12345", O, 5, {"9", kEnter}, "92345", 1, kEnter},
-        FieldCase{"InsertFillingLastPlaceDoesNotAdvance",
-                  "1234",
-                  I,
-                  5,
-                  {kEnd, "5", kEnter},
-                  "12345",
-                  4,
-                  kEnter},
-        FieldCase{"InsertFillingFromMiddleDoesNotAdvance",
-                  "1234",
-                  I,
-                  5,
-                  {kRight, "9", kEnter},
-                  "19234",
-                  1,
-                  kEnter},
-        FieldCase{
-            "OverwriteOnLastColumnStays", "12345", O, 5, {kEnd, "9", kEnter}, "12349", 4, kEnter},
-        FieldCase{"TypingPastWidthOverwritesLastColumn", "", O, 3, Typed("1234\r"), "124", 2,
-                  kEnter},
-        FieldCase{"RightStopsOnLastColumnOfFullField", "12345", O, 5,
-                  Keys({std::vector<KeyCode>(6, kRight), {kEnter}}), "12345", 4, kEnter},
-        FieldCase{"RightStopsAfterShortText",
-                  "12",
-                  O,
-                  5,
-                  {kRight, kRight, kRight, kEnter},
-                  "12",
-                  2,
-                  kEnter},
-        FieldCase{
-            "EndOfFullFieldIsLastCharacter", "12345", O, 5, {kEnd, kEnter}, "12345", 4, kEnter},
-        FieldCase{"EndOfShortTextIsAfterIt", "12", O, 5, {kEnd, kEnter}, "12", 2, kEnter},
-        FieldCase{
-            "HomeAndLeftAtStart", "123", O, 5, {kEnd, kHome, kLeft, kEnter}, "123", 0, kEnter},
-        FieldCase{"LeftMovesBack", "123", O, 5, {kEnd, kLeft, kShiftTab}, "123", 2, kShiftTab},
-        FieldCase{"BackspaceAtStartDoesNothing", "12", O, 5, {kBackspace, kEnter}, "12", 0, kEnter},
-        FieldCase{"BackspaceRemovesBefore",
-                  "123",
-                  O,
-                  5,
-                  {kRight, kRight, kBackspace, kEnter},
-                  "13",
-                  1,
-                  kEnter},
-        FieldCase{"DeleteAtEndDoesNothing", "12", O, 5, {kEnd, kDelete, kEnter}, "12", 2, kEnter},
-        FieldCase{"DeleteRemovesUnder", "123", O, 5, {kRight, kDelete, kPgDn}, "13", 1, kPgDn},
-        FieldCase{"InsertKeyTogglesBack", "12", I, 5, {keys::kInsert, "9", kPgUp}, "92", 1, kPgUp},
-        FieldCase{"LettersAndFunctionKeysIgnored",
-                  "1",
-                  O,
-                  5,
-                  {"x", "a", kF1, "\x7f", kEnter},
-                  "1",
-                  0,
-                  kEnter},
-        FieldCase{"NumberCharactersAccepted", "", O, 10, Typed("-1.5D+2 e\r"), "-1.5D+2 e", 9,
-                  kEnter},
-        FieldCase{"EscKeepsTheEdit", "1", O, 5, {"7", "8", kEsc}, "78", 2, kEsc}),
+        //        name                                     start    mode width keys                                  text         pos returned
+        FieldCase{"OverwriteReplacesAndAdvances",          "123",   O, 5, {"9", kEnter},                           "923",      1, kEnter},
+        FieldCase{"InsertPushesRight",                     "123",   I, 5, {"9", kTab},                             "9123",     1, kTab},
+        FieldCase{"OverwriteAtEndAppends",                 "12",    O, 5, {kEnd, "3", kUp},                        "123",      3, kUp},
+        FieldCase{"FullFieldInsertChangesNothing",         "12345", I, 5, {"9", kDown},                            "12345",    0, kDown},
+        FieldCase{"FullFieldOverwriteReplaces",            "12345", O, 5, {"9", kEnter},                           "92345",    1, kEnter},
+        FieldCase{"InsertFillingLastPlaceDoesNotAdvance",  "1234",  I, 5, {kEnd, "5", kEnter},                     "12345",    4, kEnter},
+        FieldCase{"InsertFillingFromMiddleDoesNotAdvance", "1234",  I, 5, {kRight, "9", kEnter},                   "19234",    1, kEnter},
+        FieldCase{"OverwriteOnLastColumnStays",            "12345", O, 5, {kEnd, "9", kEnter},                     "12349",    4, kEnter},
+        FieldCase{"TypingPastWidthOverwritesLastColumn",   "",      O, 3, Typed("1234\r"),                         "124",      2, kEnter},
+        FieldCase{"RightStopsOnLastColumnOfFullField",     "12345", O, 5, Keys({Repeat(kRight, 6), {kEnter}}),     "12345",    4, kEnter},
+        FieldCase{"RightStopsAfterShortText",              "12",    O, 5, Keys({Repeat(kRight, 3), {kEnter}}),     "12",       2, kEnter},
+        FieldCase{"EndOfFullFieldIsLastCharacter",         "12345", O, 5, {kEnd, kEnter},                          "12345",    4, kEnter},
+        FieldCase{"EndOfShortTextIsAfterIt",               "12",    O, 5, {kEnd, kEnter},                          "12",       2, kEnter},
+        FieldCase{"HomeAndLeftAtStart",                    "123",   O, 5, {kEnd, kHome, kLeft, kEnter},            "123",      0, kEnter},
+        FieldCase{"LeftMovesBack",                         "123",   O, 5, {kEnd, kLeft, kShiftTab},                "123",      2, kShiftTab},
+        FieldCase{"BackspaceAtStartDoesNothing",           "12",    O, 5, {kBackspace, kEnter},                    "12",       0, kEnter},
+        FieldCase{"BackspaceRemovesBefore",                "123",   O, 5, {kRight, kRight, kBackspace, kEnter},    "13",       1, kEnter},
+        FieldCase{"DelCharacterIsBackspace",               "123",   O, 5, {kEnd, "\x7f", kEnter},                  "12",       2, kEnter},
+        FieldCase{"DeleteAtEndDoesNothing",                "12",    O, 5, {kEnd, kDelete, kEnter},                 "12",       2, kEnter},
+        FieldCase{"DeleteRemovesUnder",                    "123",   O, 5, {kRight, kDelete, kPgDn},                "13",       1, kPgDn},
+        FieldCase{"InsertKeyTogglesBack",                  "12",    I, 5, {keys::kInsert, "9", kPgUp},             "92",       1, kPgUp},
+        FieldCase{"LettersAndFunctionKeysIgnored",         "1",     O, 5, {"x", "a", kF1, "\x01", kEnter},         "1",        0, kEnter},
+        FieldCase{"NumberCharactersAccepted",              "",      O, 10, Typed("-1.5D+2 e\r"),                   "-1.5D+2 e", 9, kEnter},
+        FieldCase{"EscKeepsTheEdit",                       "1",     O, 5, {"7", "8", kEsc},                        "78",       2, kEsc}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(FieldEditor, DrawsHighlightedFieldWithModeCursor) {
     TestKaldex t;
