@@ -2,20 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cfenv>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "support/DecimalRounding.h"
+
 namespace kaldex {
 namespace {
+
+using test::RoundedTo16Digits;
 
 TEST(NumberText, Table) {
     struct Case {
@@ -136,23 +136,6 @@ TEST(ParseNumber, Table) {
         EXPECT_EQ(parsed.value, c.value) << "text «" << c.text << "»";
         EXPECT_EQ(parsed.overflow, c.overflow) << "text «" << c.text << "»";
     }
-}
-
-// The value rounded to 16 significant digits, worked out with the C library: its conversion
-// rounds ties to even, so the exact ties (seen in a long expansion) are redone rounding away
-// from zero, which for a magnitude is upward.
-double RoundedTo16Digits(double value) {
-    char exact[64];
-    std::snprintf(exact, sizeof exact, "%.40e", std::fabs(value));
-    const bool tie = exact[17] == '5' && std::strspn(exact + 18, "0") == 24;
-    char text[64];
-    const int mode = std::fegetround();
-    if (tie) std::fesetround(FE_UPWARD);
-    std::snprintf(text, sizeof text, "%.15e", std::fabs(value));
-    std::fesetround(mode);
-    // The text of the largest double rounds past it; it is read back as the largest double.
-    const double magnitude = std::min(std::strtod(text, nullptr), DBL_MAX);
-    return std::signbit(value) ? -magnitude : magnitude;
 }
 
 TEST(ParseNumber, ReadsNumberTextBackAsTheValueTo16Digits) {
