@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "store/RunTimeError.h"
 #include "support/ScreenText.h"
 #include "support/TestKaldex.h"
 
@@ -144,6 +145,30 @@ TEST(ArithmeticMenu, RefusedMultiplicationSaysSoAndTheNextOneClearsTheFlag) {
     Choose(t, "3");
     EXPECT_EQ(t.kaldex.flags[kRefusedFlag], 0);
     EXPECT_EQ(t.store().LocationTag[3], "61");
+}
+
+TEST(ArithmeticMenu, AnOverflowEndsTheMenuWithTheOverflowError) {
+    struct Case {
+        std::string item;
+        std::vector<double> f, g;
+    };
+    const std::vector<Case> cases = {
+        {"3", {0, 1e200}, {0, 1e200}},  // x^2 coefficient 1e400
+        {"4", {0, 1e300}, {1e-300}},    // quotient 1e600
+        {"6", {0, 0, 1}, {1e200, 1}},   // constant term 1e400
+    };
+    for (const Case& c : cases) {
+        TestKaldex t;
+        Put(t.store(), 1, c.f);
+        Put(t.store(), 2, c.g);
+        t.terminal.Feed({KeyCode(c.item), kEnter});
+        try {
+            t.Run(ArithmeticMenu);
+            ADD_FAILURE() << c.item << ": no error";
+        } catch (const RunTimeError& error) {
+            EXPECT_EQ(error.Number(), kErrorOverflow) << c.item;
+        }
+    }
 }
 
 TEST(ArithmeticMenu, DisplayingIsReachedFromItemNine) {
