@@ -171,11 +171,21 @@ TEST(ArithmeticMenu, AnOverflowEndsTheMenuWithTheOverflowError) {
     }
 }
 
-TEST(ArithmeticMenu, DisplayingIsReachedFromItemNine) {
-    TestKaldex t;
-    Choose(t, "9");
-    EXPECT_EQ(TrimmedRow(t.screen(), 1),
-              Centred("Polynomial Arithmetic Menu: Displaying Polynomials"));
+TEST(ArithmeticMenu, ItemsSevenToNineReachTheSharedScreens) {
+    struct Case {
+        std::string item, subtitle;
+    };
+    const std::vector<Case> cases = {
+        {"7", ": Imputing by coefficients"},
+        {"8", ": Changing Polynomials' Locations"},
+        {"9", ": Displaying Polynomials"},
+    };
+    for (const Case& c : cases) {
+        TestKaldex t;
+        Choose(t, c.item);
+        EXPECT_EQ(TrimmedRow(t.screen(), 1), Centred("Polynomial Arithmetic Menu" + c.subtitle))
+            << c.item;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
