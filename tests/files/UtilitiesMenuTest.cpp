@@ -55,8 +55,11 @@ TEST(UtilitiesMenu, PausesAfterAnItemAndComesBackToIt) {
 TEST(UtilitiesMenu, NoPauseAfterTheInputMenu) {
     MenuScreen s;
     s.t.terminal.Type("1\r");
+    s.t.terminal.Feed(keys::kEsc);  // leaves the input menu
     EXPECT_FALSE(s.Run());
-    EXPECT_NE(TrimmedRow(s.t.screen(), 24), kPause);
+    EXPECT_EQ(TrimmedRow(s.t.screen(), 1), std::string(27, ' ') + "Polynomial Utilities Menu");
+    EXPECT_EQ(TrimmedRow(s.t.screen(), 3), Highlighted("1. Input polynomials"));
+    EXPECT_EQ(TrimmedRow(s.t.screen(), 24), "");
 }
 
 }  // namespace
