@@ -1,10 +1,123 @@
 #include "generate/InputByRoots.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
+#include <string>
+
+#include "console/FunctionKeys.h"
+#include "console/Interaction.h"
+#include "entry/GridEditor.h"
+#include "generate/GeneratedEntry.h"
+#include "generate/RootFactors.h"
 #include "shell/Kaldex.h"
+#include "text/NumberText.h"
+#include "text/RootList.h"
 
 namespace kaldex {
 
-// Not built yet: returns at once.
-void InputByRoots(Kaldex&) {}
+namespace {
+
+constexpr std::string_view kSubtitle = ": Inputting by roots";
+
+void ShowExplanation(Screen& screen) {
+    screen.ClearTextWindow();
+    constexpr std::array<std::string_view, 21> kLines = {
+        "",
+        "This routine will enable you to create a polynomial just by specifying the",
+        "roots of the polynomial and the multiplicity's of those roots.  You can specify",
+        "real AND imaginary parts to the roots.  If the conjugate of a root is not input",
+        "then it is assumed to be a root with the same multiplicity in order to preserve",
+        "real coefficients (M stands for multiplicity, multiplicity 2 is: M = 2).  Ex:",
+        "A polynomial is input with the following roots:",
+        "x = -4, M = 2;  x = 1 + 5i, M = 5;  x = -10 + 2i, M = 1",
+        "                                    x = -10 - 2i, M = 3",
+        "The program will build an equation of 18th degree with the following roots:",
+        "x = -4, M = 2;  x = 1 + 5i, M = 5;  x = -10 + 2i, M = 3",
+        "                x = 1 - 5i, M = 5;  x = -10 - 2i, M = 3",
+        "When inputing complex conjugates, they must be exactly, character per character,",
+        "be input the same.  Ex:",
+        "x = -1 + 1.414213562373095i",
+        "x = -1 - 1.414213562373i",
+        "this example will NOT register as a complex conjugate.",
+        "",
+        "If at any time the building of an equation will result in the polynomials'",
+        "degree becoming > 100, then an alert will be displayed saying that the",
+        "polynomial cannot be created.",
+    };
+    for (std::string_view line : kLines) screen.WriteLine(line);
+}
+
+// The number as the screen prints it: its text and one blank after it.
+std::string Printed(int value) {
+    return IntegerText(value) + " ";
+}
+
+// Heads the grid and lets the user type the rows; returns the rows reached.
+int EditRootRows(Kaldex& kaldex, int location, std::array<RootEntry, kRootRows>& rows) {
+    Screen& screen = kaldex.console.screen;
+    screen.ClearTextWindow();
+    screen.WriteLine("");
+    screen.WriteLine(
+        "Press the <Esc> key when finished editing this polynomial.  Press <TAB> to move");
+    screen.WriteLine("right, Shift-<TAB> to move left.");
+    screen.WriteLine("The Location is:" + Printed(location) + ". ");
+    const int r = screen.CursorRow();
+    screen.WriteLine("");
+    screen.TabTo(10);
+    screen.Write("Re[r(n)]");
+    screen.TabTo(40);
+    screen.Write("Im[r(n)]");
+    screen.TabTo(70);
+    screen.WriteLine("M =");
+
+    for (RootEntry& row : rows) row.multiplicity = 1;
+    GridLayout layout;
+    layout.mode = GridMode::ThreeColumns;
+    layout.rowLimit = kRootRows;
+    layout.top = r + 3;
+    layout.visible = screen.Rows() == 25 ? 11 : 36;
+    layout.width = 25;
+    layout.left = 10;
+    return EditGrid(kaldex.console, rows, layout);
+}
+
+void ShowDegreeAlert(Screen& screen, int degree, int location) {
+    screen.WriteLine("");
+    screen.WriteLine("The degree of the polynomial that you are trying to create will be " +
+                     std::to_string(degree) + ",");
+    screen.WriteLine("which is greater than the maximum allowable degree of " +
+                     std::to_string(kMaxDegree) + ".");
+    screen.WriteLine("Note: Current polynomial at location" + Printed(location) +
+                     " has not been touched.");
+}
+
+}  // namespace
+
+void InputByRoots(Kaldex& kaldex) {
+    Console& console = kaldex.console;
+    Screen& screen = console.screen;
+
+    const int location = AskLocation(kaldex, kSubtitle);
+    if (!ConfirmOverwrite(kaldex, location)) return;
+
+    ShowExplanation(screen);
+    HandleFunctionKey(kaldex, PressAnyKey(kaldex));
+
+    std::array<RootEntry, kRootRows> rows{};
+    const int reached = EditRootRows(kaldex, location, rows);
+    const RootPlan plan =
+        PlanRootFactors(MergeEqualRows(std::span(rows).first(std::clamp(reached, 0, kRootRows))));
+
+    ShowTitle(console, console.CurrentTitle, kSubtitle);
+    if (plan.degree > kMaxDegree) {
+        ShowDegreeAlert(screen, plan.degree, location);
+        return;
+    }
+    BuildPolynomialFromRoots(kaldex.store, location, plan);
+    kaldex.unsavedChanges = true;
+    ShowGeneratedPolynomial(kaldex, location);
+    if (plan.degree > 0) ShowRootList(kaldex, location);
+}
 
 }  // namespace kaldex
