@@ -1,3 +1,40 @@
+// kaldex: reads the menu file, takes over the terminal and runs the program until the user quits.
+
+#include <clocale>
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "console/CursesTerminal.h"
+#include "console/MenuSelector.h"
+#include "shell/MenuFileLocation.h"
+#include "shell/SystemEnvironment.h"
+#include "shell/TopLevel.h"
+
 int main() {
-    return 0;
+    std::setlocale(LC_ALL, "");
+
+    // The menu file is read before the terminal is touched: without it the program ends with a
+    // plain report on the normal screen.
+    const std::string menuFile = kaldex::MenuFilePath();
+    kaldex::MenuTables menus;
+    try {
+        menus = kaldex::LoadMenuFile(menuFile);
+    } catch (const kaldex::MenuFileError& error) {
+        std::fprintf(stderr, "kaldex: %s: %s\n", menuFile.c_str(), error.what());
+        return 1;
+    }
+
+    try {
+        kaldex::CursesTerminal terminal;
+        kaldex::SystemClock clock;
+        kaldex::SystemRandom random;
+        return kaldex::RunProgram(terminal, clock, random, menus);
+    } catch (const std::exception& error) {
+        // The terminal has been given back by now (its destructor ran).
+        std::fprintf(stderr, "kaldex: %s\n", error.what());
+    } catch (...) {
+        std::fprintf(stderr, "kaldex: unexpected failure\n");
+    }
+    return 1;
 }

@@ -1,0 +1,308 @@
+// The real program on a pseudo-terminal: start-up screens, the main menu, quitting, the
+// shell-out, the terminal sizes it must live with, and the terminal given back on every way out.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/PtyHarness.h"
+#include "e2e/Terminfo.h"
+
+namespace kaldex::e2e {
+namespace {
+
+constexpr std::string_view kMainTitle = "Polynomial Program Main Menu v0.2";
+constexpr std::string_view kPause = "PRESS ANY KEY TO CONTINUE";
+constexpr std::string_view kLegend =
+    " F1=Help     F2=Shell out     F3=Explanation    F4=25/50 row mode    ESC=Cancel ";
+constexpr std::string_view kQuitQuestion = "Are you sure you want to quit (y/n)-->";
+constexpr std::string_view kFarewell = "Thank you for using KALDEX.";
+constexpr Colours kNormal{15, 1};
+constexpr Colours kHighlight{1, 7};
+
+// From the start-up explanation past its pause to the main menu.
+::testing::AssertionResult ReachMainMenu(PtyHarness& pty) {
+    pty.Start();
+    if (auto paused = pty.WaitForTextAt(24, 28, kPause); !paused) return paused;
+    pty.SendText(" ");
+    return pty.WaitForTextAt(1, 24, kMainTitle);
+}
+
+// The main menu's five items stand on rows 3 to 7; the highlighted one has the bar.
+int HighlightedRow(const PtyHarness& pty) {
+    int found = 0;
+    for (int row = 3; row <= 7; ++row) {
+        if (pty.RowText(row).rfind("> ", 0) == 0 && pty.ColoursAt(row, 1) == kHighlight) {
+            if (found != 0) return -1;
+            found = row;
+        }
+    }
+    return found;
+}
+
+TEST(ShellE2E, ExplanationThenMainMenuWithStatusLine) {
+    PtyHarness pty;
+    pty.Start();
+    ASSERT_TRUE(pty.WaitForTextAt(24, 28, kPause));
+    EXPECT_TRUE(pty.WaitForTextAt(1, 34, "Explanation"));
+    EXPECT_EQ(pty.TrimmedRow(2),
+              "  This program will allow you to input a polynomial of degree, n <= 50.  With");
+    // The whole explanation screen, the blank last row included, is light cyan on blue.
+    for (auto [row, column] :
+         std::vector<std::pair<int, int>>{{1, 34}, {2, 3}, {23, 80}, {25, 1}}) {
+        EXPECT_EQ(pty.ColoursAt(row, column), (Colours{11, 1})) << row << "," << column;
+    }
+    EXPECT_EQ(pty.TrimmedRow(25), "");
+    const CursorState atPause = pty.Cursor();
+    EXPECT_TRUE(atPause.visible);
+    EXPECT_EQ(atPause.row, 24);
+    EXPECT_EQ(atPause.column, 80);
+
+    pty.SendText("x");
+    ASSERT_TRUE(pty.WaitForTextAt(1, 24, kMainTitle));
+    ASSERT_TRUE(pty.WaitForTextAt(25, 1, kLegend));
+    EXPECT_EQ(pty.ColoursAt(1, 24), kNormal);
+    EXPECT_EQ(pty.ColoursAt(25, 1), (Colours{14, 0}));
+    EXPECT_EQ(pty.ColoursAt(25, 80), (Colours{14, 0}));
+    EXPECT_EQ(HighlightedRow(pty), 3);
+    EXPECT_EQ(pty.ColoursAt(4, 3), kNormal);
+    EXPECT_FALSE(pty.Cursor().visible);
+}
+
+TEST(ShellE2E, ArrowsAndDigitsMoveTheBarWithoutRepaintingTheScreen) {
+    PtyHarness pty;
+    ASSERT_TRUE(ReachMainMenu(pty));
+    struct Step {
+        std::string bytes;
+        int row;  // the row highlighted afterwards
+    };
+    const std::vector<Step> steps = {
+        {pty.KeyBytes(Key::Down), 4},
+        {pty.KeyBytes(Key::Down), 5},
+        {pty.KeyBytes(Key::Up), 4},
+        {"5", 7},
+        {pty.KeyBytes(Key::Down), 3},
+        {pty.KeyBytes(Key::Up), 7},
+        {"2", 4},
+        {"6", 4},
+        {"0", 4},
+        {pty.KeyBytes(Key::Left), 4},
+        {pty.KeyBytes(Key::Home), 4},
+        {"1", 3},
+    };
+    for (const Step& step : steps) {
+        ASSERT_TRUE(pty.WaitForQuiet());
+        const std::size_t before = pty.Output().size();
+        pty.SendBytes(step.bytes);
+        ASSERT_TRUE(pty.WaitUntil([&] { return HighlightedRow(pty) == step.row; },
+                                  "the bar on row " + std::to_string(step.row)));
+        // A key without effect changes nothing: let its answer (if any) arrive.
+        ASSERT_TRUE(pty.WaitForQuiet());
+        // Two items change (about 120 bytes); a full repaint of this screen takes over 700.
+        EXPECT_LT(pty.Output().size() - before, 300u)
+            << "after the key for row " << step.row << ":\n"
+            << ::testing::PrintToString(pty.Output().substr(before));
+    }
+    EXPECT_EQ(pty.TrimmedRow(3), "> 1. Polynomial arithmetic   <");
+    EXPECT_EQ(pty.TrimmedRow(4), "  2. Graphing a polynomial");
+}
+
+TEST(ShellE2E, EscAndYesEndWithTheFarewellOnTheNormalScreen) {
+    PtyHarness pty;
+    ASSERT_TRUE(ReachMainMenu(pty));
+    pty.SendKey(Key::Esc);
+    ASSERT_TRUE(pty.WaitForTextAt(12, 1, kQuitQuestion));
+    EXPECT_TRUE(pty.Cursor().visible);
+    pty.SendText("y");
+    ASSERT_TRUE(pty.WaitForExit());
+    EXPECT_TRUE(pty.Status().exited);
+    EXPECT_EQ(pty.Status().code, 0);
+    ASSERT_TRUE(pty.WaitForTextAnywhere(kFarewell));
+    // The farewell is written after the full-screen mode has been left, so it stays.
+    const std::string rmcup = TerminfoString(pty.Options().term, "rmcup");
+    const std::size_t left = pty.Output().rfind(rmcup);
+    ASSERT_NE(left, std::string::npos);
+    EXPECT_NE(pty.Output().find(kFarewell, left), std::string::npos);
+    EXPECT_TRUE(pty.Cursor().visible);
+}
+
+TEST(ShellE2E, BadMenuFileEndsBeforeAnyScreen) {
+    struct Case {
+        const char* name;
+        std::string contents;  // empty: no file at all
+        std::string message;
+    };
+    std::string shortFile;
+    for (int i = 1; i <= 38; ++i) shortFile += "line " + std::to_string(i) + "\r\n";
+    const std::vector<Case> cases = {
+        {"missing", "", "kaldex: KALDMENU.DAT: File not found"},
+        {"38 lines", shortFile, "kaldex: KALDMENU.DAT: Input past end of file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PtyOptions options;
+        options.copyMenuFile = false;
+        PtyHarness pty(options);
+        if (!c.contents.empty()) pty.WriteFile("KALDMENU.DAT", c.contents);
+        pty.Start();
+        ASSERT_TRUE(pty.WaitForExit());
+        EXPECT_TRUE(pty.Status().exited);
+        EXPECT_EQ(pty.Status().code, 1);
+        EXPECT_NE(pty.Output().find(c.message), std::string::npos) << pty.Output();
+        EXPECT_EQ(pty.Output().find(TerminfoString(options.term, "smcup")), std::string::npos);
+    }
+}
+
+TEST(ShellE2E, SignalsGiveTheTerminalBack) {
+    struct Case {
+        int signal;
+        int exitCode;  // -1: killed by the signal itself
+    };
+    const std::vector<Case> cases = {
+        {SIGTERM, 128 + SIGTERM}, {SIGHUP, 128 + SIGHUP}, {SIGINT, 128 + SIGINT},
+        {SIGQUIT, 128 + SIGQUIT}, {SIGSEGV, -1},          {SIGABRT, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(strsignal(c.signal));
+        PtyHarness pty;
+        ASSERT_TRUE(ReachMainMenu(pty));
+        ASSERT_FALSE(pty.Cursor().visible);
+        const std::size_t before = pty.Output().size();
+        pty.Signal(c.signal);
+        ASSERT_TRUE(pty.WaitForExit());
+        if (c.exitCode >= 0) {
+            EXPECT_TRUE(pty.Status().exited);
+            EXPECT_EQ(pty.Status().code, c.exitCode);
+        } else {
+            EXPECT_EQ(pty.Status().signal, c.signal);
+        }
+        const std::string after = pty.Output().substr(before);
+        const std::string& term = pty.Options().term;
+        for (const char* capability : {"rmcup", "cnorm", "rmkx"}) {
+            EXPECT_NE(after.find(TerminfoString(term, capability)), std::string::npos)
+                << capability;
+        }
+        // Back on the normal screen, which the program never drew on, with the cursor shown.
+        EXPECT_EQ(pty.TrimmedRow(1), "");
+        EXPECT_TRUE(pty.Cursor().visible);
+    }
+}
+
+TEST(ShellE2E, FunctionKeysAndAltDigitsAtTheMainMenu) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int row;
+        std::string_view text;
+    };
+    PtyHarness probe;
+    const std::vector<Case> cases = {
+        {"F1", probe.KeyBytes(Key::F1), 9, "Sorry, help not available on that subject."},
+        {"Alt+1",
+         "\x1b"
+         "1",
+         9, "Sorry, help not available on that subject."},
+        {"F3", probe.KeyBytes(Key::F3), 1, "Explanation"},
+        {"Alt+3",
+         "\x1b"
+         "3",
+         1, "Explanation"},
+        {"Alt+0",
+         "\x1b"
+         "0",
+         9, "Function key F10 does nothing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PtyHarness pty;
+        ASSERT_TRUE(ReachMainMenu(pty));
+        pty.SendBytes(c.bytes);
+        ASSERT_TRUE(pty.WaitForText(c.row, c.text));
+        // The menu goes on: Esc still reaches the quit question.
+        if (c.row == 1) {
+            ASSERT_TRUE(pty.WaitForTextAt(24, 28, kPause));
+            pty.SendText(" ");
+            ASSERT_TRUE(pty.WaitForTextAt(1, 24, kMainTitle));
+        }
+        pty.SendKey(Key::Esc);
+        ASSERT_TRUE(pty.WaitForTextAt(12, 1, kQuitQuestion));
+    }
+}
+
+TEST(ShellE2E, TwentyFourRowsAndANarrowWindow) {
+    {
+        SCOPED_TRACE("80x24");
+        PtyOptions options;
+        options.rows = 24;
+        PtyHarness pty(options);
+        pty.Start();
+        ASSERT_TRUE(pty.WaitForTextAt(24, 28, kPause));
+        EXPECT_TRUE(pty.WaitForTextAt(1, 34, "Explanation"));
+        pty.SendText(" ");
+        ASSERT_TRUE(pty.WaitForTextAt(1, 24, kMainTitle));
+        pty.SendKey(Key::Down);
+        ASSERT_TRUE(pty.WaitUntil([&] { return HighlightedRow(pty) == 4; }, "the bar on row 4"));
+        pty.SendKey(Key::Esc);
+        ASSERT_TRUE(pty.WaitForTextAt(12, 1, kQuitQuestion));
+        pty.SendText("y");
+        ASSERT_TRUE(pty.WaitForExit());
+        EXPECT_EQ(pty.Status().code, 0);
+    }
+    {
+        SCOPED_TRACE("70 columns, then 80");
+        PtyOptions options;
+        options.columns = 70;
+        PtyHarness pty(options);
+        pty.Start();
+        ASSERT_TRUE(pty.WaitForText(1, "80 columns"));
+        EXPECT_TRUE(pty.Running());
+        pty.Resize(25, 80);
+        ASSERT_TRUE(pty.WaitForTextAt(1, 34, "Explanation"));
+        ASSERT_TRUE(pty.WaitForTextAt(24, 28, kPause));
+        EXPECT_EQ(pty.ColoursAt(2, 1), (Colours{11, 1}));
+    }
+}
+
+TEST(ShellE2E, ShellOutRunsTheUsersShellAndComesBack) {
+    // A stand-in for the user's shell, named by SHELL: leaves a mark and waits for a line, as a
+    // shell waits for "exit".
+    PtyOptions options;
+    options.environment["SHELL"] = "./fake-shell";
+    PtyHarness pty(options);
+    pty.WriteFile("fake-shell", "#!/bin/sh\necho ran > shell-ran\nread answer\n");
+    chmod((pty.Directory() / "fake-shell").c_str(), 0755);
+
+    ASSERT_TRUE(ReachMainMenu(pty));
+    pty.SendKey(Key::F2);
+    ASSERT_TRUE(pty.WaitForTextAt(1, 1, "Type exit at any time to return to kaldex.exe..."));
+    EXPECT_EQ(pty.ColoursAt(1, 1), (Colours{7, 0}));
+    EXPECT_EQ(pty.TrimmedRow(2), "");
+    ASSERT_TRUE(
+        pty.WaitUntil([&] { return pty.ReadFile("shell-ran") == "ran\n"; }, "the shell to run"));
+    pty.SendText("\r");
+    // The screen as it was: title, menu with its bar, status line.
+    ASSERT_TRUE(pty.WaitForTextAt(1, 24, kMainTitle));
+    ASSERT_TRUE(pty.WaitForTextAt(25, 1, kLegend));
+    EXPECT_EQ(HighlightedRow(pty), 3);
+    EXPECT_EQ(pty.ColoursAt(25, 1), (Colours{14, 0}));
+    pty.SendKey(Key::Esc);
+    ASSERT_TRUE(pty.WaitForTextAt(12, 1, kQuitQuestion));
+}
+
+TEST(ShellE2E, AShellThatCannotStartEndsWithErrorFive) {
+    PtyOptions options;
+    options.environment["SHELL"] = "/nonexistent/shell";
+    PtyHarness pty(options);
+    ASSERT_TRUE(ReachMainMenu(pty));
+    pty.SendKey(Key::F2);
+    ASSERT_TRUE(pty.WaitForExit());
+    EXPECT_TRUE(pty.Status().exited);
+    EXPECT_EQ(pty.Status().code, 1);
+    EXPECT_TRUE(pty.WaitForTextAnywhere("Undefined error # 5 program terminated!"));
+}
+
+}  // namespace
+}  // namespace kaldex::e2e
