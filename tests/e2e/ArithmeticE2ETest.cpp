@@ -1,0 +1,87 @@
+// The real program on a pseudo-terminal: two polynomials typed in through the arithmetic menu's
+// input item, added, and the result screen read back as the user sees it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "e2e/PtyHarness.h"
+
+namespace kaldex::e2e {
+namespace {
+
+constexpr std::string_view kPause = "PRESS ANY KEY TO CONTINUE";
+
+// Chooses an item of the arithmetic menu by its digit and Enter.
+void ChooseItem(PtyHarness& pty, char item) {
+    pty.SendText(std::string(1, item));
+    pty.SendKey(Key::Enter);
+}
+
+// Item 7: location, degree, then the coefficients from a(0) up, Esc after the last; waits for the
+// pause under the stored polynomial.
+::testing::AssertionResult EnterPolynomial(PtyHarness& pty, char location,
+                                           const std::vector<std::string>& coefficients) {
+    ChooseItem(pty, '7');
+    if (auto asked = pty.WaitForTextAnywhere("Input the Location"); !asked) return asked;
+    pty.SendText(std::string(1, location) + "\r" + std::to_string(coefficients.size() - 1) + "\r");
+    if (auto grid = pty.WaitForTextAnywhere("a(0)"); !grid) return grid;
+    for (std::size_t k = 0; k < coefficients.size(); ++k) {
+        pty.SendText(coefficients[k]);
+        if (k + 1 < coefficients.size()) pty.SendKey(Key::Enter);
+    }
+    pty.SendKey(Key::Esc);
+    return pty.WaitForTextAt(24, 28, kPause);
+}
+
+TEST(ArithmeticE2E, EnterTwoPolynomialsAndAddThem) {
+    PtyHarness pty;
+    pty.Start();
+    ASSERT_TRUE(pty.WaitForTextAt(24, 28, kPause));
+    pty.SendText(" ");
+    ASSERT_TRUE(pty.WaitForTextAt(1, 24, "Polynomial Program Main Menu v0.2"));
+    pty.SendKey(Key::Enter);
+    ASSERT_TRUE(pty.WaitForTextAt(1, 27, "Polynomial Arithmetic Menu"));
+    ASSERT_TRUE(pty.WaitForTextAt(15, 1, "NOTE: To use the division"));
+
+    ASSERT_TRUE(EnterPolynomial(pty, '1', {"1", "0", "1"}));  // f = x^2 + 1
+    EXPECT_TRUE(pty.WaitForTextAnywhere("f(x) = x^2 + 1"));
+    pty.SendText(" ");
+    ASSERT_TRUE(pty.WaitForTextAt(1, 27, "Polynomial Arithmetic Menu"));
+    ASSERT_TRUE(EnterPolynomial(pty, '2', {"2", "-3"}));  // g = -3x + 2
+    EXPECT_TRUE(pty.WaitForTextAnywhere("f(x) = - 3x + 2"));
+    pty.SendText(" ");
+    ASSERT_TRUE(pty.WaitForTextAt(1, 27, "Polynomial Arithmetic Menu"));
+
+    ChooseItem(pty, '1');
+    ASSERT_TRUE(pty.WaitForTextAt(1, 17, "Polynomial Arithmetic Menu: Adding Polynomials"));
+    ASSERT_TRUE(pty.WaitForTextAt(24, 28, kPause));
+    const std::vector<std::string> expected = {
+        "",
+        "[x^2 + 1] +",
+        "[- 3x + 2] =",
+        "x^2 - 3x + 3",
+        "",
+        "The resulting polynomial is a:",
+        "",
+        "2ND DEGREE EQUATION, and has the form:",
+        "",
+        "x^2 - 3x + 3",
+    };
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const int row = static_cast<int>(i) + 2;
+        EXPECT_EQ(pty.TrimmedRow(row), expected[i]) << "row " << row << "\n" << pty.ScreenDump();
+    }
+    EXPECT_EQ(pty.ColoursAt(4, 1), (Colours{15, 1}));
+
+    // Back in the menu with the sum's item highlighted; Esc returns to the main menu.
+    pty.SendText(" ");
+    ASSERT_TRUE(pty.WaitForTextAt(3, 1, "> 1."));
+    pty.SendKey(Key::Esc);
+    EXPECT_TRUE(pty.WaitForTextAt(1, 24, "Polynomial Program Main Menu v0.2"));
+}
+
+}  // namespace
+}  // namespace kaldex::e2e
