@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
 
-.PHONY: run test bench build deps fuzz install package format clean
+.PHONY: run test bench build deps fuzz install package pictures format clean
 
 deps:
 	@scripts/ensure-deps.sh
@@ -39,3 +39,7 @@ clean:
 package: build
 	@cd build/release && cpack -G DEB
 	@ls build/release/*.deb
+
+# The README's pictures, from a real run on a pseudo-terminal.
+pictures: build
+	@build/release/tests/kaldex_pictures doc
