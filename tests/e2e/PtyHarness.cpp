@@ -301,7 +301,11 @@ void PtyHarness::Pump(std::chrono::milliseconds wait) {
         const auto now = std::chrono::steady_clock::now();
         // Once the program has ended and all its output is read, nothing more can change.
         const bool finished = !Running() && inputClosed_;
-        if (now >= deadline || finished) break;
+        // The check above may itself have seen the end: look at the condition once more.
+        if (now >= deadline || finished) {
+            if (condition()) return ::testing::AssertionSuccess();
+            break;
+        }
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now);
         Pump(std::min(left, std::chrono::milliseconds(20)));
     }
