@@ -4,6 +4,7 @@
 #include <new>
 #include <string>
 
+#include "files/RescueSave.h"
 #include "shell/ErrorPolicy.h"
 #include "shell/Kaldex.h"
 #include "shell/Shell.h"
@@ -21,7 +22,16 @@ int EndWithError(Kaldex& kaldex, std::int16_t number) {
 }  // namespace
 
 void EndAbnormally(Kaldex& kaldex, std::string_view text) {
-    kaldex.console.terminal.End(kaldex.console.screen, text);
+    // Polynomials changed since the last save or load are written to a free save file first;
+    // the line naming it follows the message.
+    std::string words(text);
+    try {
+        const std::string rescued = RescueSave(kaldex);
+        if (!rescued.empty()) words += rescued + "\n";
+    } catch (const std::exception&) {
+        // Nothing more can be done for them; the program ends all the same.
+    }
+    kaldex.console.terminal.End(kaldex.console.screen, words);
 }
 
 int RunProgram(Terminal& terminal, Clock& clock, RandomSource& random, const MenuTables& menus) {
