@@ -20,8 +20,10 @@ test: deps
 	@cmake --build --preset test -j $(JOBS)
 	@ctest --preset test -j $(JOBS)
 
+# The Google Benchmark programs, then keyreplay: the program itself on a pseudo-terminal.
 bench: build
 	@for b in build/release/bench/*Bench; do [ -x "$$b" ] && "$$b"; done; true
+	@build/release/bench/keyreplay
 
 fuzz: deps
 	@cmake --preset fuzz >/dev/null

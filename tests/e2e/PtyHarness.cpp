@@ -224,7 +224,7 @@ void PtyHarness::Start() {
 void PtyHarness::Reap() {
     if (child_ <= 0 || status_.exited || status_.signal != 0) return;
     int status = 0;
-    if (waitpid(child_, &status, WNOHANG) != child_) return;
+    if (wait4(child_, &status, WNOHANG, &usage_) != child_) return;
     if (WIFEXITED(status)) {
         status_.exited = true;
         status_.code = WEXITSTATUS(status);
@@ -377,15 +377,16 @@ void PtyHarness::Pump(std::chrono::milliseconds wait) {
 std::string PtyHarness::RowText(int row) const {
     std::string text;
     if (row < 1 || row > rows_) return text;
-    for (int column = 1; column <= columns_; ++column) {
-        const VTermScreenCell cell = terminal_->CellAt(row, column);
-        if (cell.chars[0] == 0) {
-            text += ' ';
-            continue;
-        }
-        for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) {
-            AppendUtf8(text, cell.chars[i]);
-        }
+    for (int column = 1; column <= columns_; ++column) text += TextAt(row, column);
+    return text;
+}
+
+std::string PtyHarness::TextAt(int row, int column) const {
+    const VTermScreenCell cell = terminal_->CellAt(row, column);
+    if (cell.chars[0] == 0) return " ";
+    std::string text;
+    for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) {
+        AppendUtf8(text, cell.chars[i]);
     }
     return text;
 }

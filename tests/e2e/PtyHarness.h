@@ -7,6 +7,7 @@
 // nothing sleeps for a fixed time.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/types.h>
 
 #include <chrono>
@@ -135,6 +136,8 @@ class PtyHarness {
 
     // The row as the user sees it (UTF-8, one character per column, blanks included).
     std::string RowText(int row) const;
+    // The character of one cell (UTF-8; a blank for an empty cell).
+    std::string TextAt(int row, int column) const;
     // The row without its trailing blanks.
     std::string TrimmedRow(int row) const;
     // The whole screen, one row per line with row numbers, for failure messages.
@@ -149,6 +152,10 @@ class PtyHarness {
     // Everything the program wrote so far.
     const std::string& Output() const { return output_; }
     ExitStatus Status() const { return status_; }
+    // The program's process id (valid once started) and, after it has ended, the resources it
+    // used (from wait4).
+    pid_t Pid() const { return child_; }
+    const struct rusage& Usage() const { return usage_; }
 
     // Changes the terminal's size; the program gets SIGWINCH.
     void Resize(int rows, int columns);
@@ -168,6 +175,7 @@ class PtyHarness {
     bool inputClosed_ = false;
     std::string output_;
     ExitStatus status_;
+    struct rusage usage_ {};
     std::map<Key, std::string> keyBytes_;
 };
 

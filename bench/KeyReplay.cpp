@@ -1,0 +1,460 @@
+// keyreplay: what the program costs on a real terminal. It starts the built kaldex on a
+// pseudo-terminal of 80x25 (through the end-to-end harness, read back with libvterm), replays
+// fixed key scripts and prints, per script, the keys sent, the bytes written to the terminal,
+// the cells of the emulated screen that actually changed, and the program's CPU time per key;
+// then the start-up time up to the fully drawn explanation and the peak resident memory.
+//
+// After every key it waits, with a timeout, until the key's effect is on the screen and the
+// program has settled: it sleeps waiting for the next key and nothing more is left to read.
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "e2e/PtyHarness.h"
+
+namespace kaldex::e2e {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::string_view kPause = "PRESS ANY KEY TO CONTINUE";
+constexpr std::string_view kMainTitle = "Polynomial Program Main Menu v0.2";
+constexpr std::string_view kArithmeticTitle = "Polynomial Arithmetic Menu";
+constexpr std::string_view kQuitQuestion = "Are you sure you want to quit (y/n)-->";
+constexpr std::string_view kLegend = " F1=Help     F2=Shell out";
+constexpr Colours kHighlight{1, 7};
+
+void Check(const ::testing::AssertionResult& result, const std::string& where) {
+    if (!result) throw std::runtime_error(where + ": " + result.message());
+}
+
+// The program's CPU time so far in nanoseconds: the scheduler's own count where the kernel keeps
+// it, otherwise user and system time in clock ticks.
+long long CpuNanoseconds(pid_t pid) {
+    std::ifstream schedstat("/proc/" + std::to_string(pid) + "/schedstat");
+    long long running = 0;
+    if (schedstat >> running) return running;
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::size_t close = text.rfind(')');
+    if (close == std::string::npos) return 0;
+    std::istringstream fields(text.substr(close + 2));
+    std::string skip;
+    for (int field = 3; field < 14; ++field) fields >> skip;  // state .. cmajflt
+    long long user = 0;
+    long long system = 0;
+    fields >> user >> system;
+    return (user + system) * (1000000000LL / sysconf(_SC_CLK_TCK));
+}
+
+// The scheduling state letter of the process ('S' while it sleeps, 'R' while it runs).
+char ProcessState(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::size_t close = text.rfind(')');
+    return close == std::string::npos || close + 2 >= text.size() ? '?' : text[close + 2];
+}
+
+// One cell as the user sees it.
+struct CellLook {
+    std::string text;
+    Colours colours;
+    bool reverse = false;
+    bool operator==(const CellLook&) const = default;
+};
+
+std::vector<CellLook> Snapshot(const PtyHarness& pty) {
+    std::vector<CellLook> cells;
+    cells.reserve(static_cast<std::size_t>(pty.Rows() * pty.Columns()));
+    for (int row = 1; row <= pty.Rows(); ++row) {
+        for (int column = 1; column <= pty.Columns(); ++column) {
+            cells.push_back(
+                {pty.TextAt(row, column), pty.ColoursAt(row, column), pty.ReverseAt(row, column)});
+        }
+    }
+    return cells;
+}
+
+long Differences(const std::vector<CellLook>& before, const std::vector<CellLook>& after) {
+    long changed = 0;
+    for (std::size_t i = 0; i < std::min(before.size(), after.size()); ++i) {
+        if (!(before[i] == after[i])) ++changed;
+    }
+    return changed;
+}
+
+// Waits until `done` holds and the program sleeps with nothing left to read. The state is read
+// before the output is drained: whatever the program wrote before it went to sleep is then
+// already there to read.
+void WaitUntilSettled(PtyHarness& pty, const std::function<bool()>& done, const std::string& what,
+                      std::chrono::milliseconds timeout = kDefaultTimeout) {
+    const auto deadline = Clock::now() + timeout;
+    for (;;) {
+        pty.Pump(std::chrono::milliseconds(1));
+        if (done()) {
+            const char state = ProcessState(pty.Pid());
+            const std::size_t before = pty.Output().size();
+            pty.Pump();
+            if (state == 'S' && pty.Output().size() == before && done()) return;
+        }
+        if (!pty.Running()) throw std::runtime_error(what + ": the program ended");
+        if (Clock::now() >= deadline) {
+            throw std::runtime_error("timed out waiting for " + what + "\n" + pty.ScreenDump());
+        }
+    }
+}
+
+// A key of a script, and how to tell that its effect is complete (besides new output).
+struct Step {
+    std::string bytes;
+    std::function<bool(const PtyHarness&)> done;
+};
+
+struct Script {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> files;  // put into the directory first
+    std::function<void(PtyHarness&)> prepare;                // not measured
+    std::function<std::vector<Step>(const PtyHarness&)>
+        steps;  // from the arithmetic menu back to it
+};
+
+struct Figures {
+    long keys = 0;
+    long long bytes = 0;
+    long changedCells = 0;
+    long long cpuNanoseconds = 0;
+    long peakKilobytes = 0;
+};
+
+void Send(PtyHarness& pty, const std::string& bytes, const std::function<bool()>& done,
+          const std::string& what) {
+    const std::size_t before = pty.Output().size();
+    pty.SendBytes(bytes);
+    WaitUntilSettled(
+        pty, [&] { return pty.Output().size() > before && done(); }, what);
+}
+
+bool RowStartsAt(const PtyHarness& pty, int row, int column, std::string_view text) {
+    return pty.RowText(row).compare(static_cast<std::size_t>(column - 1), text.size(), text) == 0;
+}
+
+bool AnyRowHas(const PtyHarness& pty, std::string_view text) {
+    for (int row = 1; row <= pty.Rows(); ++row) {
+        if (pty.RowText(row).find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+bool TitleIs(const PtyHarness& pty, std::string_view title) {
+    return pty.TrimmedRow(1).find(title) != std::string::npos &&
+           pty.TrimmedRow(1).find(':') == std::string::npos;
+}
+
+bool Paused(const PtyHarness& pty) {
+    return RowStartsAt(pty, 24, 28, kPause);
+}
+
+// The row of the arithmetic menu (rows 3 to 11) that carries the bar, 0 if none.
+int HighlightedRow(const PtyHarness& pty) {
+    for (int row = 3; row <= 11; ++row) {
+        if (pty.RowText(row).rfind("> ", 0) == 0 && pty.ColoursAt(row, 1) == kHighlight) {
+            return row;
+        }
+    }
+    return 0;
+}
+
+void ReachMainMenu(PtyHarness& pty) {
+    Check(pty.WaitForTextAt(24, 28, kPause), "explanation");
+    Send(
+        pty, " ", [&] { return TitleIs(pty, kMainTitle) && HighlightedRow(pty) == 3; },
+        "main menu");
+}
+
+void ReachArithmeticMenu(PtyHarness& pty) {
+    ReachMainMenu(pty);
+    Send(
+        pty, pty.KeyBytes(Key::Enter),
+        [&] { return TitleIs(pty, kArithmeticTitle) && HighlightedRow(pty) == 3; },
+        "arithmetic menu");
+}
+
+// Through the utilities menu: load SAVE0001.KLD into an empty store, then on to the arithmetic
+// menu.
+void LoadThenArithmeticMenu(PtyHarness& pty) {
+    ReachMainMenu(pty);
+    Send(
+        pty, "5", [&] { return HighlightedRow(pty) == 7; }, "main menu item 5");
+    Send(
+        pty, pty.KeyBytes(Key::Enter), [&] { return TitleIs(pty, "Polynomial Utilities Menu"); },
+        "utilities menu");
+    Send(
+        pty, "5", [&] { return HighlightedRow(pty) == 7; }, "utilities item 5");
+    Send(
+        pty, pty.KeyBytes(Key::Enter), [&] { return AnyRowHas(pty, "(0000-9999)-->? "); },
+        "file number question");
+    Send(
+        pty, "1", [&] { return AnyRowHas(pty, "(0000-9999)-->? 1"); }, "file number");
+    Send(
+        pty, pty.KeyBytes(Key::Enter),
+        [&] { return AnyRowHas(pty, "File SAVE0001.KLD successfully loaded.") && Paused(pty); },
+        "loaded");
+    Send(
+        pty, " ", [&] { return TitleIs(pty, "Polynomial Utilities Menu") && !Paused(pty); },
+        "utilities menu again");
+    Send(
+        pty, pty.KeyBytes(Key::Esc), [&] { return TitleIs(pty, kMainTitle); }, "main menu again");
+    Send(
+        pty, "1", [&] { return HighlightedRow(pty) == 3; }, "main menu item 1");
+    Send(
+        pty, pty.KeyBytes(Key::Enter), [&] { return TitleIs(pty, kArithmeticTitle); },
+        "arithmetic menu");
+}
+
+// From the arithmetic menu: Esc to the main menu, Esc and y to the end.
+void QuitFromArithmeticMenu(PtyHarness& pty) {
+    Send(
+        pty, pty.KeyBytes(Key::Esc), [&] { return TitleIs(pty, kMainTitle); }, "main menu");
+    Send(
+        pty, pty.KeyBytes(Key::Esc), [&] { return AnyRowHas(pty, kQuitQuestion); },
+        "quit question");
+    pty.SendText("y");
+    Check(pty.WaitForExit(), "end");
+}
+
+// A coefficient text in the save file's number form: integers and halves, never 0, no zero
+// before the point.
+std::string CoefficientText(int location, int power) {
+    int twice = (power * 37 + location * 11) % 83 - 41;
+    if (twice == 0) twice = 7;
+    const int whole = std::abs(twice) / 2;
+    std::string text = twice < 0 ? "-" : "";
+    if (whole != 0) text += std::to_string(whole);
+    if (twice % 2 != 0) text += ".5";
+    return text;
+}
+
+// Eleven polynomials of degree 50 in locations 0 to 10.
+std::string SaveFileOfElevenPolynomials() {
+    std::string text = "11\r\n";
+    for (int location = 0; location <= 10; ++location) {
+        text += std::to_string(location) + "\r\n50\r\n";
+        for (int power = 0; power <= 50; ++power) text += CoefficientText(location, power) + "\r\n";
+    }
+    text += "\"Please do not edit this file!  If you do, kaldex.exe will react unexpectedly.\"\r\n";
+    return text;
+}
+
+std::vector<Step> HighlightSteps(const PtyHarness& pty) {
+    std::vector<Step> steps;
+    int row = 3;
+    for (int i = 0; i < 200; ++i) {
+        const bool down = i < 100;
+        row = down ? (row == 11 ? 3 : row + 1) : (row == 3 ? 11 : row - 1);
+        steps.push_back({pty.KeyBytes(down ? Key::Down : Key::Up),
+                         [row](const PtyHarness& p) { return HighlightedRow(p) == row; }});
+    }
+    return steps;
+}
+
+std::vector<Step> CoefficientSteps(const PtyHarness& pty) {
+    const std::string enter = pty.KeyBytes(Key::Enter);
+    auto anyRow = [](std::string text) {
+        return [text](const PtyHarness& p) { return AnyRowHas(p, text); };
+    };
+    std::vector<Step> steps = {
+        {"7", [](const PtyHarness& p) { return HighlightedRow(p) == 9; }},
+        {enter, anyRow("Input the Location of the polynomial (0-10)-->? ")},
+        {"1", anyRow("(0-10)-->? 1")},
+        {enter, anyRow("Input the degree of the polynomial (0-50)-->? ")},
+        {"5", anyRow("(0-50)-->? 5")},
+        {"0", anyRow("(0-50)-->? 50")},
+        {enter, anyRow("Press the <Esc> key when finished editing this polynomial.")},
+    };
+    for (int power = 0; power <= 50; ++power) {
+        const std::string value = std::to_string(power + 1);
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            steps.push_back({value.substr(i, 1), nullptr});
+        }
+        if (power < 50) {
+            steps.push_back({enter, anyRow("a(" + std::to_string(power + 1) + ")")});
+        }
+    }
+    steps.push_back({pty.KeyBytes(Key::Esc), [](const PtyHarness& p) {
+                         return AnyRowHas(p, "Your polynomial is a ") && Paused(p);
+                     }});
+    steps.push_back({" ", [](const PtyHarness& p) {
+                         return TitleIs(p, kArithmeticTitle) && HighlightedRow(p) == 9;
+                     }});
+    return steps;
+}
+
+std::vector<Step> DisplaySteps(const PtyHarness& pty) {
+    const std::string enter = pty.KeyBytes(Key::Enter);
+    return {
+        {"9", [](const PtyHarness& p) { return HighlightedRow(p) == 11; }},
+        {enter,
+         [](const PtyHarness& p) { return AnyRowHas(p, "Display the Location from (0-10)-->? "); }},
+        {"0", [](const PtyHarness& p) { return AnyRowHas(p, "(0-10)-->? 0"); }},
+        {enter, [](const PtyHarness& p) { return AnyRowHas(p, "to (0-10)-->? "); }},
+        {"1", [](const PtyHarness& p) { return AnyRowHas(p, "to (0-10)-->? 1"); }},
+        {"0", [](const PtyHarness& p) { return AnyRowHas(p, "to (0-10)-->? 10"); }},
+        {enter, [](const PtyHarness& p) { return AnyRowHas(p, "P(10) = ") && Paused(p); }},
+        {" ", [](const PtyHarness& p) { return TitleIs(p, kArithmeticTitle) && !Paused(p); }},
+    };
+}
+
+std::vector<Step> DivisionSteps(const PtyHarness& pty) {
+    return {
+        {"4", [](const PtyHarness& p) { return HighlightedRow(p) == 6; }},
+        {pty.KeyBytes(Key::Enter),
+         [](const PtyHarness& p) { return AnyRowHas(p, "R(x)/Q(x)") && Paused(p); }},
+        {" ", [](const PtyHarness& p) { return TitleIs(p, kArithmeticTitle) && !Paused(p); }},
+    };
+}
+
+std::vector<Step> RowSwitchSteps(const PtyHarness& pty) {
+    std::vector<Step> steps;
+    for (int i = 1; i <= 20; ++i) {
+        // In 50-row mode the 25-row terminal shows rows 1 to 25 of the screen: no legend there.
+        const bool legend = i % 2 == 0;
+        steps.push_back({pty.KeyBytes(Key::F4), [legend](const PtyHarness& p) {
+                             return RowStartsAt(p, 25, 1, kLegend) == legend &&
+                                    HighlightedRow(p) == 3;
+                         }});
+    }
+    return steps;
+}
+
+Figures RunScript(const Script& script, bool verbose) {
+    PtyHarness pty;
+    for (const auto& [name, contents] : script.files) pty.WriteFile(name, contents);
+    pty.Start();
+    script.prepare(pty);
+    const std::vector<Step> steps = script.steps(pty);
+
+    Figures figures;
+    const std::size_t bytesBefore = pty.Output().size();
+    const long long cpuBefore = CpuNanoseconds(pty.Pid());
+    std::vector<CellLook> screen = Snapshot(pty);
+    std::size_t keyBytes = bytesBefore;
+    long long keyCpu = cpuBefore;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const Step& step = steps[i];
+        Send(
+            pty, step.bytes, [&] { return !step.done || step.done(pty); },
+            script.name + ", key " + std::to_string(i + 1));
+        std::vector<CellLook> after = Snapshot(pty);
+        const long changed = Differences(screen, after);
+        figures.changedCells += changed;
+        screen = std::move(after);
+        if (verbose) {
+            const long long cpu = CpuNanoseconds(pty.Pid());
+            std::printf("  key %3zu: %6zu bytes %5ld cells %8.1f us\n", i + 1,
+                        pty.Output().size() - keyBytes, changed, (cpu - keyCpu) / 1e3);
+            keyBytes = pty.Output().size();
+            keyCpu = cpu;
+        }
+    }
+    if (verbose) std::printf("%s\n", pty.ScreenDump().c_str());
+    figures.cpuNanoseconds = CpuNanoseconds(pty.Pid()) - cpuBefore;
+    figures.bytes = static_cast<long long>(pty.Output().size() - bytesBefore);
+    figures.keys = static_cast<long>(steps.size());
+    QuitFromArithmeticMenu(pty);
+    figures.peakKilobytes = pty.Usage().ru_maxrss;
+    return figures;
+}
+
+struct StartUp {
+    double milliseconds = 0;
+    long peakKilobytes = 0;
+};
+
+// From the start of the process until the explanation's last line and the pause line are on the
+// screen; then the main menu, Esc and y, and the peak resident memory of the whole run.
+StartUp MeasureStartUp() {
+    PtyHarness pty;
+    const auto started = Clock::now();
+    pty.Start();
+    Check(pty.WaitUntil(
+              [&] {
+                  return pty.TrimmedRow(23) == "will the value of n > 100." && Paused(pty) &&
+                         pty.Cursor().row == 24 && pty.Cursor().column == 80;
+              },
+              "the explanation"),
+          "start-up");
+    StartUp result;
+    result.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+    Send(
+        pty, " ", [&] { return TitleIs(pty, kMainTitle) && HighlightedRow(pty) == 3; },
+        "main menu");
+    Send(
+        pty, pty.KeyBytes(Key::Esc), [&] { return AnyRowHas(pty, kQuitQuestion); },
+        "quit question");
+    pty.SendText("y");
+    Check(pty.WaitForExit(), "end");
+    result.peakKilobytes = pty.Usage().ru_maxrss;
+    return result;
+}
+
+int Main(bool verbose) {
+    const std::string saveFile = SaveFileOfElevenPolynomials();
+    const std::vector<Script> scripts = {
+        {"200 highlight moves", {}, ReachArithmeticMenu, HighlightSteps},
+        {"degree-50 input", {}, ReachArithmeticMenu, CoefficientSteps},
+        {"display 0 to 10", {{"SAVE0001.KLD", saveFile}}, LoadThenArithmeticMenu, DisplaySteps},
+        {"division screen", {{"SAVE0001.KLD", saveFile}}, LoadThenArithmeticMenu, DivisionSteps},
+        {"20 row switches F4", {}, ReachArithmeticMenu, RowSwitchSteps},
+    };
+
+    std::printf("keyreplay: kaldex on an 80x25 pseudo-terminal (TERM=xterm-256color)\n\n");
+    std::printf("%-20s %5s %9s %9s %10s %10s %11s %8s\n", "script", "keys", "bytes", "bytes/key",
+                "cells/key", "bytes/cell", "cpu ms/key", "peak KiB");
+    for (const Script& script : scripts) {
+        const Figures f = RunScript(script, verbose);
+        const double keys = static_cast<double>(f.keys);
+        std::printf("%-20s %5ld %9lld %9.1f %10.1f %10.2f %11.4f %8ld\n", script.name.c_str(),
+                    f.keys, f.bytes, static_cast<double>(f.bytes) / keys,
+                    static_cast<double>(f.changedCells) / keys,
+                    f.changedCells > 0 ? static_cast<double>(f.bytes) / f.changedCells : 0.0,
+                    static_cast<double>(f.cpuNanoseconds) / 1e6 / keys, f.peakKilobytes);
+        std::fflush(stdout);
+    }
+
+    // Start-up varies with the cache and the scheduler: the median of several runs.
+    std::vector<StartUp> runs;
+    for (int i = 0; i < 7; ++i) runs.push_back(MeasureStartUp());
+    std::sort(runs.begin(), runs.end(),
+              [](const StartUp& a, const StartUp& b) { return a.milliseconds < b.milliseconds; });
+    long peak = 0;
+    for (const StartUp& run : runs) peak = std::max(peak, run.peakKilobytes);
+    std::printf(
+        "\nstart-up to the drawn explanation: median %.2f ms (fastest %.2f, slowest %.2f)\n",
+        runs[runs.size() / 2].milliseconds, runs.front().milliseconds, runs.back().milliseconds);
+    std::printf("peak resident memory (start, main menu, Esc y): %ld KiB\n", peak);
+    return 0;
+}
+
+}  // namespace
+}  // namespace kaldex::e2e
+
+// With -v: the figures of every key and the screen at the end of every script.
+int main(int argc, char** argv) {
+    const bool verbose = argc > 1 && std::string(argv[1]) == "-v";
+    try {
+        return kaldex::e2e::Main(verbose);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "keyreplay: %s\n", error.what());
+        return 1;
+    }
+}
