@@ -453,6 +453,9 @@ void CursesTerminal::Session::SetCursor(int wanted) {
         curs_set(0);
     } else if (!cursorStyleSet.empty()) {
         putp(tiparm(cursorStyleSet.c_str(), wanted == 2 ? kInsertCursorStyle : kNormalCursorStyle));
+        // putp goes through stdio, curses writes through its own buffer: without this the style
+        // stays in stdio's buffer and the cursor never changes shape.
+        std::fflush(stdout);
         curs_set(1);
     } else {
         // Where curses_set(2) is not available the two shapes look alike; that is all it can do.
