@@ -34,38 +34,13 @@ bool IsRadixNumber(std::string_view text) {
     return true;
 }
 
-// An optional sign, digits with at most one point (at least one digit), and optionally D or E
-// with an optional sign and at least one digit. Blanks and tabs anywhere are ignored.
+// Blanks and tabs anywhere in a typed number are ignored.
 bool IsDecimalNumber(std::string_view typed) {
     std::string text;
     for (char c : typed) {
         if (c != ' ' && c != '\t') text += c;
     }
-    std::size_t i = 0;
-    auto isDigit = [&text](std::size_t k) {
-        return k < text.size() && std::isdigit(static_cast<unsigned char>(text[k])) != 0;
-    };
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    int digits = 0;
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        if (isDigit(i)) {
-            ++digits;
-        } else if (text[i] == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
-    }
-    if (digits == 0) return false;
-    if (i == text.size()) return true;
-    const char marker = static_cast<char>(std::toupper(static_cast<unsigned char>(text[i])));
-    if (marker != 'D' && marker != 'E') return false;
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    if (!isDigit(i)) return false;
-    while (isDigit(i)) ++i;
-    return i == text.size();
+    return IsDecimalNumberText(text);
 }
 
 bool IsNumberSyntax(std::string_view text) {

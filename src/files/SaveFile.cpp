@@ -74,33 +74,6 @@ std::optional<int> ReadInteger(std::string_view line, int low, int high) {
     return value;
 }
 
-// The shape of a number as the writer produces it and a person might type it: an optional sign,
-// digits with at most one point, an optional exponent (D or E, optional sign, digits).
-bool HasNumberShape(std::string_view text) {
-    std::size_t i = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    int digits = 0;
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        if (IsDigit(text[i])) {
-            ++digits;
-        } else if (text[i] == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
-    }
-    if (digits == 0) return false;
-    if (i == text.size()) return true;
-    const char marker = text[i];
-    if (marker != 'D' && marker != 'd' && marker != 'E' && marker != 'e') return false;
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    const std::size_t exponentStart = i;
-    while (i < text.size() && IsDigit(text[i])) ++i;
-    return i > exponentStart && i == text.size();
-}
-
 struct Coefficient {
     bool valid = false;
     double value = 0.0;
@@ -108,7 +81,7 @@ struct Coefficient {
 
 Coefficient ReadCoefficient(std::string_view line) {
     const std::string_view text = TrimBlanks(line);
-    if (!HasNumberShape(text)) return {};
+    if (!IsDecimalNumberText(text)) return {};
     const ParsedNumber parsed = ParseNumber(text);
     if (!parsed.overflow) return {true, parsed.value};
     // The largest doubles round, in sixteen digits, to a text just beyond the range of a double;

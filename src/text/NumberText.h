@@ -22,6 +22,11 @@ struct ParsedNumber {
 // a text with no digits gives 0.
 ParsedNumber ParseNumber(std::string_view text);
 
+// Whether the whole text is a decimal number as a person types it and the save file holds it: an
+// optional sign, digits with at most one point (at least one digit), and optionally D or E with
+// an optional sign and at least one digit. Nothing else, blanks included, may stand in it.
+bool IsDecimalNumberText(std::string_view text);
+
 // A double made an integer: to nearest, a half going to the even neighbour.
 double RoundHalfEven(double value);
 
