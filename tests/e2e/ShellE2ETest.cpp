@@ -56,6 +56,7 @@ TEST(ShellE2E, ExplanationThenMainMenuWithStatusLine) {
         EXPECT_EQ(pty.ColoursAt(row, column), (Colours{11, 1})) << row << "," << column;
     }
     EXPECT_EQ(pty.TrimmedRow(25), "");
+    ASSERT_TRUE(pty.WaitForQuiet());  // the cursor may follow the text in a later write
     const CursorState atPause = pty.Cursor();
     EXPECT_TRUE(atPause.visible);
     EXPECT_EQ(atPause.row, 24);
@@ -69,6 +70,7 @@ TEST(ShellE2E, ExplanationThenMainMenuWithStatusLine) {
     EXPECT_EQ(pty.ColoursAt(25, 80), (Colours{14, 0}));
     EXPECT_EQ(HighlightedRow(pty), 3);
     EXPECT_EQ(pty.ColoursAt(4, 3), kNormal);
+    ASSERT_TRUE(pty.WaitForQuiet());
     EXPECT_FALSE(pty.Cursor().visible);
 }
 
@@ -115,6 +117,7 @@ TEST(ShellE2E, EscAndYesEndWithTheFarewellOnTheNormalScreen) {
     ASSERT_TRUE(ReachMainMenu(pty));
     pty.SendKey(Key::Esc);
     ASSERT_TRUE(pty.WaitForTextAt(12, 1, kQuitQuestion));
+    ASSERT_TRUE(pty.WaitForQuiet());
     EXPECT_TRUE(pty.Cursor().visible);
     pty.SendText("y");
     ASSERT_TRUE(pty.WaitForExit());
@@ -169,6 +172,7 @@ TEST(ShellE2E, SignalsGiveTheTerminalBack) {
         SCOPED_TRACE(strsignal(c.signal));
         PtyHarness pty;
         ASSERT_TRUE(ReachMainMenu(pty));
+        ASSERT_TRUE(pty.WaitForQuiet());
         ASSERT_FALSE(pty.Cursor().visible);
         const std::size_t before = pty.Output().size();
         pty.Signal(c.signal);
