@@ -346,6 +346,8 @@ std::string StringCapability(const char* name) {
     return value;
 }
 
+// Bytes written around curses, not through it: curses has sent what it had by the time it
+// returns from an update, so these arrive in the order written.
 void WriteAll(std::string_view bytes) {
     std::fwrite(bytes.data(), 1, bytes.size(), stdout);
     std::fflush(stdout);
@@ -452,13 +454,11 @@ void CursesTerminal::Session::SetCursor(int wanted) {
     if (wanted == 0) {
         curs_set(0);
     } else if (!cursorStyleSet.empty()) {
-        putp(tiparm(cursorStyleSet.c_str(), wanted == 2 ? kInsertCursorStyle : kNormalCursorStyle));
-        // putp goes through stdio, curses writes through its own buffer: without this the style
-        // stays in stdio's buffer and the cursor never changes shape.
-        std::fflush(stdout);
+        WriteAll(
+            tiparm(cursorStyleSet.c_str(), wanted == 2 ? kInsertCursorStyle : kNormalCursorStyle));
         curs_set(1);
     } else {
-        // Where curses_set(2) is not available the two shapes look alike; that is all it can do.
+        // Where the terminal has no very-visible cursor, curs_set(2) fails and the two look alike.
         curs_set(wanted);
     }
     cursorState = wanted;
@@ -471,14 +471,15 @@ void CursesTerminal::Session::ShowNarrowNotice(int lines, int columns) {
     drawnColumns = columns;
     SetCursor(0);
     werase(stdscr);
-    const std::string notice = "KALDEX needs a window 80 columns wide; this one has " +
-                               std::to_string(columns) + ". Please make it wider.";
+    const std::string notice = "KALDEX needs a window 80 columns wide.\nThis one has " +
+                               std::to_string(columns) + ": please make it wider.";
     mvwaddstr(stdscr, 0, 0, notice.c_str());
     wnoutrefresh(stdscr);
     doupdate();
 }
 
 void CursesTerminal::Session::Draw(const Screen& screen) {
+    inCurses = true;  // after a shell-out or a suspend, this update resumes the program mode
     const int lines = LINES;
     const int columns = COLS;
     if (columns < Screen::kColumns) {
@@ -537,7 +538,7 @@ void CursesTerminal::Session::Draw(const Screen& screen) {
 
 void CursesTerminal::Session::Leave(bool toResume) {
     if (!inCurses) return;
-    if (!cursorStyleReset.empty()) putp(cursorStyleReset.c_str());
+    if (!cursorStyleReset.empty()) WriteAll(cursorStyleReset);
     if (toResume) def_prog_mode();
     endwin();  // shows the cursor again
     inCurses = false;
@@ -718,7 +719,6 @@ void CursesTerminal::ShellOut(const Screen& screen, std::string_view announcemen
         }
     }
 
-    session.inCurses = true;  // the next update resumes the program mode
     session.Draw(screen);
     if (failure != 0) throw RunTimeError(failure);
 }

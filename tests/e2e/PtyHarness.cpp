@@ -297,15 +297,11 @@ void PtyHarness::Pump(std::chrono::milliseconds wait) {
                                                  std::chrono::milliseconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;) {
-        if (condition()) return ::testing::AssertionSuccess();
-        const auto now = std::chrono::steady_clock::now();
         // Once the program has ended and all its output is read, nothing more can change.
         const bool finished = !Running() && inputClosed_;
-        // The check above may itself have seen the end: look at the condition once more.
-        if (now >= deadline || finished) {
-            if (condition()) return ::testing::AssertionSuccess();
-            break;
-        }
+        if (condition()) return ::testing::AssertionSuccess();
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline || finished) break;
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now);
         Pump(std::min(left, std::chrono::milliseconds(20)));
     }

@@ -8,28 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "e2e/KaldexSteps.h"
 #include "e2e/PtyHarness.h"
 #include "e2e/Terminfo.h"
 
 namespace kaldex::e2e {
 namespace {
 
-constexpr std::string_view kMainTitle = "Polynomial Program Main Menu v0.2";
-constexpr std::string_view kPause = "PRESS ANY KEY TO CONTINUE";
-constexpr std::string_view kLegend =
-    " F1=Help     F2=Shell out     F3=Explanation    F4=25/50 row mode    ESC=Cancel ";
-constexpr std::string_view kQuitQuestion = "Are you sure you want to quit (y/n)-->";
 constexpr std::string_view kFarewell = "Thank you for using KALDEX.";
 constexpr Colours kNormal{15, 1};
 constexpr Colours kHighlight{1, 7};
-
-// From the start-up explanation past its pause to the main menu.
-::testing::AssertionResult ReachMainMenu(PtyHarness& pty) {
-    pty.Start();
-    if (auto paused = pty.WaitForTextAt(24, 28, kPause); !paused) return paused;
-    pty.SendText(" ");
-    return pty.WaitForTextAt(1, 24, kMainTitle);
-}
 
 // The main menu's five items stand on rows 3 to 7; the highlighted one has the bar.
 int HighlightedRow(const PtyHarness& pty) {
@@ -47,6 +35,7 @@ TEST(ShellE2E, ExplanationThenMainMenuWithStatusLine) {
     PtyHarness pty;
     pty.Start();
     ASSERT_TRUE(pty.WaitForTextAt(24, 28, kPause));
+    ASSERT_TRUE(pty.WaitForQuiet());
     EXPECT_TRUE(pty.WaitForTextAt(1, 34, "Explanation"));
     EXPECT_EQ(pty.TrimmedRow(2),
               "  This program will allow you to input a polynomial of degree, n <= 50.  With");
@@ -65,6 +54,7 @@ TEST(ShellE2E, ExplanationThenMainMenuWithStatusLine) {
     pty.SendText("x");
     ASSERT_TRUE(pty.WaitForTextAt(1, 24, kMainTitle));
     ASSERT_TRUE(pty.WaitForTextAt(25, 1, kLegend));
+    ASSERT_TRUE(pty.WaitForQuiet());
     EXPECT_EQ(pty.ColoursAt(1, 24), kNormal);
     EXPECT_EQ(pty.ColoursAt(25, 1), (Colours{14, 0}));
     EXPECT_EQ(pty.ColoursAt(25, 80), (Colours{14, 0}));
@@ -266,6 +256,7 @@ TEST(ShellE2E, TwentyFourRowsAndANarrowWindow) {
         pty.Resize(25, 80);
         ASSERT_TRUE(pty.WaitForTextAt(1, 34, "Explanation"));
         ASSERT_TRUE(pty.WaitForTextAt(24, 28, kPause));
+        ASSERT_TRUE(pty.WaitForQuiet());
         EXPECT_EQ(pty.ColoursAt(2, 1), (Colours{11, 1}));
     }
 }

@@ -1,0 +1,121 @@
+// How the real terminal shows the program: the colour map on terminals of 256, 8 and no colours,
+// the two cursor shapes, and suspending with Ctrl-Z.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <vterm.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/KaldexSteps.h"
+#include "e2e/PtyHarness.h"
+#include "e2e/Terminfo.h"
+
+namespace kaldex::e2e {
+namespace {
+
+TEST(TerminalE2E, ColoursOnTerminalsOfManyFewAndNoColours) {
+    struct Case {
+        const char* term;
+        Colours title, bar, status;
+        bool reverseBar;  // the highlight shown in reverse video
+    };
+    constexpr Colours kNone{-1, -1};
+    const std::vector<Case> cases = {
+        // 16 foregrounds as colours of their own.
+        {"xterm-256color", {15, 1}, {1, 7}, {14, 0}, false},
+        // 8 colours: the bright foregrounds are their base colour in bold.
+        {"xterm", {15, 1}, {1, 7}, {14, 0}, false},
+        // No colour at all: the highlight bar in reverse video, the rest plain.
+        {"vt100", kNone, kNone, kNone, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.term);
+        PtyOptions options;
+        options.term = c.term;
+        PtyHarness pty(options);
+        ASSERT_TRUE(ReachMainMenu(pty));
+        ASSERT_TRUE(pty.WaitForTextAt(1, 24, kMainTitle));
+        EXPECT_EQ(pty.ColoursAt(1, 24), c.title);
+        EXPECT_EQ(pty.ColoursAt(4, 1), c.title);
+        EXPECT_EQ(pty.ColoursAt(3, 1), c.bar);
+        EXPECT_EQ(pty.ColoursAt(3, 30), c.bar);
+        EXPECT_EQ(pty.ColoursAt(25, 1), c.status);
+        EXPECT_EQ(pty.ReverseAt(3, 1), c.reverseBar);
+        EXPECT_FALSE(pty.ReverseAt(4, 1));
+        EXPECT_FALSE(pty.ReverseAt(25, 1));
+    }
+}
+
+// The field editor shows a thin cursor while overwriting and a block while inserting; the
+// terminal's usual cursor comes back at the end.
+TEST(TerminalE2E, CursorShapesOfTheFieldEditor) {
+    PtyHarness pty;
+    pty.Start();
+    ASSERT_TRUE(pty.WaitForTextAt(24, 28, kPause));
+    ASSERT_TRUE(pty.WaitForQuiet());
+    EXPECT_EQ(pty.Cursor().shape, VTERM_PROP_CURSORSHAPE_UNDERLINE);
+    pty.SendText(" ");
+    ASSERT_TRUE(pty.WaitForTextAt(1, 24, kMainTitle));
+    // Arithmetic menu, input by coefficients into location 1 with degree 2: the grid editor.
+    pty.SendKey(Key::Enter);
+    ASSERT_TRUE(pty.WaitForText(1, "Polynomial Arithmetic Menu"));
+    pty.SendText("7");
+    pty.SendKey(Key::Enter);
+    ASSERT_TRUE(pty.WaitForText(3, "Location"));
+    pty.SendText("1\r");
+    ASSERT_TRUE(pty.WaitForText(4, "degree"));
+    pty.SendText("2\r");
+    ASSERT_TRUE(pty.WaitForTextAnywhere("a(0)"));
+    ASSERT_TRUE(pty.WaitForQuiet());
+    const CursorState cursor = pty.Cursor();
+    EXPECT_TRUE(cursor.visible);
+    EXPECT_NE(pty.RowText(cursor.row).find("a(0)"), std::string::npos);
+    EXPECT_EQ(cursor.shape, VTERM_PROP_CURSORSHAPE_UNDERLINE);
+
+    pty.SendKey(Key::Insert);
+    ASSERT_TRUE(pty.WaitUntil([&] { return pty.Cursor().shape == VTERM_PROP_CURSORSHAPE_BLOCK; },
+                              "a block cursor"));
+    EXPECT_TRUE(pty.Cursor().visible);
+    pty.Signal(SIGTERM);
+    ASSERT_TRUE(pty.WaitForExit());
+    // The cursor style reset (Se) follows the last style the program chose.
+    const std::string reset = TerminfoString(pty.Options().term, "Se");
+    ASSERT_FALSE(reset.empty());
+    const std::size_t resetAt = pty.Output().rfind(reset);
+    ASSERT_NE(resetAt, std::string::npos);
+    EXPECT_EQ(pty.Output().find(" q", resetAt + reset.size()), std::string::npos);
+    EXPECT_TRUE(pty.Cursor().visible);
+}
+
+// Ctrl-Z gives the terminal back before the program stops and draws the whole screen again when
+// it goes on. (Started on a pseudo-terminal of its own, the program is never actually stopped:
+// the system ignores a stop request from an orphaned process group, so it goes on at once.)
+TEST(TerminalE2E, SuspendGivesTheTerminalBackAndRedrawsOnReturn) {
+    PtyHarness pty;
+    ASSERT_TRUE(ReachMainMenu(pty));
+    const std::string rmcup = TerminfoString(pty.Options().term, "rmcup");
+    const std::string smcup = TerminfoString(pty.Options().term, "smcup");
+    // Twice: the second suspend must leave the full-screen mode as the first did.
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        const std::size_t before = pty.Output().size();
+        pty.SendText("\x1a");
+        ASSERT_TRUE(
+            pty.WaitUntil([&] { return pty.Output().find(rmcup, before) != std::string::npos; },
+                          "the full-screen mode left"));
+        ASSERT_TRUE(pty.WaitForQuiet());
+        const std::string after = pty.Output().substr(before);
+        const std::size_t back = after.find(smcup, after.find(rmcup));
+        ASSERT_NE(back, std::string::npos);
+        EXPECT_NE(after.find(kMainTitle, back), std::string::npos);
+        EXPECT_TRUE(pty.WaitForTextAt(1, 24, kMainTitle));
+        EXPECT_TRUE(pty.WaitForTextAt(25, 2, "F1=Help"));
+    }
+    pty.SendKey(Key::Down);
+    EXPECT_TRUE(pty.WaitForTextAt(4, 1, "> 2."));
+}
+
+}  // namespace
+}  // namespace kaldex::e2e
