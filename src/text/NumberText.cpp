@@ -7,6 +7,8 @@
 #include <string>
 #include <system_error>
 
+#include "store/RunTimeError.h"
+
 namespace kaldex {
 
 namespace {
@@ -69,6 +71,9 @@ DecimalDigits RoundedDigits(double magnitude) {
 }  // namespace
 
 std::string NumberText(double value) {
+    // A value beyond the range of a double has no text: it is the overflow error, wherever it
+    // escaped the checks made when values are stored.
+    if (!std::isfinite(value)) throw RunTimeError(kErrorOverflow);
     if (value == 0.0) return " 0";
     std::string out(1, std::signbit(value) ? '-' : ' ');
     const DecimalDigits d = RoundedDigits(std::fabs(value));

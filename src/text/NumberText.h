@@ -8,7 +8,7 @@
 
 namespace kaldex {
 
-// « 0», « .5», «-2.5», « 1.5D+20».
+// « 0», « .5», «-2.5», « 1.5D+20». A value that is not finite raises the overflow error.
 std::string NumberText(double value);
 // « 5», «-12», « 0».
 std::string IntegerText(std::int64_t value);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "store/RunTimeError.h"
 #include "support/DecimalRounding.h"
 
 namespace kaldex {
@@ -64,6 +65,17 @@ TEST(NumberText, Table) {
         {0.1, " .1"},
     };
     for (const Case& c : cases) EXPECT_EQ(NumberText(c.value), c.text) << "value " << c.value;
+}
+
+TEST(NumberText, ValueBeyondTheRangeIsTheOverflowError) {
+    for (double value : {HUGE_VAL, -HUGE_VAL, std::nan("")}) {
+        try {
+            NumberText(value);
+            ADD_FAILURE() << "no error for " << value;
+        } catch (const RunTimeError& error) {
+            EXPECT_EQ(error.Number(), kErrorOverflow) << value;
+        }
+    }
 }
 
 TEST(IntegerText, Table) {
