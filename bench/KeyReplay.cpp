@@ -407,7 +407,7 @@ StartUp MeasureStartUp() {
     return result;
 }
 
-int Main(bool verbose) {
+int Main(bool verbose, const std::string& only) {
     const std::string saveFile = SaveFileOfElevenPolynomials();
     const std::vector<Script> scripts = {
         {"200 highlight moves", {}, ReachArithmeticMenu, HighlightSteps},
@@ -421,6 +421,7 @@ int Main(bool verbose) {
     std::printf("%-20s %5s %9s %9s %10s %10s %11s %8s\n", "script", "keys", "bytes", "bytes/key",
                 "cells/key", "bytes/cell", "cpu ms/key", "peak KiB");
     for (const Script& script : scripts) {
+        if (script.name.find(only) == std::string::npos) continue;
         const Figures f = RunScript(script, verbose);
         const double keys = static_cast<double>(f.keys);
         std::printf("%-20s %5ld %9lld %9.1f %10.1f %10.2f %11.4f %8ld\n", script.name.c_str(),
@@ -431,6 +432,7 @@ int Main(bool verbose) {
         std::fflush(stdout);
     }
 
+    if (std::string("start-up").find(only) == std::string::npos) return 0;
     // Start-up varies with the cache and the scheduler: the median of several runs.
     std::vector<StartUp> runs;
     for (int i = 0; i < 7; ++i) runs.push_back(MeasureStartUp());
@@ -448,11 +450,21 @@ int Main(bool verbose) {
 }  // namespace
 }  // namespace kaldex::e2e
 
-// With -v: the figures of every key and the screen at the end of every script.
+// keyreplay [-v] [part of a script's name, or "start-up"]: with -v, the figures of every key and
+// the screen at the end of every script.
 int main(int argc, char** argv) {
-    const bool verbose = argc > 1 && std::string(argv[1]) == "-v";
+    bool verbose = false;
+    std::string only;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "-v") {
+            verbose = true;
+        } else {
+            only = argument;
+        }
+    }
     try {
-        return kaldex::e2e::Main(verbose);
+        return kaldex::e2e::Main(verbose, only);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "keyreplay: %s\n", error.what());
         return 1;
