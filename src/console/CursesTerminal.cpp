@@ -443,6 +443,12 @@ CursesTerminal::Session::Session() {
     const std::size_t length = std::min(reset.size(), sizeof crashResetBytes);
     std::memcpy(crashResetBytes, reset.data(), length);
     crashResetLength = length;
+
+    // Until the full-screen mode has been left once and resumed, curses takes the program for a
+    // low-level one and sends its output after every cursor movement: an update of two menu
+    // items went out in four writes. Leaving it here, before anything is drawn, makes the first
+    // Draw resume it, as after a shell-out; from then on every update is one write.
+    Leave(true);
 }
 
 CursesTerminal::Session::~Session() {
