@@ -211,6 +211,7 @@ void PtyHarness::Start() {
     if (child_ < 0) throw std::runtime_error("forkpty failed");
     if (child_ == 0) {
         for (int signal = 1; signal < NSIG; ++signal) ::signal(signal, SIG_DFL);
+        for (int signal : options_.ignoredSignals) ::signal(signal, SIG_IGN);
         sigset_t none;
         sigemptyset(&none);
         sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -445,6 +446,12 @@ void PtyHarness::Resize(int rows, int columns) {
 
 void PtyHarness::Signal(int signal) {
     if (Running()) kill(child_, signal);
+}
+
+void PtyHarness::HangUp() {
+    if (master_ >= 0) close(master_);
+    master_ = -1;
+    inputClosed_ = true;
 }
 
 }  // namespace kaldex::e2e

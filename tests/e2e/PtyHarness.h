@@ -83,6 +83,8 @@ struct PtyOptions {
     std::map<std::string, std::string> environment;
     // Put the menu file into the working directory before the start.
     bool copyMenuFile = true;
+    // Signals the program starts with ignored, as under nohup; all others start at default.
+    std::vector<int> ignoredSignals;
 };
 
 inline constexpr std::chrono::milliseconds kDefaultTimeout{5000};
@@ -160,6 +162,8 @@ class PtyHarness {
     // Changes the terminal's size; the program gets SIGWINCH.
     void Resize(int rows, int columns);
     void Signal(int signal);
+    // Closes the terminal under the program, as when its window is closed.
+    void HangUp();
 
   private:
     struct Terminal;

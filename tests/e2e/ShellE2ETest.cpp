@@ -185,6 +185,31 @@ TEST(ShellE2E, SignalsGiveTheTerminalBack) {
     }
 }
 
+// Closing the window: the hang-up signal ends the program; where it is ignored (nohup), the
+// failing reads do, instead of a loop that never ends.
+TEST(ShellE2E, TheProgramEndsWhenItsTerminalGoesAway) {
+    struct Case {
+        const char* name;
+        bool ignoreHangUp;
+        int exitCode;
+    };
+    const std::vector<Case> cases = {
+        {"hang-up signal", false, 128 + SIGHUP},
+        {"hang-up ignored", true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PtyOptions options;
+        if (c.ignoreHangUp) options.ignoredSignals = {SIGHUP};
+        PtyHarness pty(options);
+        ASSERT_TRUE(ReachMainMenu(pty));
+        pty.HangUp();
+        ASSERT_TRUE(pty.WaitForExit());
+        EXPECT_TRUE(pty.Status().exited);
+        EXPECT_EQ(pty.Status().code, c.exitCode);
+    }
+}
+
 TEST(ShellE2E, FunctionKeysAndAltDigitsAtTheMainMenu) {
     struct Case {
         const char* name;
