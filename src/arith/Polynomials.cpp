@@ -147,6 +147,9 @@ std::int16_t DividePolynomials(PolynomialStore& store, int dividend, int divisor
     }
 
     CopyLocation(store, dividend, remainder);
+    // Half eliminated, the remainder is no polynomial yet: it stays untagged until its degree is
+    // set, so an overflow on the way leaves the location empty rather than a wrong polynomial.
+    store.LocationTag[remainder].clear();
     const double leading = Coefficient(store, divisor, m);
     for (int g = n; g >= m; --g) {
         StoreCoefficient(store, quotient, g - m, Coefficient(store, remainder, g) / leading);
@@ -196,6 +199,9 @@ void RaisePolynomialToPower(PolynomialStore& store, int source, int work, int de
     if (resultDegree > kMaxDegree) throw RunTimeError(kErrorSubscriptOutOfRange);
 
     CopyLocation(store, source, work);
+    // A partial power is no polynomial of its own: untagged, an overflow on the way leaves the
+    // work location empty.
+    store.LocationTag[work].clear();
     const int repeats = static_cast<int>(std::nearbyint(power - 1.0));
     for (int r = 0; r < repeats; ++r) {
         for (int i = sourceDegree; i >= 0; --i) {

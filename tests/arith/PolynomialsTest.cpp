@@ -536,52 +536,64 @@ TEST(RoundingOrder, LongDivisionEliminatesFromTheTop) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Overflow: any value that leaves the range of a double raises error 6.
+// Overflow: any value that leaves the range of a double raises error 6. The program ends then,
+// saving what the store holds, so no half-computed location may be left looking like a
+// polynomial: every location the routine writes is empty (untagged) after the error.
 
 TEST(Overflow, EveryRoutineRaisesTheOverflowError) {
     struct Case {
         std::string name;
         Coefficients f, g;  // no g: location 2 holds the zero polynomial and is not read
         void (*run)(PolynomialStore&);
+        std::vector<int> leftEmpty;
     };
     const std::vector<Case> cases = {
-        {"sum", {1.7e308}, {1.7e308}, [](PolynomialStore& s) { AddPolynomials(s, 1, 2, 3); }},
+        {"sum", {1.7e308}, {1.7e308}, [](PolynomialStore& s) { AddPolynomials(s, 1, 2, 3); }, {3}},
         {"difference",
          {-1.7e308},
          {1.7e308},
-         [](PolynomialStore& s) { SubtractPolynomials(s, 1, 2, 3); }},
+         [](PolynomialStore& s) { SubtractPolynomials(s, 1, 2, 3); },
+         {3}},
         {"product",
          {0, 1e200},
          {1e200},
-         [](PolynomialStore& s) { MultiplyPolynomials(s, 1, 2, 3); }},
+         [](PolynomialStore& s) { MultiplyPolynomials(s, 1, 2, 3); },
+         {3}},
         {"division by a tiny constant",
          {1e300},
          {1e-300},
-         [](PolynomialStore& s) { DividePolynomials(s, 1, 2, 3, 4); }},
+         [](PolynomialStore& s) { DividePolynomials(s, 1, 2, 3, 4); },
+         {3, 4}},
         {"long division by a tiny leading coefficient",
          {0, 0, 1e300},
          {1, 0, 1e-300},
-         [](PolynomialStore& s) { DividePolynomials(s, 1, 2, 3, 4); }},
+         [](PolynomialStore& s) { DividePolynomials(s, 1, 2, 3, 4); },
+         {3, 4}},
         {"synthetic division",
          {0, 1e300, 1e300},
          {-1e300, 1},
-         [](PolynomialStore& s) { DividePolynomials(s, 1, 2, 3, 4); }},
+         [](PolynomialStore& s) { DividePolynomials(s, 1, 2, 3, 4); },
+         {3, 4}},
         {"power of a polynomial",
          {1, 1e200},
          {},
-         [](PolynomialStore& s) { RaisePolynomialToPower(s, 1, 2, 3, 2); }},
+         [](PolynomialStore& s) { RaisePolynomialToPower(s, 1, 2, 3, 2); },
+         {2, 3}},
         {"power of a constant",
          {10},
          {},
-         [](PolynomialStore& s) { RaisePolynomialToPower(s, 1, 2, 3, 400); }},
+         [](PolynomialStore& s) { RaisePolynomialToPower(s, 1, 2, 3, 400); },
+         {2, 3}},
         {"substitution",
          {0, 0, 1},
          {1, 1e200},
-         [](PolynomialStore& s) { SubstitutePolynomial(s, 1, 2, 3, 4); }},
+         [](PolynomialStore& s) { SubstitutePolynomial(s, 1, 2, 3, 4); },
+         {3, 4, 11}},
         {"evaluation",
          {0, 0, 1e300},
          {},
-         [](PolynomialStore& s) { EvaluatePolynomial(s, 1, 1e10); }},
+         [](PolynomialStore& s) { EvaluatePolynomial(s, 1, 1e10); },
+         {}},
     };
     for (const Case& c : cases) {
         PolynomialStore store;
@@ -592,6 +604,9 @@ TEST(Overflow, EveryRoutineRaisesTheOverflowError) {
             ADD_FAILURE() << c.name << ": no error";
         } catch (const RunTimeError& error) {
             EXPECT_EQ(error.Number(), kErrorOverflow) << c.name;
+        }
+        for (int location : c.leftEmpty) {
+            EXPECT_EQ(store.LocationTag[location], "") << c.name << ": location " << location;
         }
     }
 }
