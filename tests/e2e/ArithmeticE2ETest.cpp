@@ -7,34 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "e2e/KaldexSteps.h"
 #include "e2e/PtyHarness.h"
 
 namespace kaldex::e2e {
 namespace {
-
-constexpr std::string_view kPause = "PRESS ANY KEY TO CONTINUE";
-
-// Chooses an item of the arithmetic menu by its digit and Enter.
-void ChooseItem(PtyHarness& pty, char item) {
-    pty.SendText(std::string(1, item));
-    pty.SendKey(Key::Enter);
-}
-
-// Item 7: location, degree, then the coefficients from a(0) up, Esc after the last; waits for the
-// pause under the stored polynomial.
-::testing::AssertionResult EnterPolynomial(PtyHarness& pty, char location,
-                                           const std::vector<std::string>& coefficients) {
-    ChooseItem(pty, '7');
-    if (auto asked = pty.WaitForTextAnywhere("Input the Location"); !asked) return asked;
-    pty.SendText(std::string(1, location) + "\r" + std::to_string(coefficients.size() - 1) + "\r");
-    if (auto grid = pty.WaitForTextAnywhere("a(0)"); !grid) return grid;
-    for (std::size_t k = 0; k < coefficients.size(); ++k) {
-        pty.SendText(coefficients[k]);
-        if (k + 1 < coefficients.size()) pty.SendKey(Key::Enter);
-    }
-    pty.SendKey(Key::Esc);
-    return pty.WaitForTextAt(24, 28, kPause);
-}
 
 TEST(ArithmeticE2E, EnterTwoPolynomialsAndAddThem) {
     PtyHarness pty;

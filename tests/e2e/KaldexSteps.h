@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "e2e/PtyHarness.h"
 
@@ -29,6 +31,29 @@ inline ::testing::AssertionResult ReachMainMenu(PtyHarness& pty) {
         if (auto legend = pty.WaitForTextAt(25, 1, kLegend); !legend) return legend;
     }
     return pty.WaitForQuiet();
+}
+
+// Chooses an item of the menu on the screen by its digit and Enter.
+inline void ChooseItem(PtyHarness& pty, char item) {
+    pty.SendText(std::string(1, item));
+    pty.SendKey(Key::Enter);
+}
+
+// From a menu that offers input by coefficients as `item`: location, degree, then the
+// coefficients from a(0) up, Esc after the last; waits for the pause under the stored polynomial.
+inline ::testing::AssertionResult EnterPolynomial(PtyHarness& pty, char location,
+                                                  const std::vector<std::string>& coefficients,
+                                                  char item = '7') {
+    ChooseItem(pty, item);
+    if (auto asked = pty.WaitForTextAnywhere("Input the Location"); !asked) return asked;
+    pty.SendText(std::string(1, location) + "\r" + std::to_string(coefficients.size() - 1) + "\r");
+    if (auto grid = pty.WaitForTextAnywhere("a(0)"); !grid) return grid;
+    for (std::size_t k = 0; k < coefficients.size(); ++k) {
+        pty.SendText(coefficients[k]);
+        if (k + 1 < coefficients.size()) pty.SendKey(Key::Enter);
+    }
+    pty.SendKey(Key::Esc);
+    return pty.WaitForTextAt(24, 28, kPause);
 }
 
 }  // namespace kaldex::e2e

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/KaldexSteps.h"
 #include "e2e/PtyHarness.h"
 
 namespace kaldex::e2e {
@@ -48,10 +49,10 @@ const char* Colour(int number, int fallback) {
 std::string ScreenSvg(const PtyHarness& pty) {
     const int rows = pty.Rows();
     const int columns = pty.Columns();
-    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
-                      std::to_string(columns * kCellWidth) + "\" height=\"" +
-                      std::to_string(rows * kCellHeight) +
-                      "\" font-family=\"DejaVu Sans Mono, Consolas, monospace\" font-size=\"15\">\n";
+    std::string svg =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+        std::to_string(columns * kCellWidth) + "\" height=\"" + std::to_string(rows * kCellHeight) +
+        "\" font-family=\"DejaVu Sans Mono, Consolas, monospace\" font-size=\"15\">\n";
     for (int r = 1; r <= rows; ++r) {
         const std::vector<std::string> glyphs = Glyphs(pty.RowText(r));
         const int y = (r - 1) * kCellHeight;
@@ -70,8 +71,7 @@ std::string ScreenSvg(const PtyHarness& pty) {
             if (glyph == " ") continue;
             svg += "<text x=\"" + std::to_string((c - 1) * kCellWidth) + "\" y=\"" +
                    std::to_string(y + kCellHeight - 4) + "\" fill=\"" +
-                   Colour(pty.ColoursAt(r, c).foreground, 7) + "\">" + Escaped(glyph) +
-                   "</text>\n";
+                   Colour(pty.ColoursAt(r, c).foreground, 7) + "\">" + Escaped(glyph) + "</text>\n";
         }
     }
     svg += "</svg>\n";
@@ -89,26 +89,17 @@ bool Require(const ::testing::AssertionResult& result) {
     return static_cast<bool>(result);
 }
 
-// Types one polynomial into a location from the arithmetic menu: its coefficients from power 0.
-bool EnterPolynomial(PtyHarness& pty, const std::string& location,
-                     const std::vector<std::string>& coefficients) {
-    pty.SendText("7\r");
-    if (!Require(pty.WaitForTextAnywhere("Location of the polynomial"))) return false;
-    pty.SendText(location + "\r" + std::to_string(coefficients.size() - 1) + "\r");
-    if (!Require(pty.WaitForTextAnywhere("The general equation has the form"))) return false;
-    for (const std::string& c : coefficients) pty.SendText(c + "\r");
-    pty.SendKey(Key::Esc);
-    if (!Require(pty.WaitForTextAnywhere("PRESS ANY KEY TO CONTINUE"))) return false;
+// Input by coefficients from the arithmetic menu, then back to that menu.
+bool EnterIntoArithmeticMenu(PtyHarness& pty, char location,
+                             const std::vector<std::string>& coefficients) {
+    if (!Require(EnterPolynomial(pty, location, coefficients))) return false;
     pty.SendText(" ");
     return Require(pty.WaitForTextAt(1, 27, "Polynomial Arithmetic Menu"));
 }
 
 int Run(const std::string& directory) {
     PtyHarness pty;
-    pty.Start();
-    if (!Require(pty.WaitForTextAnywhere("PRESS ANY KEY TO CONTINUE"))) return 1;
-    pty.SendText(" ");
-    if (!Require(pty.WaitForTextAt(1, 24, "Polynomial Program Main Menu v0.2"))) return 1;
+    if (!Require(ReachMainMenu(pty))) return 1;
     pty.SendKey(Key::Down);
     pty.SendKey(Key::Up);
     if (!Require(pty.WaitForQuiet())) return 1;
@@ -116,8 +107,8 @@ int Run(const std::string& directory) {
 
     pty.SendText("1\r");
     if (!Require(pty.WaitForTextAt(1, 27, "Polynomial Arithmetic Menu"))) return 1;
-    if (!EnterPolynomial(pty, "1", {"1", "0", "1"})) return 1;
-    if (!EnterPolynomial(pty, "2", {"2", "-3"})) return 1;
+    if (!EnterIntoArithmeticMenu(pty, '1', {"1", "0", "1"})) return 1;
+    if (!EnterIntoArithmeticMenu(pty, '2', {"2", "-3"})) return 1;
     pty.SendText("1\r");
     if (!Require(pty.WaitForTextAnywhere("The resulting polynomial is a:"))) return 1;
     if (!Require(pty.WaitForQuiet())) return 1;
