@@ -3,7 +3,7 @@
 # (as root, or through sudo); otherwise prints the exact command to run.
 set -euo pipefail
 
-packages=(cmake make g++ pkg-config libncurses-dev libgtest-dev libvterm-dev libbenchmark-dev)
+packages=(cmake make g++ pkg-config libncurses-dev libgtest-dev libvterm-dev libbenchmark-dev man-db)
 # libFuzzer targets are built only where clang is present; they are not required.
 
 missing=()

@@ -200,7 +200,7 @@ void PtyHarness::Start() {
     std::vector<char*> envp;
     for (std::string& entry : entries) envp.push_back(entry.data());
     envp.push_back(nullptr);
-    const std::string binary = KALDEX_BINARY;
+    const std::string binary = options_.binary;
     const std::string directory = directory_.string();
     char* const argv[] = {const_cast<char*>("kaldex"), nullptr};
 

@@ -83,6 +83,8 @@ struct PtyOptions {
     std::map<std::string, std::string> environment;
     // Put the menu file into the working directory before the start.
     bool copyMenuFile = true;
+    // The program to run: the built kaldex unless a test names another (an installed copy).
+    std::string binary = KALDEX_BINARY;
     // Signals the program starts with ignored, as under nohup; all others start at default.
     std::vector<int> ignoredSignals;
 };

@@ -1,0 +1,43 @@
+// The installed program: put into a temporary DESTDIR by the install rules, then started on a
+// pseudo-terminal from a directory without a menu file, it finds its own copy and reaches the
+// main menu.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "e2e/KaldexSteps.h"
+#include "e2e/PtyHarness.h"
+
+namespace kaldex::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(InstallE2E, InstalledProgramStartsFromADirectoryWithoutMenuFile) {
+    const fs::path destdir =
+        fs::temp_directory_path() / ("kaldex-install-" + std::to_string(getpid()));
+    fs::remove_all(destdir);
+    const std::string command = "DESTDIR='" + destdir.string() + "' cmake --install '" +
+                                KALDEX_BUILD_DIR + "' --prefix /usr/local > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const fs::path prefix = destdir / "usr/local";
+    EXPECT_TRUE(fs::exists(prefix / "share/kaldex/KALDMENU.DAT"));
+    EXPECT_TRUE(fs::exists(prefix / "share/man/man1/kaldex.1"));
+
+    PtyOptions options;
+    options.copyMenuFile = false;
+    options.binary = (prefix / "bin/kaldex").string();
+    {
+        PtyHarness pty(options);
+        ASSERT_FALSE(fs::exists(pty.Directory() / "KALDMENU.DAT"));
+        ASSERT_TRUE(ReachMainMenu(pty));
+        EXPECT_NE(pty.RowText(3).find("1. Polynomial arithmetic"), std::string::npos);
+    }
+    fs::remove_all(destdir);
+}
+
+}  // namespace
+}  // namespace kaldex::e2e
