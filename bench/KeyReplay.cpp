@@ -65,6 +65,22 @@ char ProcessState(pid_t pid) {
     return close == std::string::npos || close + 2 >= text.size() ? '?' : text[close + 2];
 }
 
+// Terminal output made readable: escape as \e, other control characters as ^X.
+std::string Visible(std::string_view bytes) {
+    std::string text;
+    for (const char c : bytes) {
+        if (c == '\x1b') {
+            text += "\\e";
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            text += '^';
+            text += static_cast<char>(c + 0x40);
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
+
 // One cell as the user sees it.
 struct CellLook {
     std::string text;
@@ -360,8 +376,9 @@ Figures RunScript(const Script& script, bool verbose) {
         screen = std::move(after);
         if (verbose) {
             const long long cpu = CpuNanoseconds(pty.Pid());
-            std::printf("  key %3zu: %6zu bytes %5ld cells %8.1f us\n", i + 1,
-                        pty.Output().size() - keyBytes, changed, (cpu - keyCpu) / 1e3);
+            std::printf("  key %3zu: %6zu bytes %5ld cells %8.1f us  %s\n", i + 1,
+                        pty.Output().size() - keyBytes, changed, (cpu - keyCpu) / 1e3,
+                        Visible(pty.Output().substr(keyBytes, 160)).c_str());
             keyBytes = pty.Output().size();
             keyCpu = cpu;
         }

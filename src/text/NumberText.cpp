@@ -4,6 +4,8 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <system_error>
 
@@ -41,12 +43,36 @@ DecimalDigits Expansion(double magnitude, int precision) {
     return out;
 }
 
+// Whether the exact decimal expansion of a finite non-zero magnitude is short: an integer below
+// 10^17, or m * 2^-k whose digits are those of m * 5^k, below 10^17. The first expansion of such
+// a value is exact, and the zeros it ends in are real ones. Integers, halves and the other short
+// binary fractions people type are of this kind.
+bool ExactlyShort(double magnitude) {
+    constexpr std::uint64_t kLimit = 100'000'000'000'000'000ULL;  // 10^17
+    int binaryExponent = 0;
+    const double fraction = std::frexp(magnitude, &binaryExponent);
+    // magnitude = mantissa * 2^exponent, exactly.
+    auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, DBL_MANT_DIG));
+    int exponent = binaryExponent - DBL_MANT_DIG;
+    while (mantissa % 2 == 0) {
+        mantissa /= 2;
+        ++exponent;
+    }
+    const std::uint64_t factor = exponent >= 0 ? 2 : 5;
+    for (int i = 0; i < std::abs(exponent); ++i) {
+        if (mantissa >= kLimit / factor) return false;
+        mantissa *= factor;
+    }
+    return mantissa < kLimit;
+}
+
 // The magnitude of a finite non-zero value rounded to 16 significant digits, to nearest with
 // ties away from zero. The exact leading digits are found first so that a seventeenth digit 5
 // is seen as it is and not as the result of an earlier rounding.
 DecimalDigits RoundedDigits(double magnitude) {
     DecimalDigits expansion = Expansion(magnitude, kShortPrecision);
-    if (expansion.digits.find_first_not_of('0', kSignificantDigits + 1) == std::string::npos)
+    if (expansion.digits.find_first_not_of('0', kSignificantDigits + 1) == std::string::npos &&
+        !ExactlyShort(magnitude))
         expansion = Expansion(magnitude, kExactPrecision);
     const std::string& mantissa = expansion.digits;
     int exponent = expansion.exponent;
