@@ -27,6 +27,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Runs of each script, and of the start-up, whose median is reported.
+constexpr int kRuns = 7;
+
 constexpr std::string_view kPause = "PRESS ANY KEY TO CONTINUE";
 constexpr std::string_view kMainTitle = "Polynomial Program Main Menu v0.2";
 constexpr std::string_view kArithmeticTitle = "Polynomial Arithmetic Menu";
@@ -439,7 +442,16 @@ int Main(bool verbose, const std::string& only) {
                 "cells/key", "bytes/cell", "cpu ms/key", "peak KiB");
     for (const Script& script : scripts) {
         if (script.name.find(only) == std::string::npos) continue;
-        const Figures f = RunScript(script, verbose);
+        // Bytes and cells are the same every time; CPU time varies with the load of the
+        // machine: the median of several runs.
+        std::vector<Figures> runs;
+        for (int i = 0; i < (verbose ? 1 : kRuns); ++i) runs.push_back(RunScript(script, verbose));
+        std::sort(runs.begin(), runs.end(), [](const Figures& a, const Figures& b) {
+            return a.cpuNanoseconds < b.cpuNanoseconds;
+        });
+        Figures f = runs[runs.size() / 2];
+        for (const Figures& run : runs)
+            f.peakKilobytes = std::max(f.peakKilobytes, run.peakKilobytes);
         const double keys = static_cast<double>(f.keys);
         std::printf("%-20s %5ld %9lld %9.1f %10.1f %10.2f %11.4f %8ld\n", script.name.c_str(),
                     f.keys, f.bytes, static_cast<double>(f.bytes) / keys,
@@ -452,7 +464,7 @@ int Main(bool verbose, const std::string& only) {
     if (std::string("start-up").find(only) == std::string::npos) return 0;
     // Start-up varies with the cache and the scheduler: the median of several runs.
     std::vector<StartUp> runs;
-    for (int i = 0; i < 7; ++i) runs.push_back(MeasureStartUp());
+    for (int i = 0; i < kRuns; ++i) runs.push_back(MeasureStartUp());
     std::sort(runs.begin(), runs.end(),
               [](const StartUp& a, const StartUp& b) { return a.milliseconds < b.milliseconds; });
     long peak = 0;

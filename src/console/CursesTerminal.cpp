@@ -381,6 +381,12 @@ struct CursesTerminal::Session {
     std::string cursorStyleReset;  // Se
     SavedActions savedActions;
 
+    // The curses form of a cell: its glyph in its colours. setcchar measures the width of each
+    // character it is given, so the forms of a colour are made once, when it is first drawn.
+    using CellForms = std::array<cchar_t, 256>;
+    const cchar_t& CellForm(const Cell& cell);
+    std::array<std::unique_ptr<CellForms>, 256> cellForms;
+
     // What the pad holds, so that only changed cells are put into it.
     Screen::Cells drawn{};
     bool drawnValid = false;
@@ -470,6 +476,21 @@ void CursesTerminal::Session::SetCursor(int wanted) {
     cursorState = wanted;
 }
 
+const cchar_t& CursesTerminal::Session::CellForm(const Cell& cell) {
+    std::unique_ptr<CellForms>& forms = cellForms[cell.colour];
+    if (!forms) {
+        forms = std::make_unique<CellForms>();
+        const Look look = LookOf(colourMode, cell.colour);
+        for (int byte = 0; byte < 256; ++byte) {
+            const wchar_t glyph[2] = {
+                look.blank ? L' ' : Glyph(static_cast<unsigned char>(byte), utf8), L'\0'};
+            setcchar(&(*forms)[static_cast<std::size_t>(byte)], glyph, look.attributes, look.pair,
+                     nullptr);
+        }
+    }
+    return (*forms)[cell.character];
+}
+
 void CursesTerminal::Session::ShowNarrowNotice(int lines, int columns) {
     if (narrow && lines == drawnLines && columns == drawnColumns) return;
     narrow = true;
@@ -510,17 +531,27 @@ void CursesTerminal::Session::Draw(const Screen& screen) {
         drawnRows = rows;
     }
 
-    for (int row = 1; row <= rows; ++row) {
-        for (int column = 1; column <= Screen::kColumns; ++column) {
-            const Cell& cell = screen.At(row, column);
-            Cell& previous = drawn[(row - 1) * Screen::kColumns + (column - 1)];
-            if (drawnValid && previous == cell) continue;
-            previous = cell;
-            const Look look = LookOf(colourMode, cell.colour);
-            const wchar_t glyph[2] = {look.blank ? L' ' : Glyph(cell.character, utf8), L'\0'};
-            cchar_t drawnCell;
-            setcchar(&drawnCell, glyph, look.attributes, look.pair, nullptr);
-            mvwadd_wchnstr(pad, row - 1, column - 1, &drawnCell, 1);
+    // Each run of changed cells of a row goes into the pad in one call.
+    const Screen::Cells& cells = screen.AllCells();
+    std::array<cchar_t, Screen::kColumns> run;
+    for (int row = 0; row < rows; ++row) {
+        const std::size_t rowStart = static_cast<std::size_t>(row) * Screen::kColumns;
+        int column = 0;
+        while (column < Screen::kColumns) {
+            if (drawnValid && drawn[rowStart + column] == cells[rowStart + column]) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            int length = 0;
+            while (column < Screen::kColumns &&
+                   !(drawnValid && drawn[rowStart + column] == cells[rowStart + column])) {
+                const Cell& cell = cells[rowStart + column];
+                drawn[rowStart + column] = cell;
+                run[static_cast<std::size_t>(length++)] = CellForm(cell);
+                ++column;
+            }
+            mvwadd_wchnstr(pad, row, first, run.data(), length);
         }
     }
     drawnValid = true;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -43,15 +44,16 @@ DecimalDigits Expansion(double magnitude, int precision) {
     return out;
 }
 
-// Whether the exact decimal expansion of a finite non-zero magnitude is short: an integer below
-// 10^17, or m * 2^-k whose digits are those of m * 5^k, below 10^17. The first expansion of such
-// a value is exact, and the zeros it ends in are real ones. Integers, halves and the other short
-// binary fractions people type are of this kind.
-bool ExactlyShort(double magnitude) {
+// The exact decimal expansion of a finite non-zero magnitude when it is short: magnitude is
+// m * 2^k exactly, whose digits are those of the integer m * 2^k when k >= 0 and those of
+// m * 5^-k otherwise (the same value times 10^-k); short means that integer is below 10^17.
+// Integers, halves and the other short binary fractions people type are of this kind, and
+// their digits come without a decimal expansion by the library. The digits are filled with
+// zeros to the seventeen that the rounding looks at.
+std::optional<DecimalDigits> ShortExactExpansion(double magnitude) {
     constexpr std::uint64_t kLimit = 100'000'000'000'000'000ULL;  // 10^17
     int binaryExponent = 0;
     const double fraction = std::frexp(magnitude, &binaryExponent);
-    // magnitude = mantissa * 2^exponent, exactly.
     auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, DBL_MANT_DIG));
     int exponent = binaryExponent - DBL_MANT_DIG;
     while (mantissa % 2 == 0) {
@@ -60,19 +62,25 @@ bool ExactlyShort(double magnitude) {
     }
     const std::uint64_t factor = exponent >= 0 ? 2 : 5;
     for (int i = 0; i < std::abs(exponent); ++i) {
-        if (mantissa >= kLimit / factor) return false;
+        if (mantissa >= kLimit / factor) return std::nullopt;
         mantissa *= factor;
     }
-    return mantissa < kLimit;
+    if (mantissa >= kLimit) return std::nullopt;
+    DecimalDigits out;
+    out.digits = std::to_string(mantissa);
+    out.exponent = static_cast<int>(out.digits.size()) - 1 + std::min(exponent, 0);
+    out.digits.resize(std::max<std::size_t>(out.digits.size(), kSignificantDigits + 1), '0');
+    return out;
 }
 
 // The magnitude of a finite non-zero value rounded to 16 significant digits, to nearest with
 // ties away from zero. The exact leading digits are found first so that a seventeenth digit 5
 // is seen as it is and not as the result of an earlier rounding.
 DecimalDigits RoundedDigits(double magnitude) {
-    DecimalDigits expansion = Expansion(magnitude, kShortPrecision);
-    if (expansion.digits.find_first_not_of('0', kSignificantDigits + 1) == std::string::npos &&
-        !ExactlyShort(magnitude))
+    std::optional<DecimalDigits> exact = ShortExactExpansion(magnitude);
+    DecimalDigits expansion = exact ? *exact : Expansion(magnitude, kShortPrecision);
+    if (!exact &&
+        expansion.digits.find_first_not_of('0', kSignificantDigits + 1) == std::string::npos)
         expansion = Expansion(magnitude, kExactPrecision);
     const std::string& mantissa = expansion.digits;
     int exponent = expansion.exponent;
