@@ -79,8 +79,7 @@ KeyCode EditField(Console& console, std::string& text, int row, int firstColumn,
         if (ApplyFieldKey(state, key, width, allowed)) break;
     }
     text = state.text;
-    // Whoever shows the cursor next expects its ordinary shape.
-    screen.SetCursorShape(CursorShape::Normal);
+    // The cursor keeps the shape of the last mode: whoever shows it next shows it so.
     screen.SetColours(15, 1);
     return key;
 }

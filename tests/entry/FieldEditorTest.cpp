@@ -130,7 +130,7 @@ TEST(FieldEditor, ReturnsWithCursorHiddenAndNormalColours) {
     Screen& s = t.screen();
     EXPECT_EQ(test::RowText(s, 5).substr(9, 5), "1234 ");  // cut to the width
     EXPECT_FALSE(s.CursorVisible());
-    EXPECT_EQ(s.GetCursorShape(), CursorShape::Normal);
+    EXPECT_EQ(s.GetCursorShape(), CursorShape::Insert);  // the shape is not set back
     EXPECT_EQ(s.Foreground(), 15);
     EXPECT_EQ(s.Background(), 1);
     EXPECT_EQ(ColoursAt(s, 5, 10), (Colours{1, 7}));  // not redrawn after the last key
