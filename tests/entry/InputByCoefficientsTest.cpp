@@ -181,5 +181,27 @@ TEST(InputMenu, RunsTheChosenItemAndPauses) {
     EXPECT_EQ(TrimmedRow(t.screen(), 3), "> 1. Input by coefficients        <");
 }
 
+// Each item leads to its own screen, which shows its subtitle and asks for the location.
+TEST(InputMenu, EachItemReachesItsScreen) {
+    struct Case {
+        const char* keys;
+        std::string title;  // "Polynomial Utilities Menu" and the subtitle, centred
+    };
+    const Case cases[] = {
+        {"1\r", std::string(13, ' ') + "Polynomial Utilities Menu: Imputing by coefficients"},
+        {"2\r", std::string(17, ' ') + "Polynomial Utilities Menu: Inputting by roots"},
+        {"3\r", std::string(11, ' ') + "Polynomial Utilities Menu: Generating a random polynomial"},
+    };
+    for (const Case& c : cases) {
+        TestKaldex t;
+        t.kaldex.console.CurrentTitle = "Polynomial Utilities Menu";
+        t.terminal.Type(c.keys);
+        EXPECT_FALSE(t.Run([](Kaldex& k) { InputPolynomialsMenu(k); }));  // waits for the answer
+        EXPECT_TRUE(RowsAre(t.screen(), 1,
+                            {c.title, "", "Input the Location of the polynomial (0-10)-->?", ""}))
+            << "keys \"" << c.keys << '"';
+    }
+}
+
 }  // namespace
 }  // namespace kaldex
