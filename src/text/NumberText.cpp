@@ -1,6 +1,8 @@
 #include "text/NumberText.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -24,21 +26,36 @@ constexpr int kShortPrecision = 40;
 // of the smallest subnormals, has 767 significant digits).
 constexpr int kExactPrecision = 780;
 
-struct DecimalDigits {
-    std::string digits;  // no leading zero, no trailing zero, 1 to 16 digits
-    int exponent = 0;    // value = d1.d2d3... times ten to this power
+// The first seventeen significant digits of a magnitude ('0' past the end of a shorter
+// expansion), whether every digit after them is 0, and the exponent: value = d1.d2d3... times
+// ten to this power.
+struct LeadingDigits {
+    std::array<char, kSignificantDigits + 1> digits{};
+    bool zeroTail = true;
+    int exponent = 0;
 };
 
+void PutDigit(LeadingDigits& out, std::size_t& count, char digit) {
+    if (count < out.digits.size()) {
+        out.digits[count] = digit;
+    } else if (digit != '0') {
+        out.zeroTail = false;
+    }
+    ++count;
+}
+
 // The digits of the magnitude in scientific form to the given precision, and its exponent.
-DecimalDigits Expansion(double magnitude, int precision) {
+LeadingDigits Expansion(double magnitude, int precision) {
     char buffer[kExactPrecision + 32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
                                       std::chars_format::scientific, precision);
     const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
     const std::size_t marker = text.find('e');
-    DecimalDigits out;
+    LeadingDigits out;
+    out.digits.fill('0');
+    std::size_t count = 0;
     for (char c : text.substr(0, marker))
-        if (c != '.') out.digits.push_back(c);
+        if (c != '.') PutDigit(out, count, c);
     std::from_chars(text.data() + marker + 1 + (text[marker + 1] == '+' ? 1 : 0),
                     text.data() + text.size(), out.exponent);
     return out;
@@ -48,58 +65,64 @@ DecimalDigits Expansion(double magnitude, int precision) {
 // m * 2^k exactly, whose digits are those of the integer m * 2^k when k >= 0 and those of
 // m * 5^-k otherwise (the same value times 10^-k); short means that integer is below 10^17.
 // Integers, halves and the other short binary fractions people type are of this kind, and
-// their digits come without a decimal expansion by the library. The digits are filled with
-// zeros to the seventeen that the rounding looks at.
-std::optional<DecimalDigits> ShortExactExpansion(double magnitude) {
+// their digits come without a decimal expansion by the library.
+std::optional<LeadingDigits> ShortExactExpansion(double magnitude) {
     constexpr std::uint64_t kLimit = 100'000'000'000'000'000ULL;  // 10^17
     int binaryExponent = 0;
     const double fraction = std::frexp(magnitude, &binaryExponent);
     auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, DBL_MANT_DIG));
-    int exponent = binaryExponent - DBL_MANT_DIG;
-    while (mantissa % 2 == 0) {
-        mantissa /= 2;
-        ++exponent;
-    }
+    const int zeros = std::countr_zero(mantissa);
+    mantissa >>= zeros;
+    const int exponent = binaryExponent - DBL_MANT_DIG + zeros;
     const std::uint64_t factor = exponent >= 0 ? 2 : 5;
     for (int i = 0; i < std::abs(exponent); ++i) {
         if (mantissa >= kLimit / factor) return std::nullopt;
         mantissa *= factor;
     }
     if (mantissa >= kLimit) return std::nullopt;
-    DecimalDigits out;
-    out.digits = std::to_string(mantissa);
-    out.exponent = static_cast<int>(out.digits.size()) - 1 + std::min(exponent, 0);
-    out.digits.resize(std::max<std::size_t>(out.digits.size(), kSignificantDigits + 1), '0');
+    char text[24];
+    const auto result = std::to_chars(text, text + sizeof text, mantissa);
+    LeadingDigits out;
+    out.digits.fill('0');
+    std::size_t count = 0;
+    for (const char* c = text; c != result.ptr; ++c) PutDigit(out, count, *c);
+    out.exponent = static_cast<int>(result.ptr - text) - 1 + std::min(exponent, 0);
     return out;
 }
+
+// A magnitude rounded to 16 significant digits: `count` digits without trailing zeros, and the
+// exponent as above.
+struct RoundedDigits {
+    std::array<char, kSignificantDigits> digits{};
+    int count = 0;
+    int exponent = 0;
+};
 
 // The magnitude of a finite non-zero value rounded to 16 significant digits, to nearest with
 // ties away from zero. The exact leading digits are found first so that a seventeenth digit 5
 // is seen as it is and not as the result of an earlier rounding.
-DecimalDigits RoundedDigits(double magnitude) {
-    std::optional<DecimalDigits> exact = ShortExactExpansion(magnitude);
-    DecimalDigits expansion = exact ? *exact : Expansion(magnitude, kShortPrecision);
-    if (!exact &&
-        expansion.digits.find_first_not_of('0', kSignificantDigits + 1) == std::string::npos)
-        expansion = Expansion(magnitude, kExactPrecision);
-    const std::string& mantissa = expansion.digits;
-    int exponent = expansion.exponent;
+RoundedDigits Rounded(double magnitude) {
+    const std::optional<LeadingDigits> exact = ShortExactExpansion(magnitude);
+    LeadingDigits leading = exact ? *exact : Expansion(magnitude, kShortPrecision);
+    if (!exact && leading.zeroTail) leading = Expansion(magnitude, kExactPrecision);
 
-    std::string digits = mantissa.substr(0, kSignificantDigits);
-    if (mantissa[kSignificantDigits] >= '5') {
+    RoundedDigits out;
+    std::copy_n(leading.digits.begin(), kSignificantDigits, out.digits.begin());
+    out.exponent = leading.exponent;
+    if (leading.digits[kSignificantDigits] >= '5') {
         int i = kSignificantDigits - 1;
-        while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9')
-            digits[static_cast<std::size_t>(i--)] = '0';
+        while (i >= 0 && out.digits[static_cast<std::size_t>(i)] == '9')
+            out.digits[static_cast<std::size_t>(i--)] = '0';
         if (i < 0) {
-            digits.insert(digits.begin(), '1');
-            digits.pop_back();
-            ++exponent;
+            out.digits[0] = '1';  // 9999999999999999|5 becomes 1000000000000000
+            ++out.exponent;
         } else {
-            ++digits[static_cast<std::size_t>(i)];
+            ++out.digits[static_cast<std::size_t>(i)];
         }
     }
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    return {digits, exponent};
+    out.count = kSignificantDigits;
+    while (out.count > 1 && out.digits[static_cast<std::size_t>(out.count - 1)] == '0') --out.count;
+    return out;
 }
 
 }  // namespace
@@ -109,36 +132,44 @@ std::string NumberText(double value) {
     // escaped the checks made when values are stored.
     if (!std::isfinite(value)) throw RunTimeError(kErrorOverflow);
     if (value == 0.0) return " 0";
-    std::string out(1, std::signbit(value) ? '-' : ' ');
-    const DecimalDigits d = RoundedDigits(std::fabs(value));
-    const int n = static_cast<int>(d.digits.size());
+    const RoundedDigits d = Rounded(std::fabs(value));
+    // The text is made in place: at most a sign, a point, 15 zeros and 16 digits.
+    char text[40];
+    std::size_t length = 0;
+    const auto put = [&](char c) { text[length++] = c; };
+    const auto putDigits = [&](int from, int to) {
+        for (int i = from; i < to; ++i) put(d.digits[static_cast<std::size_t>(i)]);
+    };
+    put(std::signbit(value) ? '-' : ' ');
+    const int n = d.count;
     const int before = d.exponent + 1;  // digits before the decimal point
     const int e = before - n;           // value = D times ten to e
     if (e >= -kSignificantDigits && before <= kSignificantDigits) {
         if (e >= 0) {
-            out += d.digits;
-            out.append(static_cast<std::size_t>(e), '0');
+            putDigits(0, n);
+            for (int i = 0; i < e; ++i) put('0');
         } else if (before > 0) {
-            out += d.digits.substr(0, static_cast<std::size_t>(before));
-            out += '.';
-            out += d.digits.substr(static_cast<std::size_t>(before));
+            putDigits(0, before);
+            put('.');
+            putDigits(before, n);
         } else {
-            out += '.';
-            out.append(static_cast<std::size_t>(-before), '0');
-            out += d.digits;
+            put('.');
+            for (int i = 0; i < -before; ++i) put('0');
+            putDigits(0, n);
         }
-        return out;
+        return std::string(text, length);
     }
-    out += d.digits[0];
+    put(d.digits[0]);
     if (n > 1) {
-        out += '.';
-        out += d.digits.substr(1);
+        put('.');
+        putDigits(1, n);
     }
-    out += 'D';
-    out += d.exponent < 0 ? '-' : '+';
-    std::string power = std::to_string(std::abs(d.exponent));
-    if (power.size() < 2) power.insert(power.begin(), '0');
-    return out + power;
+    put('D');
+    put(d.exponent < 0 ? '-' : '+');
+    const int power = std::abs(d.exponent);
+    if (power < 10) put('0');
+    const auto result = std::to_chars(text + length, text + sizeof text, power);
+    return std::string(text, static_cast<std::size_t>(result.ptr - text));
 }
 
 std::string IntegerText(std::int64_t value) {
