@@ -514,8 +514,11 @@ void CursesTerminal::Session::Draw(const Screen& screen) {
         return;
     }
     const int rows = screen.Rows();
+    // Whether every line of the view goes to curses again, or only the changed ones.
+    bool wholeView = false;
     if (fullRedraw || narrow || lines != drawnLines || columns != drawnColumns ||
         rows != drawnRows) {
+        wholeView = true;
         // Blank the whole terminal, then lay the pad over it.
         werase(stdscr);
         wnoutrefresh(stdscr);
@@ -534,6 +537,7 @@ void CursesTerminal::Session::Draw(const Screen& screen) {
     // Each run of changed cells of a row goes into the pad in one call.
     const Screen::Cells& cells = screen.AllCells();
     std::array<cchar_t, Screen::kColumns> run;
+    std::array<bool, Screen::kMaxRows> rowChanged{};
     for (int row = 0; row < rows; ++row) {
         const std::size_t rowStart = static_cast<std::size_t>(row) * Screen::kColumns;
         int column = 0;
@@ -552,6 +556,7 @@ void CursesTerminal::Session::Draw(const Screen& screen) {
                 ++column;
             }
             mvwadd_wchnstr(pad, row, first, run.data(), length);
+            rowChanged[static_cast<std::size_t>(row)] = true;
         }
     }
     drawnValid = true;
@@ -560,15 +565,28 @@ void CursesTerminal::Session::Draw(const Screen& screen) {
     const int visible = std::min(lines, rows);
     const int cursorRow = std::clamp(screen.CursorRow(), 1, rows);
     const int cursorColumn = std::clamp(screen.CursorColumn(), 1, Screen::kColumns);
+    const int shownTop = viewTop;
     if (cursorRow - 1 < viewTop) viewTop = cursorRow - 1;
     if (cursorRow > viewTop + visible) viewTop = cursorRow - visible;
     viewTop = std::clamp(viewTop, 0, rows - visible);
+    if (viewTop != shownTop) wholeView = true;
     wmove(pad, cursorRow - 1, cursorColumn - 1);
 
     const int wanted =
         !screen.CursorVisible() ? 0 : (screen.GetCursorShape() == CursorShape::Insert ? 2 : 1);
     if (wanted == 0) SetCursor(0);
-    pnoutrefresh(pad, viewTop, 0, 0, 0, visible - 1, Screen::kColumns - 1);
+    if (wholeView) {
+        pnoutrefresh(pad, viewTop, 0, 0, 0, visible - 1, Screen::kColumns - 1);
+    } else {
+        // pnoutrefresh compares every cell of the lines it is given, changed or not: it gets
+        // the changed lines, and the cursor's line, which carries the cursor's position.
+        for (int line = 0; line < visible; ++line) {
+            const int padRow = viewTop + line;
+            if (rowChanged[static_cast<std::size_t>(padRow)] || padRow == cursorRow - 1) {
+                pnoutrefresh(pad, padRow, 0, line, 0, line, Screen::kColumns - 1);
+            }
+        }
+    }
     doupdate();
     if (wanted != 0) SetCursor(wanted);
 }
