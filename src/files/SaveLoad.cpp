@@ -44,11 +44,19 @@ std::string ListingLine(const SaveFileEntry& entry) {
     return line + date;
 }
 
-// Writes a line over whatever the listing left on its rows: the text is padded with blanks to
-// the end of its last row (a line that ends in column 80 adds no empty row).
+// Writes a line over whatever the listing left on its rows: the text in the current colours,
+// then blanks to the end of its last row in the listing's light grey on black, so that the row
+// holds the message alone on the black of the listing screen (a line that ends in column 80
+// adds no empty row).
 void WriteOverListing(Screen& screen, const std::string& text) {
     const std::size_t rows = text.empty() ? 1 : (text.size() + 79) / 80;
-    screen.WriteLine(text + std::string(rows * 80 - text.size(), ' '));
+    const int foreground = screen.Foreground();
+    const int background = screen.Background();
+    screen.Write(text);
+    screen.SetColours(7, 0);
+    screen.WriteBlanks(static_cast<int>(rows * 80 - text.size()));
+    screen.SetColours(foreground, background);
+    screen.WriteLine("");
 }
 
 // The screen rows a line takes in the 80-column window.

@@ -153,10 +153,16 @@ TEST(LoadPolynomials, LoadsAFileInLowerCaseIntoAnEmptyStore) {
     SetPolynomial(expected, 0, {0.5, -3, 2});
     SetPolynomial(expected, 10, {0, 1.5e20});
     EXPECT_TRUE(SameStore(s.t.store(), expected));
-    EXPECT_NE(WindowText(s.t.screen()).find("File SAVE0012.KLD successfully loaded."),
-              std::string::npos)
-        << Dump(s.t.screen());
+    // The message takes the place of the listing line under the answer; the rest of its row is
+    // blank on the black of the listing, not on blue.
+    EXPECT_TRUE(RowsAre(s.t.screen(), 4,
+                        {"(0000-9999)-->? 12", "File SAVE0012.KLD successfully loaded.", ""}));
+    EXPECT_EQ(ColoursAt(s.t.screen(), 5, 38), (Colours{15, 1}));
+    EXPECT_EQ(ColoursAt(s.t.screen(), 5, 39), (Colours{7, 0}));
+    EXPECT_EQ(ColoursAt(s.t.screen(), 5, 80), (Colours{7, 0}));
+    EXPECT_EQ(s.t.screen().CursorRow(), 6);
     EXPECT_EQ(s.t.screen().Foreground(), 15);
+    EXPECT_EQ(s.t.screen().Background(), 1);
 }
 
 TEST(LoadPolynomials, AsksBeforeOverwritingAndLeavesTheStoreOnNo) {
