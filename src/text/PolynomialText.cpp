@@ -1,6 +1,7 @@
 #include "text/PolynomialText.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "text/NumberText.h"
@@ -11,17 +12,22 @@ namespace {
 
 constexpr std::size_t kLineWidth = 80;
 
-// NumberText without its sign position.
-std::string Magnitude(double value) {
-    return NumberText(std::fabs(value)).substr(1);
+// NumberText without its sign position, appended.
+void AppendMagnitude(std::string& out, double value) {
+    const std::string text = NumberText(std::fabs(value));
+    out.append(text, 1);
 }
-std::string Power(int power) {
-    return IntegerText(power).substr(1);
+
+// A power written without sign or blanks, appended.
+void AppendPower(std::string& out, int power) {
+    char digits[12];
+    const auto result = std::to_chars(digits, digits + sizeof digits, power);
+    out.append(digits, result.ptr);
 }
 
 // The coefficient of a term, left out when it is exactly one.
-std::string Coefficient(double value) {
-    return std::fabs(value) == 1.0 ? "" : Magnitude(value);
+void AppendCoefficient(std::string& out, double value) {
+    if (std::fabs(value) != 1.0) AppendMagnitude(out, value);
 }
 
 const char* Separator(double value) {
@@ -46,26 +52,49 @@ std::string PolynomialText(const PolynomialStore& store, int location) {
     const int n = std::clamp<int>(store.DegreeTable[location], 0, kMaxDegree);
     if (n == 0) return c[0] == 0.0 ? "0" : NumberText(c[0]).substr(c[0] < 0.0 ? 0 : 1);
 
+    // Each term is made in one string that is used again for the next, and then fitted in.
     std::string text;
+    std::string term;
     if (n >= 2 && c[n] != 0.0) {
         if (c[n] < 0.0) text = " - ";
-        text += Coefficient(c[n]) + "x^" + Power(n);
+        AppendCoefficient(text, c[n]);
+        text += "x^";
+        AppendPower(text, n);
     }
-    for (int j = n - 1; j >= 2; --j)
-        if (c[j] != 0.0) AppendFitted(text, Separator(c[j]) + Coefficient(c[j]) + "x^" + Power(j));
+    for (int j = n - 1; j >= 2; --j) {
+        if (c[j] == 0.0) continue;
+        term = Separator(c[j]);
+        AppendCoefficient(term, c[j]);
+        term += "x^";
+        AppendPower(term, j);
+        AppendFitted(text, term);
+    }
     if (c[1] != 0.0) {
-        const std::string sign = n != 1 ? Separator(c[1]) : c[1] < 0.0 ? "- " : "";
-        AppendFitted(text, sign + Coefficient(c[1]) + "x");
+        term = n != 1 ? Separator(c[1]) : c[1] < 0.0 ? "- " : "";
+        AppendCoefficient(term, c[1]);
+        term += 'x';
+        AppendFitted(text, term);
     }
-    if (c[0] != 0.0) AppendFitted(text, Separator(c[0]) + Magnitude(c[0]));
+    if (c[0] != 0.0) {
+        term = Separator(c[0]);
+        AppendMagnitude(term, c[0]);
+        AppendFitted(text, term);
+    }
     return text;
 }
 
 std::string GeneralFormText(int degree) {
     if (degree <= 0) return "a(0)";
     std::string text;
-    for (int k = degree; k >= 2; --k)
-        AppendFitted(text, "a(" + Power(k) + ")x^" + Power(k) + " + ");
+    std::string term;
+    for (int k = degree; k >= 2; --k) {
+        term = "a(";
+        AppendPower(term, k);
+        term += ")x^";
+        AppendPower(term, k);
+        term += " + ";
+        AppendFitted(text, term);
+    }
     AppendFitted(text, "a(1)x + a(0)");
     return text;
 }
