@@ -170,8 +170,13 @@ TEST(LoadPolynomials, AsksBeforeOverwritingAndLeavesTheStoreOnNo) {
     s.FillStore();
     const PolynomialStore before = s.t.store();
     s.dir.Write("SAVE0001.KLD", kWorkedExample);
+    EXPECT_FALSE(s.Load());  // the cursor shows right after the question while it waits
+    EXPECT_EQ(s.t.screen().CursorRow(), 3);
+    EXPECT_EQ(s.t.screen().CursorColumn(), 79);
+    EXPECT_TRUE(s.t.screen().CursorVisible());
     s.t.terminal.Type("n");
     EXPECT_TRUE(s.Load());
+    EXPECT_FALSE(s.t.screen().CursorVisible());
     EXPECT_TRUE(
         RowsAre(s.t.screen(), 1,
                 {"               Polynomial Utilities Menu: Loading coefficients", "",
