@@ -440,6 +440,10 @@ int Main(bool verbose, const std::string& only) {
     std::printf("keyreplay: kaldex on an 80x25 pseudo-terminal (TERM=xterm-256color)\n\n");
     std::printf("%-20s %5s %9s %9s %10s %10s %11s %8s\n", "script", "keys", "bytes", "bytes/key",
                 "cells/key", "bytes/cell", "cpu ms/key", "peak KiB");
+    double highlightBytesPerCell = 0;
+    double worstCpu = 0;
+    std::string worstScript;
+    long peakOfAll = 0;
     for (const Script& script : scripts) {
         if (script.name.find(only) == std::string::npos) continue;
         // Bytes and cells are the same every time; CPU time varies with the load of the
@@ -453,11 +457,19 @@ int Main(bool verbose, const std::string& only) {
         for (const Figures& run : runs)
             f.peakKilobytes = std::max(f.peakKilobytes, run.peakKilobytes);
         const double keys = static_cast<double>(f.keys);
+        const double bytesPerCell =
+            f.changedCells > 0 ? static_cast<double>(f.bytes) / f.changedCells : 0.0;
+        const double cpuPerKey = static_cast<double>(f.cpuNanoseconds) / 1e6 / keys;
+        if (&script == &scripts.front()) highlightBytesPerCell = bytesPerCell;
+        if (cpuPerKey > worstCpu) {
+            worstCpu = cpuPerKey;
+            worstScript = script.name;
+        }
+        peakOfAll = std::max(peakOfAll, f.peakKilobytes);
         std::printf("%-20s %5ld %9lld %9.1f %10.1f %10.2f %11.4f %8ld\n", script.name.c_str(),
                     f.keys, f.bytes, static_cast<double>(f.bytes) / keys,
-                    static_cast<double>(f.changedCells) / keys,
-                    f.changedCells > 0 ? static_cast<double>(f.bytes) / f.changedCells : 0.0,
-                    static_cast<double>(f.cpuNanoseconds) / 1e6 / keys, f.peakKilobytes);
+                    static_cast<double>(f.changedCells) / keys, bytesPerCell, cpuPerKey,
+                    f.peakKilobytes);
         std::fflush(stdout);
     }
 
@@ -473,6 +485,19 @@ int Main(bool verbose, const std::string& only) {
         "\nstart-up to the drawn explanation: median %.2f ms (fastest %.2f, slowest %.2f)\n",
         runs[runs.size() / 2].milliseconds, runs.front().milliseconds, runs.back().milliseconds);
     std::printf("peak resident memory (start, main menu, Esc y): %ld KiB\n", peak);
+    if (!only.empty()) return 0;
+
+    peakOfAll = std::max(peakOfAll, peak);
+    const double startUp = runs[runs.size() / 2].milliseconds;
+    const auto verdict = [](bool met) { return met ? "met" : "NOT MET"; };
+    std::printf("\ntargets:\n");
+    std::printf("  highlight moves: %.2f bytes per changed cell, at most 2: %s\n",
+                highlightBytesPerCell, verdict(highlightBytesPerCell <= 2.0));
+    std::printf("  CPU per key, worst script (%s): %.3f ms, below 0.2: %s\n", worstScript.c_str(),
+                worstCpu, verdict(worstCpu < 0.2));
+    std::printf("  start-up: %.2f ms, below 20: %s\n", startUp, verdict(startUp < 20.0));
+    std::printf("  peak resident memory: %.2f MiB, below 8: %s\n", peakOfAll / 1024.0,
+                verdict(peakOfAll < 8 * 1024));
     return 0;
 }
 
