@@ -59,6 +59,19 @@ void WriteOverListing(Screen& screen, const std::string& text) {
     screen.WriteLine("");
 }
 
+// Blanks the cursor's row in the listing's light grey on black and puts the cursor back at its
+// first column, so that what is written there next stands alone on the row.
+void BlankRowOfListing(Screen& screen) {
+    const int row = screen.CursorRow();
+    const int foreground = screen.Foreground();
+    const int background = screen.Background();
+    screen.MoveCursor(row, 1);
+    screen.SetColours(7, 0);
+    screen.WriteBlanks(80);
+    screen.SetColours(foreground, background);
+    screen.MoveCursor(row, 1);
+}
+
 // The screen rows a line takes in the 80-column window.
 int RowsOf(const std::string& line) {
     return line.empty() ? 1 : static_cast<int>((line.size() + 79) / 80);
@@ -72,7 +85,14 @@ int AskFileNumber(Kaldex& kaldex, std::string_view prompt, bool redrawTitle,
     for (;;) {
         if (redrawTitle) ShowTitle(console, console.CurrentTitle, subtitle);
         console.screen.WriteLine("");
-        console.screen.WriteLine(prompt);
+        if (redrawTitle) {
+            console.screen.WriteLine(prompt);
+        } else {
+            // Written over the save file listing: the prompt and the answer must not run on
+            // into the rest of a listing line, which would read as part of the typed number.
+            WriteOverListing(console.screen, std::string(prompt));
+            BlankRowOfListing(console.screen);
+        }
         const std::string text = PromptedInput(console, "(0000-9999)-->");
         if (ValidateNumberText(text, 0, 9999) == 0) {
             return static_cast<int>(RoundHalfEven(ParseNumber(text).value));
@@ -184,19 +204,20 @@ void LoadPolynomials(Kaldex& kaldex, const std::filesystem::path& directory) {
     // The whole file is read and checked before the store changes at all.
     const FileContents file = ReadSmallFile(directory, *found, kSaveFileLimit);
     if (file.error != 0) {
-        WriteOverListing(screen,
-                         "File: " + name + " could not be read!  " + std::string(kNotTouched));
+        // Each sentence on a row of its own: together they are too long for one row.
+        WriteOverListing(screen, "File: " + name + " could not be read!");
         WriteOverListing(screen, "Reason: " + FileErrorText(file.error));
+        WriteOverListing(screen, std::string(kNotTouched));
         return;
     }
     const SaveFileContents contents =
         file.tooLarge ? SaveFileContents{false, {}, 1, "the file is far too long"}
                       : ParseSaveFile(file.text);
     if (!contents.valid) {
-        WriteOverListing(
-            screen, "File: " + name + " is not a valid save file!  " + std::string(kNotTouched));
+        WriteOverListing(screen, "File: " + name + " is not a valid save file!");
         WriteOverListing(screen,
                          "Line " + std::to_string(contents.line) + ": " + contents.reason + ".");
+        WriteOverListing(screen, std::string(kNotTouched));
         return;
     }
     PutSavedPolynomials(kaldex.store, contents);

@@ -246,11 +246,12 @@ TEST(LoadPolynomials, RefusesMalformedFilesWithTheStoreUntouched) {
         s.dir.Write("SAVE0003.KLD", c.text);
         s.t.terminal.Type("y3\r");
         EXPECT_TRUE(s.Load());
-        EXPECT_NE(WindowText(s.t.screen())
-                      .find("File: SAVE0003.KLD is not a valid save file!  Existing polynomials "
-                            "have not been touched."),
-                  std::string::npos)
-            << Dump(s.t.screen());
+        // Three rows of their own, none running over into the next row.
+        const Screen& screen = s.t.screen();
+        EXPECT_TRUE(RowsAre(screen, 4,
+                            {"(0000-9999)-->? 3", "File: SAVE0003.KLD is not a valid save file!"}));
+        EXPECT_TRUE(TrimmedRow(screen, 6).starts_with("Line ")) << Dump(screen);
+        EXPECT_TRUE(RowsAre(screen, 7, {"Existing polynomials have not been touched."}));
         EXPECT_TRUE(SameStore(s.t.store(), before));
         EXPECT_TRUE(s.t.kaldex.unsavedChanges);
     }
@@ -263,12 +264,9 @@ TEST(LoadPolynomials, ReportsAFileThatCannotBeRead) {
     std::filesystem::create_directory(s.dir.path() / "SAVE0002.KLD");
     s.t.terminal.Type("y2\r");
     EXPECT_TRUE(s.Load());
-    const std::string window = WindowText(s.t.screen());
-    EXPECT_NE(window.find("File: SAVE0002.KLD could not be read!  Existing polynomials have not "
-                          "been touched."),
-              std::string::npos)
-        << Dump(s.t.screen());
-    EXPECT_NE(window.find("Reason: Is a directory"), std::string::npos);
+    EXPECT_TRUE(RowsAre(s.t.screen(), 4,
+                        {"(0000-9999)-->? 2", "File: SAVE0002.KLD could not be read!",
+                         "Reason: Is a directory", "Existing polynomials have not been touched."}));
     EXPECT_TRUE(SameStore(s.t.store(), before));
 }
 
@@ -302,19 +300,22 @@ TEST(LoadPolynomials, ListsTheSaveFilesAPageAtATime) {
         EXPECT_TRUE(TrimmedRow(screen, 23).starts_with("SAVE0029.KLD")) << Dump(screen);
         EXPECT_EQ(WindowText(screen).find("-- More --"), std::string::npos);
         EXPECT_EQ(WindowText(screen).find("notes.txt"), std::string::npos);
-        EXPECT_TRUE(TrimmedRow(screen, 3).starts_with(
-            "Please input the number of the file name that you want to load:"));
-        EXPECT_TRUE(TrimmedRow(screen, 4).starts_with("(0000-9999)-->?"));
         EXPECT_EQ(ColoursAt(screen, 25, 1), (Colours{14, 0}));
     }
     {
+        // The question rows written over the listing hold nothing else, so that no rest of a
+        // listing line stands after the answer; the same after a rejected answer.
         FilesScreen s;
         makeFiles(s.dir);
-        s.t.terminal.Feed(keys::kEsc);
+        s.t.terminal.Type(" x7\r");
         EXPECT_FALSE(s.Load());
-        EXPECT_EQ(WindowText(s.t.screen()).find("SAVE0019.KLD"), std::string::npos);
-        EXPECT_TRUE(TrimmedRow(s.t.screen(), 4).starts_with("(0000-9999)-->?"))
-            << Dump(s.t.screen());
+        const Screen& screen = s.t.screen();
+        const std::string prompt =
+            "Please input the number of the file name that you want to load:";
+        EXPECT_TRUE(RowsAre(screen, 3, {prompt, "(0000-9999)-->? x7"}));
+        EXPECT_TRUE(RowsAre(screen, 6, {prompt, "(0000-9999)-->?"}));
+        EXPECT_EQ(ColoursAt(screen, 4, 80), (Colours{7, 0}));
+        EXPECT_TRUE(TrimmedRow(screen, 8).starts_with("SAVE00")) << Dump(screen);
     }
 }
 
