@@ -1,5 +1,6 @@
 #include "arith/ArithmeticScreens.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -147,10 +148,12 @@ void PowerScreen(Kaldex& kaldex) {
             break;
         }
         StandardPause(kaldex);
-        screen.MoveCursor(row, 1);
+        // F4 at the pause can take the screen to 25 rows, below the row remembered in 50.
+        const int again = std::min(row, screen.WindowBottom());
+        screen.MoveCursor(again, 1);
         screen.WriteBlanks(kRefusalBlanks);
         screen.WriteLine("");
-        screen.MoveCursor(row, 1);
+        screen.MoveCursor(again, 1);
     }
 
     screen.ClearTextWindow();

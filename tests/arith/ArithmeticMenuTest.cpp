@@ -331,6 +331,32 @@ TEST(PowerScreen, RefusalsShowTheirMessagesAndTheQuestionIsAskedAgainInPlace) {
     }
 }
 
+TEST(PowerScreen, ASwitchToTwentyFiveRowsAtTheRefusalPauseKeepsTheQuestionOnTheScreen) {
+    // In 50 rows a long f leaves the question below row 25; F4 at the pause after a refusal
+    // takes the screen back to 25 rows, and the question must come back where it can be seen.
+    const std::vector<double> f(101, 123456.789);
+    for (bool switched : {false, true}) {
+        TestKaldex t;
+        t.screen().SetRows(50);
+        t.screen().SetScreenMode();
+        Put(t.store(), 1, f);
+        t.terminal.Feed({KeyCode("5"), kEnter});
+        t.terminal.Type("2\r");
+        if (switched) t.terminal.Feed(FunctionKey(4));
+        t.terminal.Type(" ");
+        EXPECT_FALSE(t.Run(ArithmeticMenu));
+        const Screen& screen = t.screen();
+        if (!switched) {
+            ASSERT_GT(screen.CursorRow(), 25) << "the case needs a question below row 25";
+            continue;
+        }
+        ASSERT_EQ(screen.Rows(), 25);
+        EXPECT_GE(screen.CursorRow(), screen.WindowTop());
+        EXPECT_LE(screen.CursorRow(), screen.WindowBottom());
+        EXPECT_EQ(TrimmedRow(screen, screen.CursorRow()), "Input the power, p-->?") << Dump(screen);
+    }
+}
+
 TEST(PowerScreen, AcceptedPowerShowsTheResultAndEmptiesLocationTwo) {
     TestKaldex t;
     test::SetPolynomial(t.store(), 1, {1, 0, 1});
