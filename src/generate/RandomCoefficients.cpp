@@ -29,7 +29,10 @@ double IntegerRandomCoefficient(double r, double limit) {
 double NonIntegerRandomCoefficient(double r1, double r2, const CoefficientScale& scale) {
     const double m = scale.mantissa;
     const double e = scale.exponent;
-    return (m - 2.0 * m * r1) * std::pow(10.0, std::floor((e + 1.0) - 2.0 * e * r2));
+    // The powers of ten spread downwards from 10^(e + 1) over 2|e| steps. For a limit below 1
+    // (e < 0) a spread of 2e would run upwards instead, to 10^(1 - e): coefficients far above
+    // the limit asked for, and beyond the range of a double for the smallest limits.
+    return (m - 2.0 * m * r1) * std::pow(10.0, std::floor((e + 1.0) - 2.0 * std::fabs(e) * r2));
 }
 
 }  // namespace kaldex

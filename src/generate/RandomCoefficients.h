@@ -18,7 +18,8 @@ int RandomDegree(double r, int highest);
 double DefaultRandomCoefficient(double r1, double r2);
 // Integer coefficients up to the limit c: floor(c - (2c + 1) r) + 1.
 double IntegerRandomCoefficient(double r, double limit);
-// Non-integer coefficients: (m - 2 m r1) × 10^floor((e + 1) - 2 e r2).
+// Non-integer coefficients: (m - 2 m r1) × 10^floor((e + 1) - 2 |e| r2), so that their size
+// never exceeds 10 × c.
 double NonIntegerRandomCoefficient(double r1, double r2, const CoefficientScale& scale);
 
 }  // namespace kaldex

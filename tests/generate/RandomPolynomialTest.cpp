@@ -36,6 +36,12 @@ TEST(GenerateRandomPolynomial, DrawsDegreeThenEachCoefficientInOrder) {
          {0.05, 0.25, 0.0, 0.75, 0.99, 0.5, 0.3},
          {5, -5, 0},
          "2"},
+        // c = 10^-5: e = -5, m = 1, so k = floor(-4 - 10 r2): at most 10^-4, never above.
+        {"non-integer coefficients below 1",
+         "yy1\rny1e-5\r",
+         {0.99, 0.0, 0.0, 0.75, 0.5},
+         {1e-4, -0.5e-9},
+         "1"},
         // n = floor(r × 1) = 0; (1 - 2 × .5) = 0: the zero polynomial.
         {"degree limited to 0 drawing 0", "yy0\rnn", {0.99, 0.5, 0.1}, {0}, "Z"},
         // c typed 0 counts as 10^11: floor(10^11 - (2 × 10^11 + 1) × .25) + 1 = 5 × 10^10, and
