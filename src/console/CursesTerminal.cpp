@@ -561,14 +561,14 @@ void CursesTerminal::Session::Draw(const Screen& screen) {
     }
     drawnValid = true;
 
-    // On a terminal of fewer rows the view follows the cursor's row.
+    // On a terminal of fewer rows the view ends at the cursor's row, or starts at the title when
+    // that row fits: screens are written from the top down, so what goes with the cursor (a
+    // menu above its bar, a result above its pause) stands above it.
     const int visible = std::min(lines, rows);
     const int cursorRow = std::clamp(screen.CursorRow(), 1, rows);
     const int cursorColumn = std::clamp(screen.CursorColumn(), 1, Screen::kColumns);
     const int shownTop = viewTop;
-    if (cursorRow - 1 < viewTop) viewTop = cursorRow - 1;
-    if (cursorRow > viewTop + visible) viewTop = cursorRow - visible;
-    viewTop = std::clamp(viewTop, 0, rows - visible);
+    viewTop = std::clamp(cursorRow - visible, 0, rows - visible);
     if (viewTop != shownTop) wholeView = true;
     wmove(pad, cursorRow - 1, cursorColumn - 1);
 

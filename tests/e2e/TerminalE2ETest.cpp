@@ -1,5 +1,5 @@
 // How the real terminal shows the program: the colour map on terminals of 256, 8 and no colours,
-// the two cursor shapes, and suspending with Ctrl-Z.
+// the two cursor shapes, the view of 50 rows on a shorter terminal, and suspending with Ctrl-Z.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -45,6 +45,28 @@ TEST(TerminalE2E, ColoursOnTerminalsOfManyFewAndNoColours) {
         EXPECT_EQ(pty.ReverseAt(3, 1), c.reverseBar);
         EXPECT_FALSE(pty.ReverseAt(4, 1));
         EXPECT_FALSE(pty.ReverseAt(25, 1));
+    }
+}
+
+// 50 rows on a terminal of 25 (or 24) lines: the view shows the rows that lead to the cursor, so
+// the pause on row 49 is seen at the bottom and the menu drawn after it is seen from its title.
+TEST(TerminalE2E, FiftyRowsOnAShorterTerminalShowTheMenuAfterAPause) {
+    for (int lines : {25, 24}) {
+        SCOPED_TRACE(lines);
+        PtyOptions options;
+        options.rows = lines;
+        PtyHarness pty(options);
+        ASSERT_TRUE(ReachMainMenu(pty));
+        pty.SendKey(Key::F4);
+        ASSERT_TRUE(pty.WaitForQuiet());
+        ASSERT_TRUE(pty.WaitForTextAt(1, 24, kMainTitle));
+        pty.SendKey(Key::Enter);
+        ASSERT_TRUE(pty.WaitForTextAt(1, 27, "Polynomial Arithmetic Menu"));
+        ChooseItem(pty, '1');
+        ASSERT_TRUE(pty.WaitForTextAt(lines, 28, kPause));
+        pty.SendText(" ");
+        ASSERT_TRUE(pty.WaitForTextAt(1, 27, "Polynomial Arithmetic Menu"));
+        EXPECT_TRUE(pty.WaitForTextAt(3, 1, "> 1. Add two polynomials"));
     }
 }
 
