@@ -1,5 +1,6 @@
 #include "calculus/CalculusScreens.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -96,8 +97,10 @@ EvaluationEnd EvaluationScreen(Kaldex& kaldex) {
     screen.WriteLine("");
     screen.WriteLine("and is a " + kaldex.LastClassification + ".");
     screen.WriteLine("");
-    // The dialogue scrolls below the polynomial, which stays in sight.
-    screen.SetTextWindow(screen.CursorRow(), screen.Rows() - 1);
+    // The dialogue scrolls below the polynomial, which stays in sight. It keeps two rows at
+    // least (the upper one then holds the empty line above): in one row each value printed would
+    // scroll away under the next question before it could be read.
+    screen.SetTextWindow(std::min(screen.CursorRow(), screen.Rows() - 2), screen.Rows() - 1);
 
     for (;;) {
         const std::string answer =

@@ -107,6 +107,32 @@ TEST_F(EvaluationOfXSquaredPlusOne, ThePolynomialStaysInSightWhileTheDialogueScr
     EXPECT_EQ(TrimmedRow(t.screen(), 25), "") << "the status row is outside the dialogue";
 }
 
+// A polynomial whose text fills the window leaves the cursor on its last row; the value printed
+// must still be on the screen when the next question waits.
+TEST(EvaluationScreen, TheValueOfALongPolynomialStaysInSight) {
+    for (int rows : {25, 50}) {
+        TestKaldex t;
+        t.screen().SetRows(rows);
+        t.screen().SetScreenMode();
+        PolynomialStore& store = t.store();
+        ClearLocation(store, 1);
+        for (int k = 0; k <= 100; ++k) store.CoefficientTable[1][k] = -1.234567890123456e-300;
+        store.CoefficientTable[1][0] = 1.0;
+        store.DegreeTable[1] = 100;
+        store.LocationTag[1] = "100";
+        t.kaldex.console.CurrentTitle = "Calculus of Polynomials Menu";
+        t.terminal.Type("10\r");
+        EXPECT_FALSE(t.Run(EvaluationScreen));
+        const Screen& screen = t.screen();
+        ASSERT_EQ(screen.CursorRow(), rows - 1) << "the case needs a text that fills the window";
+        EXPECT_TRUE(RowsAre(screen, rows - 3,
+                            {"and is a 100TH DEGREE EQUATION.", "f(0) = 1",
+                             "Input a value for x (or q to quit) -->?"}))
+            << rows << " rows\n"
+            << test::Dump(screen);
+    }
+}
+
 TEST_F(EvaluationOfXSquaredPlusOne, AnOverflowingValueEndsTheProgramThroughTheErrorPolicy) {
     t.terminal.Type("1D200\r");
     try {
