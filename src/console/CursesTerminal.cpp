@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -331,8 +330,8 @@ KeyCode TranslateCharacter(wint_t typed, bool utf8) {
 
 // ---------------------------------------------------------------------------------------------
 
-constexpr int kPollMilliseconds = 100;
-// Reads that fail at once, many times in a row, mean the terminal is gone (EOF or EIO).
+// Reads that fail though the input is readable, many times in a row, mean the terminal is gone
+// (EOF or EIO).
 constexpr int kQuickFailuresForHangUp = 20;
 constexpr int kEscapeDelayMilliseconds = 25;
 // Cursor styles of the DECSCUSR kind: a blinking underline as the normal cursor, a blinking
@@ -420,7 +419,9 @@ CursesTerminal::Session::Session() {
 
     pad = newpad(Screen::kMaxRows, Screen::kColumns);
     keypad(pad, TRUE);
-    wtimeout(pad, kPollMilliseconds);
+    // Reading never waits in curses: the key loop sleeps in poll, so that nothing but a key, a
+    // hang-up or a signal wakes the program.
+    wtimeout(pad, 0);
     for (const ExtraSequence& extra : kExtraSequences) {
         if (key_defined(extra.bytes) == 0) define_key(extra.bytes, extra.code);
     }
@@ -635,10 +636,8 @@ void CursesTerminal::Session::CheckSignals() {
 // After Esc: a digit already waiting makes Alt+digit, which stands for F1..F10 (Alt+0 is F10)
 // on terminals that keep the function keys for themselves.
 KeyCode CursesTerminal::Session::AfterEscape() {
-    wtimeout(pad, 0);
     wint_t next = 0;
     const int result = wget_wch(pad, &next);
-    wtimeout(pad, kPollMilliseconds);
     if (result == OK && next >= L'0' && next <= L'9') {
         return FunctionKey(next == L'0' ? 10 : static_cast<int>(next - L'0'));
     }
@@ -662,21 +661,20 @@ KeyCode CursesTerminal::ReadKey(const Screen& screen) {
             session.CheckSignals();
             session.Draw(screen);
         }
-        const auto started = std::chrono::steady_clock::now();
         wint_t typed = 0;
         const int result = wget_wch(session.pad, &typed);
         if (result == ERR) {
             if (endSignal != 0 || suspendRequested != 0) continue;
+            // Nothing to read: sleep until input, a hang-up or a signal comes. A signal (ours, or
+            // the window-size change curses handles) interrupts the wait and is seen above or by
+            // the next read.
             struct pollfd input = {STDIN_FILENO, POLLIN, 0};
-            if (poll(&input, 1, 0) == 1 && (input.revents & (POLLHUP | POLLERR | POLLNVAL))) {
+            if (poll(&input, 1, -1) < 0) {
+                if (errno == EINTR) continue;
                 throw InputEnded(0);
             }
-            const auto waited = std::chrono::steady_clock::now() - started;
-            if (waited < std::chrono::milliseconds(kPollMilliseconds / 2)) {
-                if (++quickFailures >= kQuickFailuresForHangUp) throw InputEnded(0);
-            } else {
-                quickFailures = 0;
-            }
+            if ((input.revents & POLLIN) == 0) throw InputEnded(0);
+            if (++quickFailures >= kQuickFailuresForHangUp) throw InputEnded(0);
             continue;
         }
         quickFailures = 0;
