@@ -380,10 +380,15 @@ struct CursesTerminal::Session {
     std::string cursorStyleReset;  // Se
     SavedActions savedActions;
 
-    // The curses form of a cell: its glyph in its colours. setcchar measures the width of each
+    // The curses forms of a cell: its glyph in its colours. setcchar measures the width of each
     // character it is given, so the forms of a colour are made once, when it is first drawn.
-    using CellForms = std::array<cchar_t, 256>;
-    const cchar_t& CellForm(const Cell& cell);
+    // A printable ASCII glyph has a narrow form too (0 for the others): runs of those go in
+    // through the narrow-character call, which does not measure each character again.
+    struct CellForms {
+        std::array<cchar_t, 256> wide;
+        std::array<chtype, 256> narrow;
+    };
+    const CellForms& FormsOf(std::uint8_t colour);
     std::array<std::unique_ptr<CellForms>, 256> cellForms;
 
     // What the pad holds, so that only changed cells are put into it.
@@ -415,6 +420,9 @@ CursesTerminal::Session::Session() {
     cbreak();
     noecho();
     nonl();
+    // Curses would look for typed keys (a poll each) several times during every update, to cut
+    // it short when a key waits; the updates here are small, and always finished.
+    typeahead(-1);
     utf8 = LocaleIsUtf8();
 
     pad = newpad(Screen::kMaxRows, Screen::kColumns);
@@ -477,19 +485,23 @@ void CursesTerminal::Session::SetCursor(int wanted) {
     cursorState = wanted;
 }
 
-const cchar_t& CursesTerminal::Session::CellForm(const Cell& cell) {
-    std::unique_ptr<CellForms>& forms = cellForms[cell.colour];
+const CursesTerminal::Session::CellForms& CursesTerminal::Session::FormsOf(std::uint8_t colour) {
+    std::unique_ptr<CellForms>& forms = cellForms[colour];
     if (!forms) {
         forms = std::make_unique<CellForms>();
-        const Look look = LookOf(colourMode, cell.colour);
+        const Look look = LookOf(colourMode, colour);
         for (int byte = 0; byte < 256; ++byte) {
+            const std::size_t index = static_cast<std::size_t>(byte);
             const wchar_t glyph[2] = {
                 look.blank ? L' ' : Glyph(static_cast<unsigned char>(byte), utf8), L'\0'};
-            setcchar(&(*forms)[static_cast<std::size_t>(byte)], glyph, look.attributes, look.pair,
-                     nullptr);
+            setcchar(&forms->wide[index], glyph, look.attributes, look.pair, nullptr);
+            forms->narrow[index] = glyph[0] >= 0x20 && glyph[0] < 0x7F
+                                       ? static_cast<chtype>(glyph[0]) | look.attributes |
+                                             static_cast<chtype>(COLOR_PAIR(look.pair))
+                                       : 0;
         }
     }
-    return (*forms)[cell.character];
+    return *forms;
 }
 
 void CursesTerminal::Session::ShowNarrowNotice(int lines, int columns) {
@@ -535,10 +547,15 @@ void CursesTerminal::Session::Draw(const Screen& screen) {
         drawnRows = rows;
     }
 
-    // Each run of changed cells of a row goes into the pad in one call.
+    // Each run of changed cells of a row goes into the pad in one call, or two or more where
+    // printable ASCII and other glyphs alternate. The first and last changed columns of each
+    // row are kept, so that only that part of the row is compared again below.
     const Screen::Cells& cells = screen.AllCells();
-    std::array<cchar_t, Screen::kColumns> run;
-    std::array<bool, Screen::kMaxRows> rowChanged{};
+    std::array<cchar_t, Screen::kColumns> wideRun;
+    std::array<chtype, Screen::kColumns + 1> narrowRun;
+    std::array<int, Screen::kMaxRows> firstChanged;
+    std::array<int, Screen::kMaxRows> lastChanged;
+    firstChanged.fill(-1);
     for (int row = 0; row < rows; ++row) {
         const std::size_t rowStart = static_cast<std::size_t>(row) * Screen::kColumns;
         int column = 0;
@@ -547,17 +564,36 @@ void CursesTerminal::Session::Draw(const Screen& screen) {
                 ++column;
                 continue;
             }
-            const int first = column;
-            int length = 0;
+            const std::size_t r = static_cast<std::size_t>(row);
+            if (firstChanged[r] < 0) firstChanged[r] = column;
             while (column < Screen::kColumns &&
                    !(drawnValid && drawn[rowStart + column] == cells[rowStart + column])) {
+                const int first = column;
                 const Cell& cell = cells[rowStart + column];
-                drawn[rowStart + column] = cell;
-                run[static_cast<std::size_t>(length++)] = CellForm(cell);
-                ++column;
+                const bool narrow = FormsOf(cell.colour).narrow[cell.character] != 0;
+                int length = 0;
+                while (column < Screen::kColumns &&
+                       !(drawnValid && drawn[rowStart + column] == cells[rowStart + column])) {
+                    const Cell& next = cells[rowStart + column];
+                    const CellForms& forms = FormsOf(next.colour);
+                    const chtype narrowForm = forms.narrow[next.character];
+                    if ((narrowForm != 0) != narrow) break;
+                    if (narrow) {
+                        narrowRun[static_cast<std::size_t>(length)] = narrowForm;
+                    } else {
+                        wideRun[static_cast<std::size_t>(length)] = forms.wide[next.character];
+                    }
+                    ++length;
+                    drawn[rowStart + column] = next;
+                    ++column;
+                }
+                if (narrow) {
+                    mvwaddchnstr(pad, row, first, narrowRun.data(), length);
+                } else {
+                    mvwadd_wchnstr(pad, row, first, wideRun.data(), length);
+                }
             }
-            mvwadd_wchnstr(pad, row, first, run.data(), length);
-            rowChanged[static_cast<std::size_t>(row)] = true;
+            lastChanged[r] = column - 1;
         }
     }
     drawnValid = true;
@@ -579,12 +615,17 @@ void CursesTerminal::Session::Draw(const Screen& screen) {
     if (wholeView) {
         pnoutrefresh(pad, viewTop, 0, 0, 0, visible - 1, Screen::kColumns - 1);
     } else {
-        // pnoutrefresh compares every cell of the lines it is given, changed or not: it gets
-        // the changed lines, and the cursor's line, which carries the cursor's position.
+        // pnoutrefresh compares every cell of the part of the lines it is given, changed or
+        // not: it gets the changed part of each changed line, and the cursor's line whole,
+        // which carries the cursor's position.
         for (int line = 0; line < visible; ++line) {
             const int padRow = viewTop + line;
-            if (rowChanged[static_cast<std::size_t>(padRow)] || padRow == cursorRow - 1) {
+            const std::size_t r = static_cast<std::size_t>(padRow);
+            if (padRow == cursorRow - 1) {
                 pnoutrefresh(pad, padRow, 0, line, 0, line, Screen::kColumns - 1);
+            } else if (firstChanged[r] >= 0) {
+                pnoutrefresh(pad, padRow, firstChanged[r], line, firstChanged[r], line,
+                             lastChanged[r]);
             }
         }
     }
