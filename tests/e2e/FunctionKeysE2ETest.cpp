@@ -2,26 +2,22 @@
 // screen and the same pause.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <string>
 #include <vector>
 
+#include "e2e/KaldexSteps.h"
 #include "e2e/PtyHarness.h"
 
 namespace kaldex::e2e {
 namespace {
-
-constexpr std::string_view kPause = "PRESS ANY KEY TO CONTINUE";
-constexpr std::string_view kMainTitle = "Polynomial Program Main Menu v0.2";
 
 TEST(FunctionKeysE2E, ShellOutAtAPauseRestoresTheScreenAndThePause) {
     // The user's shell, as SHELL names it: leaves a marker file and exits at once.
     PtyOptions options;
     options.environment["SHELL"] = "./marker-shell";
     PtyHarness pty(options);
-    pty.WriteFile("marker-shell", "#!/bin/sh\necho done > shell-marker\n");
-    chmod((pty.Directory() / "marker-shell").c_str(), 0755);
+    pty.WriteExecutable("marker-shell", "#!/bin/sh\necho done > shell-marker\n");
 
     pty.Start();
     ASSERT_TRUE(pty.WaitForTextAt(24, 28, kPause));  // the pause after the explanation

@@ -8,12 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "e2e/KaldexSteps.h"
 #include "e2e/PtyHarness.h"
 
 namespace kaldex::e2e {
 namespace {
-
-constexpr std::string_view kPause = "PRESS ANY KEY TO CONTINUE";
 
 TEST(InputByCoefficientsE2E, EnterAQuadraticFromTheRootFinderMenu) {
     PtyHarness pty;

@@ -175,6 +175,13 @@ void PtyHarness::WriteFile(const std::string& name, std::string_view contents) {
     out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
 }
 
+void PtyHarness::WriteExecutable(const std::string& name, std::string_view contents) {
+    WriteFile(name, contents);
+    std::filesystem::permissions(directory_ / name, std::filesystem::perms::owner_all |
+                                                        std::filesystem::perms::group_read |
+                                                        std::filesystem::perms::group_exec);
+}
+
 std::string PtyHarness::ReadFile(const std::string& name) const {
     std::ifstream in(directory_ / name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -103,6 +103,8 @@ class PtyHarness {
     const std::filesystem::path& Directory() const { return directory_; }
     // A file in the working directory (before the start or while the program runs).
     void WriteFile(const std::string& name, std::string_view contents);
+    // The same, made executable: a stand-in program such as the user's shell.
+    void WriteExecutable(const std::string& name, std::string_view contents);
     std::string ReadFile(const std::string& name) const;
 
     void Start();

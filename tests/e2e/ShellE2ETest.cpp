@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -292,8 +291,7 @@ TEST(ShellE2E, ShellOutRunsTheUsersShellAndComesBack) {
     PtyOptions options;
     options.environment["SHELL"] = "./fake-shell";
     PtyHarness pty(options);
-    pty.WriteFile("fake-shell", "#!/bin/sh\necho ran > shell-ran\nread answer\n");
-    chmod((pty.Directory() / "fake-shell").c_str(), 0755);
+    pty.WriteExecutable("fake-shell", "#!/bin/sh\necho ran > shell-ran\nread answer\n");
 
     ASSERT_TRUE(ReachMainMenu(pty));
     pty.SendKey(Key::F2);
