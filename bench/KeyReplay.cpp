@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -145,6 +146,9 @@ struct Script {
     std::function<void(PtyHarness&)> prepare;                // not measured
     std::function<std::vector<Step>(const PtyHarness&)>
         steps;  // from the arithmetic menu back to it
+    // The first step played again when the script is repeated: a digit that chose a menu item
+    // changes nothing the second time, the bar being left on that item.
+    std::size_t repeatFrom = 0;
 };
 
 struct Figures {
@@ -355,12 +359,18 @@ std::vector<Step> RowSwitchSteps(const PtyHarness& pty) {
     return steps;
 }
 
-Figures RunScript(const Script& script, bool verbose) {
+Figures RunScript(const Script& script, bool verbose, int repeats) {
     PtyHarness pty;
     for (const auto& [name, contents] : script.files) pty.WriteFile(name, contents);
     pty.Start();
     script.prepare(pty);
-    const std::vector<Step> steps = script.steps(pty);
+    // Every script ends where it started, so that it can be played again and again under a
+    // profiler.
+    std::vector<Step> steps;
+    for (int i = 0; i < repeats; ++i) {
+        const std::vector<Step> once = script.steps(pty);
+        steps.insert(steps.end(), once.begin() + (i == 0 ? 0 : script.repeatFrom), once.end());
+    }
 
     Figures figures;
     const std::size_t bytesBefore = pty.Output().size();
@@ -427,13 +437,13 @@ StartUp MeasureStartUp() {
     return result;
 }
 
-int Main(bool verbose, const std::string& only) {
+int Main(bool verbose, int repeats, const std::string& only) {
     const std::string saveFile = SaveFileOfElevenPolynomials();
     const std::vector<Script> scripts = {
         {"200 highlight moves", {}, ReachArithmeticMenu, HighlightSteps},
-        {"degree-50 input", {}, ReachArithmeticMenu, CoefficientSteps},
-        {"display 0 to 10", {{"SAVE0001.KLD", saveFile}}, LoadThenArithmeticMenu, DisplaySteps},
-        {"division screen", {{"SAVE0001.KLD", saveFile}}, LoadThenArithmeticMenu, DivisionSteps},
+        {"degree-50 input", {}, ReachArithmeticMenu, CoefficientSteps, 1},
+        {"display 0 to 10", {{"SAVE0001.KLD", saveFile}}, LoadThenArithmeticMenu, DisplaySteps, 1},
+        {"division screen", {{"SAVE0001.KLD", saveFile}}, LoadThenArithmeticMenu, DivisionSteps, 1},
         {"20 row switches F4", {}, ReachArithmeticMenu, RowSwitchSteps},
     };
 
@@ -449,7 +459,8 @@ int Main(bool verbose, const std::string& only) {
         // Bytes and cells are the same every time; CPU time varies with the load of the
         // machine: the median of several runs.
         std::vector<Figures> runs;
-        for (int i = 0; i < (verbose ? 1 : kRuns); ++i) runs.push_back(RunScript(script, verbose));
+        for (int i = 0; i < (verbose ? 1 : kRuns); ++i)
+            runs.push_back(RunScript(script, verbose, repeats));
         std::sort(runs.begin(), runs.end(), [](const Figures& a, const Figures& b) {
             return a.cpuNanoseconds < b.cpuNanoseconds;
         });
@@ -504,21 +515,25 @@ int Main(bool verbose, const std::string& only) {
 }  // namespace
 }  // namespace kaldex::e2e
 
-// keyreplay [-v] [part of a script's name, or "start-up"]: with -v, the figures of every key and
-// the screen at the end of every script.
+// keyreplay [-v] [-r N] [part of a script's name, or "start-up"]: with -v, the figures of every key
+// and the screen at the end of every script; with -r, every script played N times over in one run
+// of the program, for a profiler.
 int main(int argc, char** argv) {
     bool verbose = false;
+    int repeats = 1;
     std::string only;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "-v") {
             verbose = true;
+        } else if (argument == "-r" && i + 1 < argc) {
+            repeats = std::max(1, std::atoi(argv[++i]));
         } else {
             only = argument;
         }
     }
     try {
-        return kaldex::e2e::Main(verbose, only);
+        return kaldex::e2e::Main(verbose, repeats, only);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "keyreplay: %s\n", error.what());
         return 1;
