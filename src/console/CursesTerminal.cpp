@@ -21,6 +21,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "console/ScreenPainter.h"
 #include "store/RunTimeError.h"
 
 namespace kaldex {
@@ -190,59 +191,47 @@ static_assert(CursesColour(1) == COLOR_BLUE && CursesColour(4) == COLOR_RED &&
               CursesColour(14) == COLOR_YELLOW + 8 && CursesColour(9) == COLOR_BLUE + 8);
 
 enum class ColourMode {
-    Sixteen,     // foregrounds 0..15 as curses colours 0..15, 128 pairs
-    EightBold,   // foregrounds 8..15 as their base colour in bold, 64 pairs
+    Sixteen,     // foregrounds 0..15 as terminal colours 0..15
+    EightBold,   // foregrounds 8..15 as their base colour in bold
     Monochrome,  // no colour: the highlight (a light background) in reverse video
 };
 
-// Eight-colour terminals often have exactly 64 pairs, of which pair 0 cannot be set: the one
-// combination left without a pair is light magenta on magenta, the least likely one. Plain
-// magenta on magenta shows only blanks and is drawn with another pair of the same background.
-constexpr int kEightColourPairShift = 5 * 8 + 5;
-
-short PairNumber(ColourMode mode, int foreground, int background) {
-    if (mode == ColourMode::Sixteen) return static_cast<short>(1 + foreground * 8 + background);
-    return static_cast<short>(((foreground & 7) * 8 + background + 64 - kEightColourPairShift) %
-                              64);
-}
-
-void InitialisePairs(ColourMode mode) {
-    for (int foreground = 0; foreground < (mode == ColourMode::Sixteen ? 16 : 8); ++foreground) {
-        for (int background = 0; background < 8; ++background) {
-            const short pair = PairNumber(mode, foreground, background);
-            if (pair == 0) continue;
-            init_pair(pair, CursesColour(foreground), CursesColour(background));
-        }
-    }
-}
-
-struct Look {
-    attr_t attributes = A_NORMAL;
-    short pair = 0;
-    bool blank = false;  // the character cannot be seen: draw a blank
-};
-
-Look LookOf(ColourMode mode, std::uint8_t colour) {
+Pen PenOf(ColourMode mode, std::uint8_t colour) {
     const int foreground = colour & 0x0F;
     const int background = (colour >> 4) & 0x07;
-    Look look;
+    Pen pen;
     switch (mode) {
         case ColourMode::Sixteen:
-            look.pair = PairNumber(mode, foreground, background);
+            pen.foreground = static_cast<std::int8_t>(CursesColour(foreground));
+            pen.background = static_cast<std::int8_t>(CursesColour(background));
             break;
         case ColourMode::EightBold:
-            look.pair = PairNumber(mode, foreground, background);
-            if (foreground >= 8) look.attributes = A_BOLD;
-            if (look.pair == 0) {
-                look.pair = PairNumber(mode, background ^ 7, background);
-                look.blank = true;
-            }
+            pen.foreground = static_cast<std::int8_t>(CursesColour(foreground & 7));
+            pen.background = static_cast<std::int8_t>(CursesColour(background));
+            if (foreground >= 8) pen.attributes = Pen::kBold;
             break;
         case ColourMode::Monochrome:
-            if (background == 7) look.attributes = A_REVERSE;
+            if (background == 7) pen.attributes = Pen::kReverse;
             break;
     }
-    return look;
+    return pen;
+}
+
+// A character in UTF-8, or as the single byte it is outside UTF-8.
+std::string GlyphBytes(wchar_t glyph, bool utf8) {
+    const auto code = static_cast<std::uint32_t>(glyph);
+    std::string bytes;
+    if (!utf8 || code < 0x80) {
+        bytes += static_cast<char>(code);
+    } else if (code < 0x800) {
+        bytes += static_cast<char>(0xC0 | (code >> 6));
+        bytes += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        bytes += static_cast<char>(0xE0 | (code >> 12));
+        bytes += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        bytes += static_cast<char>(0x80 | (code & 0x3F));
+    }
+    return bytes;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -339,66 +328,85 @@ constexpr int kEscapeDelayMilliseconds = 25;
 constexpr int kNormalCursorStyle = 3;
 constexpr int kInsertCursorStyle = 1;
 
+// A terminal string without its padding ("$<5>"): delays that slow terminals needed after
+// some commands and that terminals today do without. Curses would send them as pause bytes.
 std::string StringCapability(const char* name) {
     const char* value = tigetstr(name);
     if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
-    return value;
+    std::string text;
+    for (const char* c = value; *c != '\0'; ++c) {
+        if (c[0] == '$' && c[1] == '<') {
+            const char* close = std::strchr(c, '>');
+            if (close != nullptr) {
+                c = close;
+                continue;
+            }
+        }
+        text += *c;
+    }
+    return text;
 }
 
-// Bytes written around curses, not through it: curses has sent what it had by the time it
-// returns from an update, so these arrive in the order written.
+// Bytes written to the terminal directly. Curses sends what it has before it returns from any
+// call that writes, so these arrive in the order written.
 void WriteAll(std::string_view bytes) {
-    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-    std::fflush(stdout);
+    while (!bytes.empty()) {
+        const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            // Left non-blocking by whoever shares the terminal: wait until it takes more.
+            struct pollfd output = {STDOUT_FILENO, POLLOUT, 0};
+            if (poll(&output, 1, -1) >= 0 || errno == EINTR) continue;
+        }
+        if (written <= 0) return;  // the terminal is gone: the next read finds out
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+bool FlagCapability(const char* name) {
+    return tigetflag(name) > 0;
 }
 
 }  // namespace
 
-// One curses session: owns newterm/endwin, the pad the screen is drawn into, the signal
-// handlers and what has been sent to the terminal so far.
+// One curses session: owns newterm/endwin and the signal handlers. Curses sets the terminal's
+// modes, reads and decodes the keys and knows the terminal's strings; the screen itself is sent
+// by a painter that keeps what the terminal shows, so that each update is the changed cells
+// alone, written at once.
 struct CursesTerminal::Session {
     Session();
     ~Session();
 
     void Draw(const Screen& screen);
-    void ShowNarrowNotice(int lines, int columns);
-    void SetCursor(int wanted);
+    void ShowNarrowNotice(int columns);
+    // Appends what hides the cursor or shows it in its shape; nothing when it is so already.
+    void SetCursor(int wanted, std::string& out);
     void CheckSignals();
     void Suspend();
     // Leaves the full-screen mode; `def_prog_mode` first when it is to be resumed.
     void Leave(bool toResume);
     void LeaveForGood();
     KeyCode AfterEscape();
+    PainterSetup MakePainterSetup() const;
 
     SCREEN* terminal = nullptr;
-    WINDOW* pad = nullptr;
+    WINDOW* input = nullptr;  // keys are read through it; nothing is drawn into it
     bool inCurses = false;
+    bool resumeNeeded = false;
     bool ended = false;
     bool utf8 = false;
     ColourMode colourMode = ColourMode::Monochrome;
     std::string cursorStyleSet;    // Ss, empty where the terminal has no cursor styles
     std::string cursorStyleReset;  // Se
+    std::string cursorHidden;      // civis
+    std::string cursorNormal;      // cnorm
+    std::string cursorVisible;     // cvvis, empty where the terminal has none
+    std::string cursorAddress;     // cup
     SavedActions savedActions;
+    std::unique_ptr<ScreenPainter> painter;
+    std::string update;  // the bytes of one update, kept to spare an allocation per key
 
-    // The curses forms of a cell: its glyph in its colours. setcchar measures the width of each
-    // character it is given, so the forms of a colour are made once, when it is first drawn.
-    // A printable ASCII glyph has a narrow form too (0 for the others): runs of those go in
-    // through the narrow-character call, which does not measure each character again.
-    struct CellForms {
-        std::array<cchar_t, 256> wide;
-        std::array<chtype, 256> narrow;
-    };
-    const CellForms& FormsOf(std::uint8_t colour);
-    std::array<std::unique_ptr<CellForms>, 256> cellForms;
-
-    // What the pad holds, so that only changed cells are put into it.
-    Screen::Cells drawn{};
-    bool drawnValid = false;
-    int drawnRows = 0;
-    int drawnLines = 0;
-    int drawnColumns = 0;
-    bool narrow = false;
-    bool fullRedraw = false;
+    bool narrow = false;   // the notice asking for a wider window is shown
     int viewTop = 0;       // first screen row (from 0) shown on the terminal's first line
     int cursorState = -1;  // 0 hidden, 1 normal, 2 insert; -1 unknown
 };
@@ -420,49 +428,46 @@ CursesTerminal::Session::Session() {
     cbreak();
     noecho();
     nonl();
-    // Curses would look for typed keys (a poll each) several times during every update, to cut
-    // it short when a key waits; the updates here are small, and always finished.
     typeahead(-1);
     utf8 = LocaleIsUtf8();
 
-    pad = newpad(Screen::kMaxRows, Screen::kColumns);
-    keypad(pad, TRUE);
+    input = newpad(1, 1);
+    keypad(input, TRUE);
     // Reading never waits in curses: the key loop sleeps in poll, so that nothing but a key, a
     // hang-up or a signal wakes the program.
-    wtimeout(pad, 0);
+    wtimeout(input, 0);
     for (const ExtraSequence& extra : kExtraSequences) {
         if (key_defined(extra.bytes) == 0) define_key(extra.bytes, extra.code);
     }
 
-    if (has_colors() && start_color() == OK) {
-        if (COLORS >= 16 && COLOR_PAIRS > 128) {
+    const int colours = tigetnum("colors");
+    if (!StringCapability("setaf").empty() && !StringCapability("setab").empty()) {
+        if (colours >= 16) {
             colourMode = ColourMode::Sixteen;
-        } else if (COLORS >= 8 && COLOR_PAIRS >= 64) {
+        } else if (colours >= 8) {
             colourMode = ColourMode::EightBold;
         }
-    }
-    if (colourMode != ColourMode::Monochrome) {
-        InitialisePairs(colourMode);
-        // Whatever lies outside the 80-column screen is blank light grey on black.
-        wbkgdset(stdscr, static_cast<chtype>(COLOR_PAIR(PairNumber(colourMode, 7, 0))) | ' ');
     }
 
     cursorStyleSet = StringCapability("Ss");
     cursorStyleReset = StringCapability("Se");
     if (cursorStyleReset.empty()) cursorStyleSet.clear();
+    cursorHidden = StringCapability("civis");
+    cursorNormal = StringCapability("cnorm");
+    cursorVisible = StringCapability("cvvis");
+    cursorAddress = StringCapability("cup");
+    painter = std::make_unique<ScreenPainter>(MakePainterSetup());
 
     // The way back for a crash handler, which can only write bytes.
     std::string reset = StringCapability("sgr0") + StringCapability("op") + cursorStyleReset +
-                        StringCapability("cnorm") + StringCapability("rmkx") +
-                        StringCapability("rmcup");
+                        cursorNormal + StringCapability("rmkx") + StringCapability("rmcup");
     const std::size_t length = std::min(reset.size(), sizeof crashResetBytes);
     std::memcpy(crashResetBytes, reset.data(), length);
     crashResetLength = length;
 
     // Until the full-screen mode has been left once and resumed, curses takes the program for a
-    // low-level one and sends its output after every cursor movement: an update of two menu
-    // items went out in four writes. Leaving it here, before anything is drawn, makes the first
-    // Draw resume it, as after a shell-out; from then on every update is one write.
+    // low-level one and sends its output after every cursor movement. Leaving it here, before
+    // anything is drawn, makes the first Draw resume it, as after a shell-out.
     Leave(true);
 }
 
@@ -470,184 +475,126 @@ CursesTerminal::Session::~Session() {
     LeaveForGood();
 }
 
-void CursesTerminal::Session::SetCursor(int wanted) {
+PainterSetup CursesTerminal::Session::MakePainterSetup() const {
+    PainterSetup setup;
+    setup.lines = LINES;
+    setup.columns = COLS;
+    for (int colour = 0; colour < 256; ++colour) {
+        const auto index = static_cast<std::size_t>(colour);
+        setup.pens[index] = PenOf(colourMode, static_cast<std::uint8_t>(colour));
+        setup.glyphs[index] = GlyphBytes(Glyph(static_cast<unsigned char>(colour), utf8), utf8);
+    }
+    setup.clearScreen = StringCapability("clear");
+    setup.clearToLineEnd = StringCapability("el");
+    setup.erasesInBackground = FlagCapability("bce");
+    setup.lastCellScrolls = FlagCapability("am") && !FlagCapability("xenl");
+    setup.normalAttributes = StringCapability("sgr0");
+    setup.bold = StringCapability("bold");
+    setup.reverse = StringCapability("rev");
+    if (colourMode != ColourMode::Monochrome) {
+        const std::string foreground = StringCapability("setaf");
+        const std::string background = StringCapability("setab");
+        const int count = colourMode == ColourMode::Sixteen ? 16 : 8;
+        for (int colour = 0; colour < count; ++colour) {
+            const auto index = static_cast<std::size_t>(colour);
+            setup.foregrounds[index] = tiparm(foreground.c_str(), colour);
+            if (colour < 8) setup.backgrounds[index] = tiparm(background.c_str(), colour);
+        }
+    }
+    setup.moveTo = [address = cursorAddress](int line, int column) {
+        return std::string(tiparm(address.c_str(), line, column));
+    };
+    return setup;
+}
+
+void CursesTerminal::Session::SetCursor(int wanted, std::string& out) {
     if (wanted == cursorState) return;
     if (wanted == 0) {
-        curs_set(0);
+        out += cursorHidden;
     } else if (!cursorStyleSet.empty()) {
-        WriteAll(
-            tiparm(cursorStyleSet.c_str(), wanted == 2 ? kInsertCursorStyle : kNormalCursorStyle));
-        curs_set(1);
+        out +=
+            tiparm(cursorStyleSet.c_str(), wanted == 2 ? kInsertCursorStyle : kNormalCursorStyle);
+        out += cursorNormal;
     } else {
-        // Where the terminal has no very-visible cursor, curs_set(2) fails and the two look alike.
-        curs_set(wanted);
+        // Where the terminal has no very-visible cursor the two look alike.
+        out += wanted == 2 && !cursorVisible.empty() ? cursorVisible : cursorNormal;
     }
     cursorState = wanted;
 }
 
-const CursesTerminal::Session::CellForms& CursesTerminal::Session::FormsOf(std::uint8_t colour) {
-    std::unique_ptr<CellForms>& forms = cellForms[colour];
-    if (!forms) {
-        forms = std::make_unique<CellForms>();
-        const Look look = LookOf(colourMode, colour);
-        for (int byte = 0; byte < 256; ++byte) {
-            const std::size_t index = static_cast<std::size_t>(byte);
-            const wchar_t glyph[2] = {
-                look.blank ? L' ' : Glyph(static_cast<unsigned char>(byte), utf8), L'\0'};
-            setcchar(&forms->wide[index], glyph, look.attributes, look.pair, nullptr);
-            forms->narrow[index] = glyph[0] >= 0x20 && glyph[0] < 0x7F
-                                       ? static_cast<chtype>(glyph[0]) | look.attributes |
-                                             static_cast<chtype>(COLOR_PAIR(look.pair))
-                                       : 0;
-        }
-    }
-    return *forms;
-}
-
-void CursesTerminal::Session::ShowNarrowNotice(int lines, int columns) {
-    if (narrow && lines == drawnLines && columns == drawnColumns) return;
+void CursesTerminal::Session::ShowNarrowNotice(int columns) {
+    if (narrow) return;
     narrow = true;
-    drawnLines = lines;
-    drawnColumns = columns;
-    SetCursor(0);
-    werase(stdscr);
-    const std::string notice = "KALDEX needs a window 80 columns wide.\nThis one has " +
-                               std::to_string(columns) + ": please make it wider.";
-    mvwaddstr(stdscr, 0, 0, notice.c_str());
-    wnoutrefresh(stdscr);
-    doupdate();
+    update.clear();
+    SetCursor(0, update);
+    painter->ShowText("KALDEX needs a window 80 columns wide.\nThis one has " +
+                          std::to_string(columns) + ": please make it wider.",
+                      update);
+    WriteAll(update);
 }
 
 void CursesTerminal::Session::Draw(const Screen& screen) {
-    inCurses = true;  // after a shell-out or a suspend, this update resumes the program mode
+    if (resumeNeeded) {
+        // Curses puts the terminal back into the program's modes and the full-screen mode, and
+        // clears it; the painter then sends every cell again.
+        doupdate();
+        resumeNeeded = false;
+        inCurses = true;
+        painter->Forget();
+    }
     const int lines = LINES;
     const int columns = COLS;
+    if (lines != painter->Lines() || columns != painter->Columns()) {
+        painter->Resize(lines, columns);
+        narrow = false;
+    }
     if (columns < Screen::kColumns) {
-        ShowNarrowNotice(lines, columns);
+        ShowNarrowNotice(columns);
         return;
     }
-    const int rows = screen.Rows();
-    // Whether every line of the view goes to curses again, or only the changed ones.
-    bool wholeView = false;
-    if (fullRedraw || narrow || lines != drawnLines || columns != drawnColumns ||
-        rows != drawnRows) {
-        wholeView = true;
-        // Blank the whole terminal, then lay the pad over it.
-        werase(stdscr);
-        wnoutrefresh(stdscr);
-        touchwin(pad);
-        if (fullRedraw) {
-            clearok(curscr, TRUE);
-            drawnValid = false;
-        }
-        fullRedraw = false;
+    if (narrow) {
         narrow = false;
-        drawnLines = lines;
-        drawnColumns = columns;
-        drawnRows = rows;
+        painter->Forget();
     }
-
-    // Each run of changed cells of a row goes into the pad in one call, or two or more where
-    // printable ASCII and other glyphs alternate. The first and last changed columns of each
-    // row are kept, so that only that part of the row is compared again below.
-    const Screen::Cells& cells = screen.AllCells();
-    std::array<cchar_t, Screen::kColumns> wideRun;
-    std::array<chtype, Screen::kColumns + 1> narrowRun;
-    std::array<int, Screen::kMaxRows> firstChanged;
-    std::array<int, Screen::kMaxRows> lastChanged;
-    firstChanged.fill(-1);
-    for (int row = 0; row < rows; ++row) {
-        const std::size_t rowStart = static_cast<std::size_t>(row) * Screen::kColumns;
-        int column = 0;
-        while (column < Screen::kColumns) {
-            if (drawnValid && drawn[rowStart + column] == cells[rowStart + column]) {
-                ++column;
-                continue;
-            }
-            const std::size_t r = static_cast<std::size_t>(row);
-            if (firstChanged[r] < 0) firstChanged[r] = column;
-            while (column < Screen::kColumns &&
-                   !(drawnValid && drawn[rowStart + column] == cells[rowStart + column])) {
-                const int first = column;
-                const Cell& cell = cells[rowStart + column];
-                const bool narrow = FormsOf(cell.colour).narrow[cell.character] != 0;
-                int length = 0;
-                while (column < Screen::kColumns &&
-                       !(drawnValid && drawn[rowStart + column] == cells[rowStart + column])) {
-                    const Cell& next = cells[rowStart + column];
-                    const CellForms& forms = FormsOf(next.colour);
-                    const chtype narrowForm = forms.narrow[next.character];
-                    if ((narrowForm != 0) != narrow) break;
-                    if (narrow) {
-                        narrowRun[static_cast<std::size_t>(length)] = narrowForm;
-                    } else {
-                        wideRun[static_cast<std::size_t>(length)] = forms.wide[next.character];
-                    }
-                    ++length;
-                    drawn[rowStart + column] = next;
-                    ++column;
-                }
-                if (narrow) {
-                    mvwaddchnstr(pad, row, first, narrowRun.data(), length);
-                } else {
-                    mvwadd_wchnstr(pad, row, first, wideRun.data(), length);
-                }
-            }
-            lastChanged[r] = column - 1;
-        }
-    }
-    drawnValid = true;
 
     // On a terminal of fewer rows the view ends at the cursor's row, or starts at the title when
     // that row fits: screens are written from the top down, so what goes with the cursor (a
     // menu above its bar, a result above its pause) stands above it.
+    const int rows = screen.Rows();
     const int visible = std::min(lines, rows);
     const int cursorRow = std::clamp(screen.CursorRow(), 1, rows);
     const int cursorColumn = std::clamp(screen.CursorColumn(), 1, Screen::kColumns);
-    const int shownTop = viewTop;
     viewTop = std::clamp(cursorRow - visible, 0, rows - visible);
-    if (viewTop != shownTop) wholeView = true;
-    wmove(pad, cursorRow - 1, cursorColumn - 1);
 
     const int wanted =
         !screen.CursorVisible() ? 0 : (screen.GetCursorShape() == CursorShape::Insert ? 2 : 1);
-    if (wanted == 0) SetCursor(0);
-    if (wholeView) {
-        pnoutrefresh(pad, viewTop, 0, 0, 0, visible - 1, Screen::kColumns - 1);
-    } else {
-        // pnoutrefresh compares every cell of the part of the lines it is given, changed or
-        // not: it gets the changed part of each changed line, and the cursor's line whole,
-        // which carries the cursor's position.
-        for (int line = 0; line < visible; ++line) {
-            const int padRow = viewTop + line;
-            const std::size_t r = static_cast<std::size_t>(padRow);
-            if (padRow == cursorRow - 1) {
-                pnoutrefresh(pad, padRow, 0, line, 0, line, Screen::kColumns - 1);
-            } else if (firstChanged[r] >= 0) {
-                pnoutrefresh(pad, padRow, firstChanged[r], line, firstChanged[r], line,
-                             lastChanged[r]);
-            }
-        }
-    }
-    doupdate();
-    if (wanted != 0) SetCursor(wanted);
+    update.clear();
+    if (wanted == 0) SetCursor(0, update);
+    painter->Paint(screen.AllCells(), rows, viewTop, update);
+    painter->MoveCursor(cursorRow - 1 - viewTop, cursorColumn - 1, update);
+    SetCursor(wanted, update);
+    WriteAll(update);
 }
 
 void CursesTerminal::Session::Leave(bool toResume) {
     if (!inCurses) return;
-    if (!cursorStyleReset.empty()) WriteAll(cursorStyleReset);
+    // Curses has not seen the colours or the cursor the painter set: they are put back here.
+    std::string reset = StringCapability("sgr0");
+    if (colourMode != ColourMode::Monochrome) reset += StringCapability("op");
+    WriteAll(reset + cursorStyleReset + cursorNormal);
     if (toResume) def_prog_mode();
-    endwin();  // shows the cursor again
+    endwin();
     inCurses = false;
+    resumeNeeded = true;
     cursorState = -1;
-    fullRedraw = true;
+    painter->Forget();
 }
 
 void CursesTerminal::Session::LeaveForGood() {
     if (ended) return;
     Leave(false);
-    if (pad != nullptr) delwin(pad);
-    pad = nullptr;
+    if (input != nullptr) delwin(input);
+    input = nullptr;
     if (terminal != nullptr) delscreen(terminal);
     terminal = nullptr;
     crashResetLength = 0;
@@ -678,7 +625,7 @@ void CursesTerminal::Session::CheckSignals() {
 // on terminals that keep the function keys for themselves.
 KeyCode CursesTerminal::Session::AfterEscape() {
     wint_t next = 0;
-    const int result = wget_wch(pad, &next);
+    const int result = wget_wch(input, &next);
     if (result == OK && next >= L'0' && next <= L'9') {
         return FunctionKey(next == L'0' ? 10 : static_cast<int>(next - L'0'));
     }
@@ -703,7 +650,7 @@ KeyCode CursesTerminal::ReadKey(const Screen& screen) {
             session.Draw(screen);
         }
         wint_t typed = 0;
-        const int result = wget_wch(session.pad, &typed);
+        const int result = wget_wch(session.input, &typed);
         if (result == ERR) {
             if (endSignal != 0 || suspendRequested != 0) continue;
             // Nothing to read: sleep until input, a hang-up or a signal comes. A signal (ours, or
