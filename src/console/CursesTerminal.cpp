@@ -403,6 +403,7 @@ struct CursesTerminal::Session {
     std::string cursorVisible;     // cvvis, empty where the terminal has none
     std::string cursorAddress;     // cup
     SavedActions savedActions;
+    sigset_t waitSignals;  // the signals that end the wait for a key
     std::unique_ptr<ScreenPainter> painter;
     std::string update;  // the bytes of one update, kept to spare an allocation per key
 
@@ -417,6 +418,10 @@ CursesTerminal::Session::Session() {
     suspendRequested = 0;
     // Before newterm, so that curses leaves SIGINT, SIGTERM and SIGTSTP to us.
     InstallSignalHandlers(savedActions);
+    sigemptyset(&waitSignals);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGWINCH}) {
+        sigaddset(&waitSignals, signal);
+    }
     terminal = newterm(nullptr, stdout, stdin);
     if (terminal == nullptr) {
         RestoreSignalHandlers(savedActions);
@@ -649,16 +654,26 @@ KeyCode CursesTerminal::ReadKey(const Screen& screen) {
             session.CheckSignals();
             session.Draw(screen);
         }
+        // The signals that end the wait are held back while curses looks for a key, and let in
+        // by the wait itself: one that came between the two would otherwise be seen only after
+        // the next key (a window made wide enough again would stay blank until then).
+        sigset_t previous;
+        sigprocmask(SIG_BLOCK, &session.waitSignals, &previous);
         wint_t typed = 0;
         const int result = wget_wch(session.input, &typed);
+        struct pollfd input = {STDIN_FILENO, POLLIN, 0};
+        int waited = 0;
+        if (result == ERR && endSignal == 0 && suspendRequested == 0) {
+            waited = ppoll(&input, 1, nullptr, &previous);
+        }
+        const int waitError = errno;
+        sigprocmask(SIG_SETMASK, &previous, nullptr);
         if (result == ERR) {
             if (endSignal != 0 || suspendRequested != 0) continue;
-            // Nothing to read: sleep until input, a hang-up or a signal comes. A signal (ours, or
-            // the window-size change curses handles) interrupts the wait and is seen above or by
-            // the next read.
-            struct pollfd input = {STDIN_FILENO, POLLIN, 0};
-            if (poll(&input, 1, -1) < 0) {
-                if (errno == EINTR) continue;
+            // Nothing was there to read: the wait ended with input, a hang-up or a signal (ours,
+            // or the window-size change curses handles, seen by the next read).
+            if (waited < 0) {
+                if (waitError == EINTR) continue;
                 throw InputEnded(0);
             }
             if ((input.revents & POLLIN) == 0) throw InputEnded(0);
