@@ -517,9 +517,11 @@ void CursesTerminal::Session::SetCursor(int wanted, std::string& out) {
     if (wanted == 0) {
         out += cursorHidden;
     } else if (!cursorStyleSet.empty()) {
+        // Shown first, then styled: showing the cursor may also stop it blinking (xterm's
+        // cnorm does), and the style says how it blinks.
+        if (cursorState <= 0) out += cursorNormal;
         out +=
             tiparm(cursorStyleSet.c_str(), wanted == 2 ? kInsertCursorStyle : kNormalCursorStyle);
-        out += cursorNormal;
     } else {
         // Where the terminal has no very-visible cursor the two look alike.
         out += wanted == 2 && !cursorVisible.empty() ? cursorVisible : cursorNormal;

@@ -70,8 +70,8 @@ TEST(TerminalE2E, FiftyRowsOnAShorterTerminalShowTheMenuAfterAPause) {
     }
 }
 
-// The field editor shows a thin cursor while overwriting and a block while inserting; the
-// terminal's usual cursor comes back at the end.
+// The field editor shows a blinking underline while overwriting and a blinking block while
+// inserting; the terminal's usual cursor comes back at the end.
 TEST(TerminalE2E, CursorShapesOfTheFieldEditor) {
     PtyHarness pty;
     pty.Start();
@@ -95,11 +95,13 @@ TEST(TerminalE2E, CursorShapesOfTheFieldEditor) {
     EXPECT_TRUE(cursor.visible);
     EXPECT_NE(pty.RowText(cursor.row).find("a(0)"), std::string::npos);
     EXPECT_EQ(cursor.shape, VTERM_PROP_CURSORSHAPE_UNDERLINE);
+    EXPECT_TRUE(cursor.blinking);
 
     pty.SendKey(Key::Insert);
     ASSERT_TRUE(pty.WaitUntil([&] { return pty.Cursor().shape == VTERM_PROP_CURSORSHAPE_BLOCK; },
                               "a block cursor"));
     EXPECT_TRUE(pty.Cursor().visible);
+    EXPECT_TRUE(pty.Cursor().blinking);
     pty.Signal(SIGTERM);
     ASSERT_TRUE(pty.WaitForExit());
     // The cursor style reset (Se) follows the last style the program chose.
