@@ -422,11 +422,20 @@ CursesTerminal::Session::Session() {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGWINCH}) {
         sigaddset(&waitSignals, signal);
     }
+    const std::string term = std::getenv("TERM") ? std::getenv("TERM") : "";
     terminal = newterm(nullptr, stdout, stdin);
     if (terminal == nullptr) {
         RestoreSignalHandlers(savedActions);
-        throw std::runtime_error("cannot use this terminal (TERM=" +
-                                 std::string(std::getenv("TERM") ? std::getenv("TERM") : "") + ")");
+        throw std::runtime_error("cannot use this terminal (TERM=" + term + ")");
+    }
+    // A terminal that cannot place the cursor (TERM=dumb) cannot show a full screen.
+    if (StringCapability("cup").empty()) {
+        endwin();
+        delscreen(terminal);
+        terminal = nullptr;
+        RestoreSignalHandlers(savedActions);
+        throw std::runtime_error("cannot use this terminal (TERM=" + term +
+                                 "): it cannot move the cursor");
     }
     inCurses = true;
     if (std::getenv("ESCDELAY") == nullptr) set_escdelay(kEscapeDelayMilliseconds);

@@ -1,5 +1,6 @@
 // How the real terminal shows the program: the colour map on terminals of 256, 8 and no colours,
-// the two cursor shapes, the view of 50 rows on a shorter terminal, and suspending with Ctrl-Z.
+// a terminal that cannot show a full screen, the two cursor shapes, the view of 50 rows on a
+// shorter terminal, and suspending with Ctrl-Z.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -50,6 +51,21 @@ TEST(TerminalE2E, ColoursOnTerminalsOfManyFewAndNoColours) {
 
 // 50 rows on a terminal of 25 (or 24) lines: the view shows the rows that lead to the cursor, so
 // the pause on row 49 is seen at the bottom and the menu drawn after it is seen from its title.
+// A terminal that cannot place the cursor gets a message and a failed exit, not a screen
+// written as one long line.
+TEST(TerminalE2E, ATerminalWithoutCursorAddressingIsRefused) {
+    PtyOptions options;
+    options.term = "dumb";
+    PtyHarness pty(options);
+    pty.Start();
+    ASSERT_TRUE(pty.WaitForExit());
+    EXPECT_EQ(pty.Status().code, 1);
+    EXPECT_NE(pty.Output().find("kaldex: cannot use this terminal (TERM=dumb): it cannot move the "
+                                "cursor"),
+              std::string::npos);
+    EXPECT_EQ(pty.Output().find("Explanation"), std::string::npos);
+}
+
 TEST(TerminalE2E, FiftyRowsOnAShorterTerminalShowTheMenuAfterAPause) {
     for (int lines : {25, 24}) {
         SCOPED_TRACE(lines);
