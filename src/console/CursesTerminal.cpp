@@ -391,8 +391,7 @@ struct CursesTerminal::Session {
 
     SCREEN* terminal = nullptr;
     WINDOW* input = nullptr;  // keys are read through it; nothing is drawn into it
-    bool inCurses = false;
-    bool resumeNeeded = false;
+    bool inCurses = false;    // false after leaving the full-screen mode: the next Draw resumes it
     bool ended = false;
     bool utf8 = false;
     ColourMode colourMode = ColourMode::Monochrome;
@@ -401,7 +400,6 @@ struct CursesTerminal::Session {
     std::string cursorHidden;      // civis
     std::string cursorNormal;      // cnorm
     std::string cursorVisible;     // cvvis, empty where the terminal has none
-    std::string cursorAddress;     // cup
     SavedActions savedActions;
     sigset_t waitSignals;  // the signals that end the wait for a key
     std::unique_ptr<ScreenPainter> painter;
@@ -469,7 +467,6 @@ CursesTerminal::Session::Session() {
     cursorHidden = StringCapability("civis");
     cursorNormal = StringCapability("cnorm");
     cursorVisible = StringCapability("cvvis");
-    cursorAddress = StringCapability("cup");
     painter = std::make_unique<ScreenPainter>(MakePainterSetup());
 
     // The way back for a crash handler, which can only write bytes.
@@ -515,7 +512,7 @@ PainterSetup CursesTerminal::Session::MakePainterSetup() const {
             if (colour < 8) setup.backgrounds[index] = tiparm(background.c_str(), colour);
         }
     }
-    setup.moveTo = [address = cursorAddress](int line, int column) {
+    setup.moveTo = [address = StringCapability("cup")](int line, int column) {
         return std::string(tiparm(address.c_str(), line, column));
     };
     return setup;
@@ -550,13 +547,13 @@ void CursesTerminal::Session::ShowNarrowNotice(int columns) {
 }
 
 void CursesTerminal::Session::Draw(const Screen& screen) {
-    if (resumeNeeded) {
+    if (!inCurses) {
         // Curses puts the terminal back into the program's modes and the full-screen mode, and
         // clears it; the painter then sends every cell again.
         doupdate();
-        resumeNeeded = false;
         inCurses = true;
         painter->Forget();
+        narrow = false;
     }
     const int lines = LINES;
     const int columns = COLS;
@@ -567,10 +564,6 @@ void CursesTerminal::Session::Draw(const Screen& screen) {
     if (columns < Screen::kColumns) {
         ShowNarrowNotice(columns);
         return;
-    }
-    if (narrow) {
-        narrow = false;
-        painter->Forget();
     }
 
     // On a terminal of fewer rows the view ends at the cursor's row, or starts at the title when
@@ -601,7 +594,6 @@ void CursesTerminal::Session::Leave(bool toResume) {
     if (toResume) def_prog_mode();
     endwin();
     inCurses = false;
-    resumeNeeded = true;
     cursorState = -1;
     painter->Forget();
 }
@@ -717,14 +709,7 @@ void CursesTerminal::ShellOut(const Screen& screen, std::string_view announcemen
 
     // The announcement, written by the program itself in light grey on black on a clear screen.
     std::string prologue;
-    if (session.colourMode != ColourMode::Monochrome) {
-        const std::string foreground = StringCapability("setaf");
-        const std::string background = StringCapability("setab");
-        if (!foreground.empty()) prologue += tiparm(foreground.c_str(), COLOR_WHITE);
-        if (!background.empty()) prologue += tiparm(background.c_str(), COLOR_BLACK);
-    }
-    prologue += StringCapability("clear");
-    prologue += announcement;
+    session.painter->ShowText(std::string(announcement), prologue);
     prologue += StringCapability("sgr0");
     WriteAll(prologue);
 
