@@ -6,10 +6,10 @@
 #include <string>
 
 #include "console/CursesTerminal.h"
-#include "console/MenuSelector.h"
 #include "shell/MenuFileLocation.h"
 #include "shell/SystemEnvironment.h"
 #include "shell/TopLevel.h"
+#include "ui/MenuSelector.h"
 
 int main() {
     std::setlocale(LC_ALL, "");

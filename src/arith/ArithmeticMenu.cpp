@@ -6,14 +6,14 @@
 
 #include "arith/ArithmeticScreens.h"
 #include "arith/Polynomials.h"
-#include "console/Interaction.h"
-#include "console/MenuSelector.h"
 #include "entry/InputByCoefficients.h"
-#include "shell/Kaldex.h"
-#include "store/ChangeLocations.h"
-#include "text/DisplayPolynomials.h"
 #include "text/NumberText.h"
-#include "text/OperationResult.h"
+#include "ui/ChangeLocations.h"
+#include "ui/DisplayPolynomials.h"
+#include "ui/Interaction.h"
+#include "ui/Kaldex.h"
+#include "ui/MenuSelector.h"
+#include "ui/OperationResult.h"
 
 namespace kaldex {
 

@@ -7,11 +7,11 @@
 #include <string_view>
 
 #include "arith/Polynomials.h"
-#include "console/Interaction.h"
-#include "shell/Kaldex.h"
 #include "text/Classification.h"
 #include "text/NumberText.h"
 #include "text/PolynomialText.h"
+#include "ui/Interaction.h"
+#include "ui/Kaldex.h"
 
 namespace kaldex {
 

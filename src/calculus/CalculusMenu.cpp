@@ -4,12 +4,12 @@
 #include <string_view>
 
 #include "calculus/CalculusScreens.h"
-#include "console/Interaction.h"
-#include "console/MenuSelector.h"
 #include "entry/InputByCoefficients.h"
-#include "shell/Kaldex.h"
-#include "store/ChangeLocations.h"
-#include "text/DisplayPolynomials.h"
+#include "ui/ChangeLocations.h"
+#include "ui/DisplayPolynomials.h"
+#include "ui/Interaction.h"
+#include "ui/Kaldex.h"
+#include "ui/MenuSelector.h"
 
 namespace kaldex {
 

@@ -6,12 +6,12 @@
 
 #include "arith/Polynomials.h"
 #include "calculus/Calculus.h"
-#include "console/Interaction.h"
-#include "entry/NumberValidation.h"
-#include "shell/Kaldex.h"
 #include "text/Classification.h"
 #include "text/NumberText.h"
+#include "text/NumberValidation.h"
 #include "text/PolynomialText.h"
+#include "ui/Interaction.h"
+#include "ui/Kaldex.h"
 
 namespace kaldex {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "entry/FieldEditor.h"
-#include "entry/NumberValidation.h"
 #include "text/NumberText.h"
+#include "text/NumberValidation.h"
 
 namespace kaldex {
 

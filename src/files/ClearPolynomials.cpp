@@ -1,7 +1,7 @@
 #include "files/ClearPolynomials.h"
 
-#include "console/Interaction.h"
-#include "shell/Kaldex.h"
+#include "ui/Interaction.h"
+#include "ui/Kaldex.h"
 
 namespace kaldex {
 

@@ -2,15 +2,15 @@
 
 #include <cerrno>
 
-#include "console/Interaction.h"
 #include "files/ExportText.h"
 #include "files/FileAccess.h"
+#include "files/FileCondition.h"
 #include "files/SaveFile.h"
 #include "files/SaveLoad.h"
-#include "shell/ErrorPolicy.h"
-#include "shell/Kaldex.h"
 #include "store/RunTimeError.h"
-#include "text/RootList.h"
+#include "ui/Interaction.h"
+#include "ui/Kaldex.h"
+#include "ui/RootListScreen.h"
 
 namespace kaldex {
 

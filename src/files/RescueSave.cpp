@@ -4,7 +4,7 @@
 
 #include "files/FileAccess.h"
 #include "files/SaveFile.h"
-#include "shell/Kaldex.h"
+#include "ui/Kaldex.h"
 
 namespace kaldex {
 

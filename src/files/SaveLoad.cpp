@@ -2,14 +2,14 @@
 
 #include <ctime>
 
-#include "console/Interaction.h"
-#include "entry/NumberValidation.h"
 #include "files/FileAccess.h"
+#include "files/FileCondition.h"
 #include "files/SaveFile.h"
-#include "shell/ErrorPolicy.h"
-#include "shell/Kaldex.h"
 #include "store/RunTimeError.h"
 #include "text/NumberText.h"
+#include "text/NumberValidation.h"
+#include "ui/Interaction.h"
+#include "ui/Kaldex.h"
 
 namespace kaldex {
 

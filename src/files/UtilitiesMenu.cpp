@@ -1,15 +1,15 @@
 #include "files/UtilitiesMenu.h"
 
-#include "console/FunctionKeys.h"
-#include "console/Interaction.h"
-#include "console/MenuSelector.h"
-#include "entry/InputMenu.h"
 #include "files/ClearPolynomials.h"
 #include "files/ExportPolynomials.h"
+#include "files/InputMenu.h"
 #include "files/SaveLoad.h"
-#include "shell/Kaldex.h"
-#include "store/ChangeLocations.h"
-#include "text/DisplayPolynomials.h"
+#include "ui/ChangeLocations.h"
+#include "ui/DisplayPolynomials.h"
+#include "ui/FunctionKeys.h"
+#include "ui/Interaction.h"
+#include "ui/Kaldex.h"
+#include "ui/MenuSelector.h"
 
 namespace kaldex {
 

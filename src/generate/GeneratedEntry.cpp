@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "console/Interaction.h"
-#include "entry/NumberValidation.h"
-#include "shell/Kaldex.h"
 #include "text/Classification.h"
 #include "text/NumberText.h"
+#include "text/NumberValidation.h"
 #include "text/PolynomialText.h"
+#include "ui/Interaction.h"
+#include "ui/Kaldex.h"
 
 namespace kaldex {
 

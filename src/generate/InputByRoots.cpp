@@ -5,14 +5,14 @@
 #include <span>
 #include <string>
 
-#include "console/FunctionKeys.h"
-#include "console/Interaction.h"
 #include "entry/GridEditor.h"
 #include "generate/GeneratedEntry.h"
 #include "generate/RootFactors.h"
-#include "shell/Kaldex.h"
 #include "text/NumberText.h"
-#include "text/RootList.h"
+#include "ui/FunctionKeys.h"
+#include "ui/Interaction.h"
+#include "ui/Kaldex.h"
+#include "ui/RootListScreen.h"
 
 namespace kaldex {
 

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "console/Interaction.h"
-#include "entry/NumberValidation.h"
 #include "generate/GeneratedEntry.h"
 #include "generate/RandomCoefficients.h"
-#include "shell/Kaldex.h"
 #include "text/NumberText.h"
+#include "text/NumberValidation.h"
+#include "ui/Interaction.h"
+#include "ui/Kaldex.h"
 
 namespace kaldex {
 

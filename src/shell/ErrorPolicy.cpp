@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "shell/Kaldex.h"
 #include "store/RunTimeError.h"
 #include "text/NumberText.h"
+#include "ui/Kaldex.h"
 
 namespace kaldex {
 
@@ -38,12 +38,6 @@ std::string ApplyFatalErrorPolicy(Kaldex& kaldex, std::int16_t number) {
     screen.WriteLine("");
     screen.WriteLine(line);
     return "\n" + line + "\n";
-}
-
-bool RecordFileCondition(Kaldex& kaldex, std::int16_t number) {
-    if (number != kErrorFileNotFound && number != kErrorFileAlreadyExists) return false;
-    kaldex.LastFileError = number;
-    return true;
 }
 
 }  // namespace kaldex

@@ -13,8 +13,4 @@ struct Kaldex;
 // Writes the message of a fatal failure into the screen and returns it as complete lines.
 std::string ApplyFatalErrorPolicy(Kaldex& kaldex, std::int16_t number);
 
-// Where a file condition is only recorded (53 file not found, 58 file already exists); true when
-// the number is one of them, and then LastFileError holds it.
-bool RecordFileCondition(Kaldex& kaldex, std::int16_t number);
-
 }  // namespace kaldex

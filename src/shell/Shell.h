@@ -10,7 +10,6 @@ struct Kaldex;
 // farewell screen. Returns when the user has confirmed quitting.
 void RunKaldex(Kaldex& kaldex);
 
-void ShowExplanation(Kaldex& kaldex);
 // The quit question; true when the user answered "y".
 bool ConfirmQuit(Kaldex& kaldex);
 void ShowGraphingMenu(Kaldex& kaldex);

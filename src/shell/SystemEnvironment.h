@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <random>
 
-#include "shell/Environment.h"
+#include "ui/Environment.h"
 
 namespace kaldex {
 

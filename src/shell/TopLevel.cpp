@@ -6,9 +6,9 @@
 
 #include "files/RescueSave.h"
 #include "shell/ErrorPolicy.h"
-#include "shell/Kaldex.h"
 #include "shell/Shell.h"
 #include "store/RunTimeError.h"
+#include "ui/Kaldex.h"
 
 namespace kaldex {
 

@@ -7,7 +7,7 @@
 
 #include "console/MenuTables.h"
 #include "console/Terminal.h"
-#include "shell/Environment.h"
+#include "ui/Environment.h"
 
 namespace kaldex {
 

@@ -1,6 +1,6 @@
 #pragma once
-// The roots a polynomial was built from, one line per root with its multiplicity in an aligned
-// column («x = 1 + 5i, M = 5 »); a listing longer than the window pauses and goes on at its top.
+// The text of one root in a location's root list: the real part, then the imaginary part with
+// its sign written apart, both without the blank that number text keeps for a sign.
 
 #include <string>
 
@@ -8,12 +8,7 @@
 
 namespace kaldex {
 
-struct Kaldex;
-
-// «x = -4», «x = 1 + 5i», «x = - 2i», «x = 0».
+// For example "x = -4", "x = 1 + 5i", "x = - 2i" and "x = 0".
 std::string RootText(const RootEntry& root);
-
-// Writes the root lines of the location at the cursor.
-void ShowRootList(Kaldex& kaldex, int location);
 
 }  // namespace kaldex

@@ -1,6 +1,6 @@
 #include "support/TestKaldex.h"
 
-#include "console/MenuSelector.h"
+#include "ui/MenuSelector.h"
 
 namespace kaldex::test {
 

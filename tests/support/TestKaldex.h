@@ -5,8 +5,8 @@
 #include <deque>
 #include <functional>
 
-#include "shell/Kaldex.h"
 #include "support/ScriptedTerminal.h"
+#include "ui/Kaldex.h"
 
 namespace kaldex::test {
 

@@ -1,4 +1,4 @@
-#include "console/MenuSelector.h"
+#include "ui/MenuSelector.h"
 
 #include <gtest/gtest.h>
 

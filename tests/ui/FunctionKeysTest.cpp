@@ -1,4 +1,4 @@
-#include "console/FunctionKeys.h"
+#include "ui/FunctionKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
-#include "console/Interaction.h"
-#include "console/MemoryFigures.h"
-#include "console/MenuSelector.h"
-#include "shell/Kaldex.h"
 #include "store/RunTimeError.h"
 #include "support/ScreenText.h"
 #include "support/TestKaldex.h"
+#include "ui/Interaction.h"
+#include "ui/Kaldex.h"
+#include "ui/MemoryFigures.h"
+#include "ui/MenuSelector.h"
 
 namespace kaldex::test {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "console/Interaction.h"
 #include "support/ScreenText.h"
 #include "support/TestKaldex.h"
+#include "ui/Interaction.h"
 
 namespace kaldex::test {
 namespace {

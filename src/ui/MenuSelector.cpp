@@ -1,10 +1,10 @@
-#include "console/MenuSelector.h"
+#include "ui/MenuSelector.h"
 
 #include <algorithm>
 #include <fstream>
 
-#include "console/FunctionKeys.h"
-#include "shell/Kaldex.h"
+#include "ui/FunctionKeys.h"
+#include "ui/Kaldex.h"
 
 namespace kaldex {
 

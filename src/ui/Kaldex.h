@@ -9,8 +9,8 @@
 
 #include "console/Console.h"
 #include "console/MenuTables.h"
-#include "shell/Environment.h"
 #include "store/PolynomialStore.h"
+#include "ui/Environment.h"
 
 namespace kaldex {
 

@@ -1,4 +1,4 @@
-#include "console/MemoryFigures.h"
+#include "ui/MemoryFigures.h"
 
 #include <malloc.h>
 #include <pthread.h>

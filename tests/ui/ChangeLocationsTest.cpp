@@ -1,4 +1,4 @@
-#include "store/ChangeLocations.h"
+#include "ui/ChangeLocations.h"
 
 #include <gtest/gtest.h>
 

@@ -1,17 +1,17 @@
-#include "console/FunctionKeys.h"
+#include "ui/FunctionKeys.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
 
-#include "console/Interaction.h"
-#include "console/MemoryFigures.h"
-#include "shell/Kaldex.h"
-#include "shell/Shell.h"
 #include "text/Classification.h"
 #include "text/NumberText.h"
 #include "text/PolynomialText.h"
+#include "ui/Explanation.h"
+#include "ui/Interaction.h"
+#include "ui/Kaldex.h"
+#include "ui/MemoryFigures.h"
 
 namespace kaldex {
 

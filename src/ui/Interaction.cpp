@@ -1,11 +1,11 @@
-#include "console/Interaction.h"
+#include "ui/Interaction.h"
 
 #include <cmath>
 #include <utility>
 #include <vector>
 
-#include "console/FunctionKeys.h"
-#include "shell/Kaldex.h"
+#include "ui/FunctionKeys.h"
+#include "ui/Kaldex.h"
 
 namespace kaldex {
 

@@ -1,12 +1,12 @@
-#include "store/ChangeLocations.h"
+#include "ui/ChangeLocations.h"
 
 #include <string>
 
-#include "console/Interaction.h"
-#include "entry/NumberValidation.h"
-#include "shell/Kaldex.h"
 #include "text/NumberText.h"
+#include "text/NumberValidation.h"
 #include "text/PolynomialText.h"
+#include "ui/Interaction.h"
+#include "ui/Kaldex.h"
 
 namespace kaldex {
 

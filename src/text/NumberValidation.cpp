@@ -1,4 +1,4 @@
-#include "entry/NumberValidation.h"
+#include "text/NumberValidation.h"
 
 #include <cmath>
 

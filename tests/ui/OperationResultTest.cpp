@@ -1,10 +1,10 @@
-#include "text/OperationResult.h"
+#include "ui/OperationResult.h"
 
 #include <gtest/gtest.h>
 
-#include "console/Interaction.h"
 #include "support/ScreenText.h"
 #include "support/TestKaldex.h"
+#include "ui/Interaction.h"
 
 namespace kaldex::test {
 namespace {

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <string>
 
-#include "console/Interaction.h"
 #include "text/NumberText.h"
+#include "ui/Interaction.h"
 
 namespace kaldex {
 

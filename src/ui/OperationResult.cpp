@@ -1,10 +1,10 @@
-#include "text/OperationResult.h"
+#include "ui/OperationResult.h"
 
 #include <string>
 
-#include "shell/Kaldex.h"
 #include "text/Classification.h"
 #include "text/PolynomialText.h"
+#include "ui/Kaldex.h"
 
 namespace kaldex {
 

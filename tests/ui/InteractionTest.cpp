@@ -1,4 +1,4 @@
-#include "console/Interaction.h"
+#include "ui/Interaction.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
-#include "text/DisplayPolynomials.h"
+#include "ui/DisplayPolynomials.h"
 
 #include <string>
 #include <utility>
 
-#include "console/Interaction.h"
-#include "entry/NumberValidation.h"
-#include "shell/Kaldex.h"
 #include "text/NumberText.h"
+#include "text/NumberValidation.h"
 #include "text/PolynomialText.h"
-#include "text/RootList.h"
+#include "ui/Interaction.h"
+#include "ui/Kaldex.h"
+#include "ui/RootListScreen.h"
 
 namespace kaldex {
 

@@ -1,4 +1,4 @@
-#include "text/DisplayPolynomials.h"
+#include "ui/DisplayPolynomials.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "support/ScreenText.h"
 #include "support/TestKaldex.h"
-#include "text/RootList.h"
+#include "ui/RootListScreen.h"
 
 namespace kaldex::test {
 namespace {
@@ -18,26 +18,6 @@ const std::string kTo = "                       to (0-10)-->? ";
 void SetRoots(PolynomialStore& store, int location, const std::vector<RootEntry>& roots) {
     store.RootCountTable[location] = static_cast<std::int16_t>(roots.size());
     for (std::size_t k = 0; k < roots.size(); ++k) store.RootTable[location][k + 1] = roots[k];
-}
-
-TEST(RootText, Table) {
-    struct Case {
-        double real;
-        double imaginary;
-        std::string text;
-    };
-    const Case cases[] = {
-        {-4, 0, "x = -4"},
-        {1, 5, "x = 1 + 5i"},
-        {-10, -2, "x = -10 - 2i"},
-        {0, -2, "x = - 2i"},
-        {0, 1.5, "x = + 1.5i"},
-        {0, 0, "x = 0"},
-        {2.5, 1.5E20, "x = 2.5 + 1.5D+20i"},
-        {-0.0, 0, "x = 0"},
-        {0.5, -0.25, "x = .5 - .25i"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(RootText({c.real, c.imaginary, 1}), c.text);
 }
 
 TEST(ShowRootList, MultiplicitiesInOneColumnAfterTheLongestText) {

@@ -1,11 +1,11 @@
-#include "entry/InputMenu.h"
+#include "files/InputMenu.h"
 
-#include "console/Interaction.h"
-#include "console/MenuSelector.h"
 #include "entry/InputByCoefficients.h"
 #include "generate/InputByRoots.h"
 #include "generate/RandomPolynomial.h"
-#include "shell/Kaldex.h"
+#include "ui/Interaction.h"
+#include "ui/Kaldex.h"
+#include "ui/MenuSelector.h"
 
 namespace kaldex {
 

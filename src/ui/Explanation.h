@@ -1,0 +1,11 @@
+#pragma once
+// The explanation screen: what the program can do and its limits on the degree, shown at start-up
+// and on F1.
+
+namespace kaldex {
+
+struct Kaldex;
+
+void ShowExplanation(Kaldex& kaldex);
+
+}  // namespace kaldex
