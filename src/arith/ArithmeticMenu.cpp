@@ -54,8 +54,6 @@ void MultiplicationScreen(Kaldex& kaldex) {
 void RunItem(Kaldex& kaldex, int item) {
     if (item <= kOperationItems) {
         ShowTitle(kaldex.console, kaldex.console.CurrentTitle, kSubtitles[item - 1]);
-        // Every operation writes location 3 at least, and may re-tag or empty 1, 2 and 4.
-        kaldex.unsavedChanges = true;
     }
     switch (item) {
         case 1:

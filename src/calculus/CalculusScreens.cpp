@@ -115,7 +115,6 @@ void DerivativeScreen(Kaldex& kaldex) {
     Screen& screen = kaldex.console.screen;
     PolynomialStore& store = kaldex.store;
     ShowF(kaldex);
-    kaldex.unsavedChanges = true;
     DifferentiatePolynomial(store, kF, kDerivative);
     screen.WriteLine("f'(x) = " + PolynomialText(store, kDerivative));
     screen.WriteLine("");
@@ -132,7 +131,6 @@ void IntegralScreen(Kaldex& kaldex) {
         return;
     }
     ShowF(kaldex);
-    kaldex.unsavedChanges = true;
     IntegratePolynomial(store, kF, kIntegral);
     screen.WriteLine("F(x) = " + PolynomialText(store, kIntegral));
     screen.WriteLine("");

@@ -74,10 +74,7 @@ void InputByCoefficients(Kaldex& kaldex) {
     bool overwrite = false;
     if (!IsEmpty(store, location)) {
         overwrite = AskOverwrite(console);
-        if (overwrite) {
-            ClearLocation(store, location);
-            kaldex.unsavedChanges = true;
-        }
+        if (overwrite) ClearLocation(store, location);
     }
 
     screen.ClearTextWindow();
@@ -107,7 +104,6 @@ void InputByCoefficients(Kaldex& kaldex) {
     store.DegreeTable[location] = static_cast<std::int16_t>(degree);
     for (int k = degree + 1; k <= kMaxDegree; ++k) store.CoefficientTable[location][k] = 0.0;
     Normalise(store, location);
-    kaldex.unsavedChanges = true;
 
     ShowTitle(console, console.CurrentTitle, kSubtitle);
     ClassifyPolynomial(store, location, kaldex.LastClassification);

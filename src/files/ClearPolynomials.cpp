@@ -20,7 +20,6 @@ void ClearAllPolynomials(Kaldex& kaldex) {
                 ClearLocation(kaldex.store, location);
                 ClearRoots(kaldex.store, location);
             }
-            kaldex.unsavedChanges = true;
             screen.WriteLine("");
             screen.WriteLine("All Polynomials have been cleared.");
         } else if (key == "n") {

@@ -5,11 +5,12 @@
 #include "files/FileAccess.h"
 #include "files/SaveFile.h"
 #include "ui/Kaldex.h"
+#include "ui/UnsavedChanges.h"
 
 namespace kaldex {
 
 std::string RescueSave(Kaldex& kaldex, const std::filesystem::path& directory) {
-    if (!kaldex.unsavedChanges || LocationList(kaldex.store).empty()) return "";
+    if (!ChangedSinceSaveOrLoad(kaldex) || LocationList(kaldex.store).empty()) return "";
     const std::string text = SaveFileText(kaldex.store);
     const std::vector<bool> used = UsedSaveNumbers(directory);
     int error = EEXIST;
@@ -18,7 +19,7 @@ std::string RescueSave(Kaldex& kaldex, const std::filesystem::path& directory) {
         const std::string name = NumberedFileName("SAVE", number, ".KLD");
         error = WriteNewFile(directory, name, text);
         if (error == 0) {
-            kaldex.unsavedChanges = false;
+            NoteSavedOrLoaded(kaldex);
             return "Your unsaved polynomials have been saved in the file " + name + ".";
         }
     }

@@ -10,6 +10,7 @@
 #include "text/NumberValidation.h"
 #include "ui/Interaction.h"
 #include "ui/Kaldex.h"
+#include "ui/UnsavedChanges.h"
 
 namespace kaldex {
 
@@ -161,7 +162,7 @@ void SavePolynomials(Kaldex& kaldex, const std::filesystem::path& directory) {
         screen.WriteLine("File NOT saved, file: " + name + " could not be written!");
         screen.WriteLine("Reason: " + FileErrorText(error));
     } else {
-        kaldex.unsavedChanges = false;
+        NoteSavedOrLoaded(kaldex);
         screen.WriteLine("File successfully saved as " + name);
     }
 }
@@ -221,7 +222,7 @@ void LoadPolynomials(Kaldex& kaldex, const std::filesystem::path& directory) {
         return;
     }
     PutSavedPolynomials(kaldex.store, contents);
-    kaldex.unsavedChanges = false;
+    NoteSavedOrLoaded(kaldex);
     WriteOverListing(screen, "File " + name + " successfully loaded.");
 }
 

@@ -115,7 +115,6 @@ void InputByRoots(Kaldex& kaldex) {
         return;
     }
     BuildPolynomialFromRoots(kaldex.store, location, plan);
-    kaldex.unsavedChanges = true;
     ShowGeneratedPolynomial(kaldex, location);
     if (plan.degree > 0) ShowRootList(kaldex, location);
 }

@@ -105,7 +105,6 @@ void GenerateRandomPolynomial(Kaldex& kaldex) {
     if (ConfirmOverwrite(kaldex, location)) {
         screen.ClearTextWindow();
         ClearLocation(store, location);
-        kaldex.unsavedChanges = true;
         kaldex.random.Seed(kaldex.clock.SecondsSinceMidnight());
 
         screen.WriteLine("");

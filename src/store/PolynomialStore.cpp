@@ -6,6 +6,27 @@
 
 namespace kaldex {
 
+UserLocationContents CopyUserLocations(const PolynomialStore& store) {
+    UserLocationContents copy;
+    for (int location = 0; location < kUserLocationCount; ++location) {
+        copy.coefficients[location] = store.CoefficientTable[location];
+        copy.degrees[location] = store.DegreeTable[location];
+        copy.tags[location] = store.LocationTag[location];
+    }
+    return copy;
+}
+
+bool SameUserLocations(const PolynomialStore& store, const UserLocationContents& copy) {
+    for (int location = 0; location < kUserLocationCount; ++location) {
+        if (store.DegreeTable[location] != copy.degrees[location] ||
+            store.LocationTag[location] != copy.tags[location] ||
+            store.CoefficientTable[location] != copy.coefficients[location]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void ClearLocation(PolynomialStore& store, int location) {
     store.CoefficientTable[location].fill(0.0);
     store.DegreeTable[location] = 0;

@@ -31,6 +31,18 @@ struct PolynomialStore {
     std::array<std::array<RootEntry, kRootEntries>, kLocationCount> RootTable{};
 };
 
+// What the user locations hold without their root lists: all a save file keeps of them. A copy
+// taken at a save or a load tells later whether anything the user would lose has changed.
+struct UserLocationContents {
+    std::array<std::array<double, kMaxDegree + 1>, kUserLocationCount> coefficients{};
+    std::array<std::int16_t, kUserLocationCount> degrees{};
+    std::array<std::string, kUserLocationCount> tags{};
+};
+
+UserLocationContents CopyUserLocations(const PolynomialStore& store);
+// True when the user locations' coefficients, degrees and tags are those of the copy.
+bool SameUserLocations(const PolynomialStore& store, const UserLocationContents& copy);
+
 void ClearLocation(PolynomialStore& store, int location);
 void ClearRoots(PolynomialStore& store, int location);
 // Does nothing at all when source and destination are equal; root lists are not touched.

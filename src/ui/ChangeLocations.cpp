@@ -48,7 +48,6 @@ void ChangeLocations(Kaldex& kaldex) {
     ShowPair(kaldex, source, destination);
     CopyLocation(kaldex.store, source, destination);
     CopyRoots(kaldex.store, source, destination);
-    if (source != destination) kaldex.unsavedChanges = true;
     screen.WriteLine("After:");
     ShowPair(kaldex, source, destination);
 }

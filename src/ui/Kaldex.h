@@ -33,8 +33,9 @@ struct Kaldex {
     std::int16_t LastFileError = 0;
     Clock& clock;
     RandomSource& random;
-    // The user locations changed since the last save or load: what an abnormal end must rescue.
-    bool unsavedChanges = false;
+    // What the user locations held at the last save or load (nothing at start); see
+    // ChangedSinceSaveOrLoad.
+    UserLocationContents savedOrLoaded;
 };
 
 }  // namespace kaldex

@@ -9,6 +9,7 @@
 #include "store/RunTimeError.h"
 #include "support/ScreenText.h"
 #include "support/TestKaldex.h"
+#include "ui/UnsavedChanges.h"
 
 namespace kaldex {
 namespace {
@@ -97,11 +98,12 @@ TEST(ArithmeticMenu, EachItemShowsItsSubtitleAndPauses) {
         TestKaldex t;
         test::SetPolynomial(t.store(), 1, {1, 1});
         test::SetPolynomial(t.store(), 2, {2, 1});
+        NoteSavedOrLoaded(t.kaldex);
         Choose(t, c.item);
         EXPECT_EQ(TrimmedRow(t.screen(), 1), Centred("Polynomial Arithmetic Menu" + c.subtitle))
             << c.item;
         EXPECT_TRUE(PauseShown(t.screen())) << c.item << "\n" << Dump(t.screen());
-        EXPECT_TRUE(t.kaldex.unsavedChanges) << c.item;
+        EXPECT_TRUE(ChangedSinceSaveOrLoad(t.kaldex)) << c.item;
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "support/ScreenText.h"
 #include "support/TestKaldex.h"
+#include "ui/UnsavedChanges.h"
 
 namespace kaldex {
 namespace {
@@ -127,12 +128,13 @@ TEST(CalculusMenu, DerivativeAndIntegralScreens) {
             store.LocationTag[1] = DegreeTag(static_cast<int>(c.f.size()) - 1);
         }
         test::SetPolynomial(store, 3, {5, 5});  // an older result: kept only by a refusal
+        NoteSavedOrLoaded(t.kaldex);
         const PolynomialStore before = store;
         t.terminal.Feed({c.item, keys::kEnter});
         EXPECT_FALSE(t.Run(CalculusMenu)) << c.name;
         EXPECT_TRUE(RowsAre(t.screen(), 2, c.rowsFrom2)) << c.name << "\n"
                                                          << test::Dump(t.screen());
-        EXPECT_EQ(t.kaldex.unsavedChanges, c.changed) << c.name;
+        EXPECT_EQ(ChangedSinceSaveOrLoad(t.kaldex), c.changed) << c.name;
         if (c.f.empty()) {
             EXPECT_EQ(store.LocationTag[1], "Z") << c.name << ": f is now zero";
         }

@@ -7,6 +7,7 @@
 
 #include "support/ScreenText.h"
 #include "support/TestKaldex.h"
+#include "ui/UnsavedChanges.h"
 
 namespace kaldex {
 namespace {
@@ -98,6 +99,7 @@ TEST_F(InputByCoefficientsTest, ModifyStartsFromStoredCoefficients) {
 
 TEST_F(InputByCoefficientsTest, ModifyKeepsUntouchedCoefficients) {
     SetPolynomial(t.store(), 2, {1, 2, 3});
+    NoteSavedOrLoaded(t.kaldex);
     t.terminal.Type("2\r2\rm\r");
     t.terminal.Feed({keys::kDelete, "5", keys::kEsc});
     ASSERT_TRUE(Run());
@@ -105,7 +107,7 @@ TEST_F(InputByCoefficientsTest, ModifyKeepsUntouchedCoefficients) {
     EXPECT_EQ(Coefficients(2)[1], 5.0);
     EXPECT_EQ(Coefficients(2)[2], 3.0);
     EXPECT_EQ(t.store().LocationTag[2], "2");
-    EXPECT_TRUE(t.kaldex.unsavedChanges);
+    EXPECT_TRUE(ChangedSinceSaveOrLoad(t.kaldex));
     EXPECT_TRUE(
         RowsAre(t.screen(), 1,
                 {kTitleRow, "", "Your polynomial is a 2ND DEGREE EQUATION, and has the form:", "",

@@ -8,6 +8,7 @@
 #include "support/ScreenText.h"
 #include "support/TempDirectory.h"
 #include "support/TestKaldex.h"
+#include "ui/UnsavedChanges.h"
 
 namespace kaldex::test {
 namespace {
@@ -108,6 +109,7 @@ TEST(ClearAllPolynomials, AsksAgainUntilYesOrNo) {
     SetPolynomial(t.store(), 13, {3});
     t.store().RootCountTable[5] = 1;
     t.store().RootTable[5][1] = {1, 1, 1};
+    NoteSavedOrLoaded(t.kaldex);
     const PolynomialStore before = t.store();
 
     t.terminal.Type("n");
@@ -118,7 +120,7 @@ TEST(ClearAllPolynomials, AsksAgainUntilYesOrNo) {
                          "Existing polynomials have not been touched."}));
     EXPECT_EQ(t.store().CoefficientTable, before.CoefficientTable);
     EXPECT_EQ(t.store().LocationTag, before.LocationTag);
-    EXPECT_FALSE(t.kaldex.unsavedChanges);
+    EXPECT_FALSE(ChangedSinceSaveOrLoad(t.kaldex));
 
     t.terminal.Type("xY");
     EXPECT_TRUE(t.Run(ClearAllPolynomials));
@@ -129,7 +131,7 @@ TEST(ClearAllPolynomials, AsksAgainUntilYesOrNo) {
     EXPECT_EQ(t.store().CoefficientTable, PolynomialStore{}.CoefficientTable);
     EXPECT_EQ(t.store().RootCountTable, PolynomialStore{}.RootCountTable);
     EXPECT_EQ(t.store().RootTable, PolynomialStore{}.RootTable);
-    EXPECT_TRUE(t.kaldex.unsavedChanges);
+    EXPECT_TRUE(ChangedSinceSaveOrLoad(t.kaldex));
 }
 
 }  // namespace

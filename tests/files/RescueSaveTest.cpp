@@ -5,6 +5,7 @@
 #include "files/SaveFile.h"
 #include "support/TempDirectory.h"
 #include "support/TestKaldex.h"
+#include "ui/UnsavedChanges.h"
 
 namespace kaldex::test {
 namespace {
@@ -13,8 +14,8 @@ TEST(RescueSave, WritesNothingWhenNothingIsUnsaved) {
     TestKaldex t;
     TempDirectory dir;
     SetPolynomial(t.store(), 1, {1, 2});
+    NoteSavedOrLoaded(t.kaldex);  // as if just saved
     EXPECT_EQ(RescueSave(t.kaldex, dir.path()), "");
-    t.kaldex.unsavedChanges = true;
     ClearLocation(t.store(), 1);  // changed, but nothing left to keep
     EXPECT_EQ(RescueSave(t.kaldex, dir.path()), "");
     EXPECT_EQ(dir.Names(), "");
@@ -28,10 +29,9 @@ TEST(RescueSave, UsesTheLowestFreeNumberAndLoadsBack) {
     dir.Write("SAVE0003.KLD", "old");
     SetPolynomial(t.store(), 3, {0.25, -1, 1e-300});
     SetPolynomial(t.store(), 12, {5});
-    t.kaldex.unsavedChanges = true;
     EXPECT_EQ(RescueSave(t.kaldex, dir.path()),
               "Your unsaved polynomials have been saved in the file SAVE0002.KLD.");
-    EXPECT_FALSE(t.kaldex.unsavedChanges);
+    EXPECT_FALSE(ChangedSinceSaveOrLoad(t.kaldex));
     const SaveFileContents contents = ParseSaveFile(dir.Read("SAVE0002.KLD"));
     ASSERT_TRUE(contents.valid) << contents.reason;
     PolynomialStore loaded;
@@ -46,11 +46,10 @@ TEST(RescueSave, UsesTheLowestFreeNumberAndLoadsBack) {
 TEST(RescueSave, SaysWhyWhenTheFileCannotBeWritten) {
     TestKaldex t;
     SetPolynomial(t.store(), 0, {1});
-    t.kaldex.unsavedChanges = true;
     EXPECT_EQ(RescueSave(t.kaldex, "/proc/self/fd")
                   .rfind("Your unsaved polynomials could not be saved: ", 0),
               0u);
-    EXPECT_TRUE(t.kaldex.unsavedChanges);
+    EXPECT_TRUE(ChangedSinceSaveOrLoad(t.kaldex));
 }
 
 }  // namespace

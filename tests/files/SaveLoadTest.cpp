@@ -10,6 +10,7 @@
 #include "support/ScreenText.h"
 #include "support/TempDirectory.h"
 #include "support/TestKaldex.h"
+#include "ui/UnsavedChanges.h"
 
 namespace kaldex::test {
 namespace {
@@ -50,7 +51,6 @@ struct FilesScreen {
         SetPolynomial(t.store(), 12, {4});
         t.store().RootCountTable[0] = 1;
         t.store().RootTable[0][1] = {2, 0, 1};
-        t.kaldex.unsavedChanges = true;
     }
 };
 
@@ -75,7 +75,7 @@ TEST(SavePolynomials, WritesTheFileAndSaysSo) {
                         {"", "Please input the number of the file name that you want to save:",
                          "(0000-9999)-->? 7", "", "File successfully saved as SAVE0007.KLD"}));
     EXPECT_TRUE(SameStore(s.t.store(), before));
-    EXPECT_FALSE(s.t.kaldex.unsavedChanges);
+    EXPECT_FALSE(ChangedSinceSaveOrLoad(s.t.kaldex));
 }
 
 TEST(SavePolynomials, AsksAgainWithTheTitleUntilTheNumberIsValid) {
@@ -100,12 +100,11 @@ TEST(SavePolynomials, NeverReplacesAFileInAnyCase) {
     s.dir.Write("save0004.kld", "someone else's");
     for (const char* number : {"3\r", "4\r"}) {
         s.t.terminal.Type(number);
-        s.t.kaldex.unsavedChanges = true;
         EXPECT_TRUE(s.Save());
         const std::string name = std::string("SAVE000") + number[0] + ".KLD";
         EXPECT_TRUE(
             RowsAre(s.t.screen(), 5, {"", "File NOT saved, file: " + name + " already exists!"}));
-        EXPECT_TRUE(s.t.kaldex.unsavedChanges);
+        EXPECT_TRUE(ChangedSinceSaveOrLoad(s.t.kaldex));
     }
     EXPECT_EQ(s.dir.Read("SAVE0003.KLD"), first);
     EXPECT_EQ(s.dir.Read("save0004.kld"), "someone else's");
@@ -139,7 +138,7 @@ TEST(SavePolynomials, ReportsAFailingFileSystem) {
                          "Reason: File too large"}));
     EXPECT_EQ(s.dir.Names(), "plain");
     EXPECT_TRUE(SameStore(s.t.store(), before));
-    EXPECT_TRUE(s.t.kaldex.unsavedChanges);
+    EXPECT_TRUE(ChangedSinceSaveOrLoad(s.t.kaldex));
 }
 
 TEST(LoadPolynomials, LoadsAFileInLowerCaseIntoAnEmptyStore) {
@@ -190,7 +189,7 @@ TEST(LoadPolynomials, AsksBeforeOverwritingAndLeavesTheStoreOnNo) {
     EXPECT_EQ(s.t.store().LocationTag[10], "1");
     EXPECT_EQ(s.t.store().LocationTag[12], "");
     EXPECT_EQ(s.t.store().RootCountTable[0], 0);
-    EXPECT_FALSE(s.t.kaldex.unsavedChanges);
+    EXPECT_FALSE(ChangedSinceSaveOrLoad(s.t.kaldex));
 }
 
 TEST(LoadPolynomials, MissingFileLeavesTheStoreEvenAfterYes) {
@@ -207,7 +206,7 @@ TEST(LoadPolynomials, MissingFileLeavesTheStoreEvenAfterYes) {
         << Dump(s.t.screen());
     EXPECT_TRUE(SameStore(s.t.store(), before));
     EXPECT_EQ(s.t.kaldex.LastFileError, 53);
-    EXPECT_TRUE(s.t.kaldex.unsavedChanges);
+    EXPECT_TRUE(ChangedSinceSaveOrLoad(s.t.kaldex));
 }
 
 // Every way a file can break the format: each is refused with a message naming the file, and
@@ -253,7 +252,7 @@ TEST(LoadPolynomials, RefusesMalformedFilesWithTheStoreUntouched) {
         EXPECT_TRUE(TrimmedRow(screen, 6).starts_with("Line ")) << Dump(screen);
         EXPECT_TRUE(RowsAre(screen, 7, {"Existing polynomials have not been touched."}));
         EXPECT_TRUE(SameStore(s.t.store(), before));
-        EXPECT_TRUE(s.t.kaldex.unsavedChanges);
+        EXPECT_TRUE(ChangedSinceSaveOrLoad(s.t.kaldex));
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "support/ScreenText.h"
 #include "support/TestKaldex.h"
+#include "ui/UnsavedChanges.h"
 
 namespace kaldex {
 
@@ -108,7 +109,7 @@ TEST_F(RootsScreen, WorkedExampleShowsPolynomialAndRootList) {
     EXPECT_EQ(
         RootList(t.store(), 3),
         (std::vector<RootEntry>{{-4, 0, 2}, {1, 5, 5}, {1, -5, 5}, {-10, 2, 3}, {-10, -2, 3}}));
-    EXPECT_TRUE(t.kaldex.unsavedChanges);
+    EXPECT_TRUE(ChangedSinceSaveOrLoad(t.kaldex));
     // The root list follows the polynomial's text, however many lines that takes.
     int row = 6;
     while (row < 24 && TrimmedRow(t.screen(), row) != "") ++row;
@@ -143,6 +144,7 @@ TEST_F(RootsScreen, DegreeAbove100IsRefusedWithTheLocationAsBefore) {
     SetPolynomial(t.store(), 5, {1, 2});
     t.store().RootCountTable[5] = 1;
     t.store().RootTable[5][1] = RootEntry{4, 0, 1};
+    NoteSavedOrLoaded(t.kaldex);
     const PolynomialStore before = t.store();
     ASSERT_TRUE(Enter("12\r5\rY", {{"1", "", "50"}, {"2", "", "50"}, {"3", "", ""}}));
     EXPECT_TRUE(
@@ -155,11 +157,12 @@ TEST_F(RootsScreen, DegreeAbove100IsRefusedWithTheLocationAsBefore) {
     EXPECT_EQ(t.store().LocationTag[5], before.LocationTag[5]);
     EXPECT_EQ(t.store().RootCountTable[5], before.RootCountTable[5]);
     EXPECT_EQ(t.store().RootTable[5], before.RootTable[5]);
-    EXPECT_FALSE(t.kaldex.unsavedChanges);
+    EXPECT_FALSE(ChangedSinceSaveOrLoad(t.kaldex));
 }
 
 TEST_F(RootsScreen, NoAtOverwriteQuestionChangesNothing) {
     SetPolynomial(t.store(), 4, {1, 2, 3});
+    NoteSavedOrLoaded(t.kaldex);
     const PolynomialStore before = t.store();
     t.terminal.Type("4\rnx");
     ASSERT_TRUE(t.Run(InputByRoots));
@@ -170,7 +173,7 @@ TEST_F(RootsScreen, NoAtOverwriteQuestionChangesNothing) {
     EXPECT_EQ(t.store().CoefficientTable, before.CoefficientTable);
     EXPECT_EQ(t.store().LocationTag, before.LocationTag);
     EXPECT_EQ(t.terminal.KeysLeft(), 1u);
-    EXPECT_FALSE(t.kaldex.unsavedChanges);
+    EXPECT_FALSE(ChangedSinceSaveOrLoad(t.kaldex));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "support/ScreenText.h"
 #include "support/TestKaldex.h"
+#include "ui/UnsavedChanges.h"
 
 namespace kaldex::test {
 namespace {
@@ -75,7 +76,7 @@ TEST(GenerateRandomPolynomial, DrawsDegreeThenEachCoefficientInOrder) {
             EXPECT_EQ(t.store().CoefficientTable[0][k], expected) << "power " << k;
         }
         EXPECT_EQ(t.store().LocationTag[0], c.tag);
-        EXPECT_TRUE(t.kaldex.unsavedChanges);
+        EXPECT_TRUE(ChangedSinceSaveOrLoad(t.kaldex));
         EXPECT_EQ(TrimmedRow(t.screen(), 1),
                   std::string(12, ' ') + "Input Polynomials Menu: Generating a random polynomial");
         EXPECT_FALSE(t.screen().CursorVisible());
@@ -143,6 +144,7 @@ TEST(GenerateRandomPolynomial, NoAtOverwriteQuestionChangesNothing) {
         TestKaldex t;
         SetPolynomial(t.store(), 4, {1, 2, 3});
         t.store().RootCountTable[4] = 1;
+        NoteSavedOrLoaded(t.kaldex);
         const PolynomialStore before = t.store();
         t.terminal.Type("4\r" + answer + "n");
         ASSERT_TRUE(t.Run(GenerateRandomPolynomial));
@@ -156,7 +158,7 @@ TEST(GenerateRandomPolynomial, NoAtOverwriteQuestionChangesNothing) {
         EXPECT_EQ(t.store().LocationTag, before.LocationTag);
         EXPECT_EQ(t.store().RootCountTable, before.RootCountTable);
         EXPECT_TRUE(t.random.seeds.empty());
-        EXPECT_FALSE(t.kaldex.unsavedChanges);
+        EXPECT_FALSE(ChangedSinceSaveOrLoad(t.kaldex));
         EXPECT_EQ(t.terminal.KeysLeft(), 1u) << "nothing more is asked";
         EXPECT_FALSE(t.screen().CursorVisible());
     }

@@ -6,6 +6,7 @@
 
 #include "support/ScreenText.h"
 #include "support/TestKaldex.h"
+#include "ui/UnsavedChanges.h"
 
 namespace kaldex {
 namespace {
@@ -28,6 +29,7 @@ class ChangeLocationsTest : public ::testing::Test {
         SetPolynomial(t.store(), 5, {-2, 1});
         t.store().RootCountTable[5] = 1;
         t.store().RootTable[5][1] = RootEntry{2.0, 0.0, 1};
+        NoteSavedOrLoaded(t.kaldex);
     }
     bool Copy(const std::string& from, const std::string& to) {
         t.terminal.Type(from + "\r" + to + "\r");
@@ -43,12 +45,13 @@ TEST_F(ChangeLocationsTest, InvalidAnswersAskBothAgain) {
         TestKaldex fresh;
         fresh.kaldex.console.CurrentTitle = "Arithmetic";
         SetPolynomial(fresh.store(), 2, {3});
+        NoteSavedOrLoaded(fresh.kaldex);
         fresh.terminal.Type(std::string(from) + "\r" + to + "\r");
         EXPECT_FALSE(fresh.Run([](Kaldex& k) { ChangeLocations(k); }));
         EXPECT_TRUE(RowsAre(fresh.screen(), 1, {kTitleRow, "", "From Location (0-10)-->?", ""}))
             << '"' << from << "\" to \"" << to << '"';
         EXPECT_EQ(fresh.store().LocationTag[2], "0");
-        EXPECT_FALSE(fresh.kaldex.unsavedChanges);
+        EXPECT_FALSE(ChangedSinceSaveOrLoad(fresh.kaldex));
     }
 }
 
@@ -65,7 +68,7 @@ TEST_F(ChangeLocationsTest, CopyFromOneToFiveShowsBeforeAndAfter) {
     EXPECT_EQ(s.RootCountTable[5], 2);
     EXPECT_EQ(s.RootTable[5], s.RootTable[1]);
     EXPECT_EQ(s.LocationTag[1], "2");  // the source keeps its polynomial
-    EXPECT_TRUE(t.kaldex.unsavedChanges);
+    EXPECT_TRUE(ChangedSinceSaveOrLoad(t.kaldex));
 }
 
 TEST_F(ChangeLocationsTest, SourceWithoutRootsEmptiesTheTargetRootList) {
@@ -84,7 +87,7 @@ TEST_F(ChangeLocationsTest, SameLocationChangesNothing) {
     EXPECT_EQ(t.store().CoefficientTable, before.CoefficientTable);
     EXPECT_EQ(t.store().RootTable, before.RootTable);
     EXPECT_EQ(t.store().RootCountTable, before.RootCountTable);
-    EXPECT_FALSE(t.kaldex.unsavedChanges);
+    EXPECT_FALSE(ChangedSinceSaveOrLoad(t.kaldex));
 }
 
 TEST_F(ChangeLocationsTest, EmptySourceEmptiesTheTarget) {
