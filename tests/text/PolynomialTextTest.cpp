@@ -6,20 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "text/PolynomialTextCases.h"
+
 namespace kaldex {
 namespace {
 
-constexpr int kLocation = 5;
-
-PolynomialStore StoreWith(int degree, const std::vector<double>& coefficients,
-                          std::string tag = "") {
-    PolynomialStore store;
-    store.DegreeTable[kLocation] = static_cast<std::int16_t>(degree);
-    for (std::size_t k = 0; k < coefficients.size(); ++k)
-        store.CoefficientTable[kLocation][k] = coefficients[k];
-    store.LocationTag[kLocation] = tag.empty() ? std::to_string(degree) : tag;
-    return store;
-}
+using test::Degree20Coefficients;
+using test::StoredPolynomial;
+using test::StoredPolynomialTexts;
+using test::StoreWith;
+constexpr int kLocation = test::kTextLocation;
 
 // The index of the first character where the texts differ, for a message that points at it.
 std::string FirstDifference(const std::string& expected, const std::string& actual) {
@@ -29,44 +25,7 @@ std::string FirstDifference(const std::string& expected, const std::string& actu
 }
 
 TEST(PolynomialText, Table) {
-    struct Case {
-        int degree;
-        std::vector<double> coefficients;  // c0 upwards
-        std::string tag;                   // "" means the degree as text
-        std::string text;
-    };
-    const std::vector<Case> cases = {
-        {3, {-7, 1, -2, 5}, "", "5x^3 - 2x^2 + x - 7"},
-        {2, {0.5, 0, -1}, "", " - x^2 + .5"},
-        {1, {2, -3}, "", "- 3x + 2"},
-        {1, {-1, -1}, "", "- x - 1"},
-        {1, {0, 1}, "", "x"},
-        {1, {-2, 1.5}, "", "1.5x - 2"},
-        {0, {-2.5}, "", "-2.5"},
-        {0, {7}, "", "7"},
-        {0, {0.5}, "", ".5"},
-        {0, {0}, "", "0"},
-        {0, {0}, "Z", "0"},
-        {5, {1, 0, 0, 0, 0, 1}, "", "x^5 + 1"},
-        {3, {0, 0, 1.5E20, -1}, "", " - x^3 + 1.5D+20x^2"},
-        {2, {1.0 / 3.0, 0, -10}, "", " - 10x^2 + .3333333333333333"},
-        {4, {0, 0, 0, 0, -1}, "", " - x^4"},
-        {4, {0, 0, 0, 0, -2}, "", " - 2x^4"},
-        {3, {0, -1, 1, 1.0000000000000002}, "", "1x^3 + x^2 - x"},
-        {2, {0, 0, 1.0000000000000002}, "", "1x^2"},
-        {3, {0, 0, -0.001, 2}, "", "2x^3 - .001x^2"},
-        // Not normalised: the zero coefficient at the stored degree writes nothing.
-        {2, {4, 0, 0}, "", " + 4"},
-        {3, {0, 2, 0, 0}, "", " + 2x"},
-        {3, {0, 0, 0, 0}, "", ""},
-        {1, {5, 0}, "", " + 5"},
-        {1, {0, 0}, "", ""},
-        {1, {0, -1}, "", "- x"},
-        // The tag decides before anything else is looked at.
-        {3, {1, 2, 3, 4}, "I", "Indeterminate"},
-        {3, {1, 2, 3, 4}, "U", "Undefined"},
-    };
-    for (const Case& c : cases) {
+    for (const StoredPolynomial& c : StoredPolynomialTexts()) {
         const PolynomialStore store = StoreWith(c.degree, c.coefficients, c.tag);
         EXPECT_EQ(PolynomialText(store, kLocation), c.text)
             << "degree " << c.degree << " tag " << store.LocationTag[kLocation];
@@ -80,8 +39,7 @@ TEST(PolynomialText, EmptyLocationIsEmptyWhateverItHolds) {
 }
 
 TEST(PolynomialText, Degree20FitsTermsInto80ColumnLines) {
-    std::vector<double> c;
-    for (int k = 0; k <= 20; ++k) c.push_back((k % 2 == 0 ? 1 : -1) * (k + 1) * 1.25);
+    const std::vector<double> c = Degree20Coefficients();
     const std::string line1 =
         "26.25x^20 - 25x^19 + 23.75x^18 - 22.5x^17 + 21.25x^16 - 20x^15 + 18.75x^14";
     const std::string line2 =

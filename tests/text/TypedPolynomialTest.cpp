@@ -1,0 +1,145 @@
+#include "text/TypedPolynomial.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "files/ExportText.h"
+#include "support/DecimalRounding.h"
+#include "text/PolynomialText.h"
+#include "text/PolynomialTextCases.h"
+
+namespace kaldex {
+namespace {
+
+using Outcome = TypedPolynomial::Outcome;
+
+// The coefficients read, c0 up to the highest power named.
+std::vector<double> ReadCoefficients(const TypedPolynomial& read) {
+    return {read.coefficients.begin(), read.coefficients.begin() + read.degree + 1};
+}
+
+std::vector<double> PowerAlone(int power, double coefficient) {
+    std::vector<double> c(static_cast<std::size_t>(power) + 1, 0.0);
+    c.back() = coefficient;
+    return c;
+}
+
+TEST(ReadTypedPolynomial, Table) {
+    struct Case {
+        std::string line;
+        std::vector<double> coefficients;  // c0 upwards; empty when refused or empty
+        int column = 0;                    // of a refusal
+        std::string expected = "";         // of a refusal
+    };
+    const std::string power = "a power of x from 0 to 100";
+    const std::string range = "a number within the range of a double";
+    const std::string sign = "+ or - before the next term";
+    const std::string term = "a number or x";
+    const std::string exponent = "the digits of an exponent";
+    const Case cases[] = {
+        {"3x^2 - 2x + 1", {1, -2, 3}},
+        {"x^3 - 2x + 1", {1, -2, 0, 1}},
+        {"x", {0, 1}},
+        {"-x", {0, -1}},
+        {"- x^2 + .5", {.5, 0, -1}},
+        {"2*x^2", {0, 0, 2}},
+        {"x**3", {0, 0, 0, 1}},
+        {"1.5D+20x^2", {0, 0, 1.5E20}},
+        {"3x^2+2x^2", {0, 0, 5}},
+        {"x^100", PowerAlone(100, 1)},
+        {"x^101", {}, 3, power},
+        {"x^0100", PowerAlone(100, 1)},
+        {"x^99999999999999999999", {}, 3, power},
+        {"2x^", {}, 4, power},
+        {"x^-1", {}, 3, power},
+        {"1e400x", {}, 1, range},
+        {"1.7976931348623157D+308x", {0, 1.7976931348623157E308}},
+        {"1e308x + 1e308x", {}, 8, range},
+        // Blanks between the parts of a term, a capital X, and powers named with a zero.
+        {"  2 * X ^ 2 +x** 3 ", {0, 0, 2, 1}},
+        {"x^0 + 0x^5", {1, 0, 0, 0, 0, 0}},
+        {"2e-3x", {0, 2E-3}},
+        {"5.", {5}},
+        // The lines the export writes, with and without their quotes.
+        {"-x^3+1.5*10^(+20)*x^2", {0, 0, 1.5E20, -1}},
+        {"x^2-1.5*10^(-05)", {-1.5E-5, 0, 1}},
+        {"2x+1*10^(+300)", {1E300, 2}},
+        {"1.5*10^(+20)*x", {0, 1.5E20}},
+        {"1*10^(-300)*x", {0, 1E-300}},
+        {"1*10^(+20)", {1E20}},
+        {"-3x+2", {2, -3}},
+        {"0", {0}},
+        {"-2.5", {-2.5}},
+        {"5x^3-2x^2+x-7", {-7, 1, -2, 5}},
+        {"4x^2", {0, 0, 4}},
+        {"26.25x^20-25x^19-17.5x^13",
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -17.5, 0, 0, 0, 0, 0, -25, 26.25}},
+        {"Indeterminate", {}, 1, term},
+        {"Undefined", {}, 1, term},
+        {"\"-x^3+1.5*10^(+20)*x^2\"", {0, 0, 1.5E20, -1}},
+        {" \"5x^3-2x^2+x-7\" ", {-7, 1, -2, 5}},
+        {"1.5*10^20x", {0, 1.5E20}},
+        {"\"x^2", {}, 5, "a closing double quote"},
+        {"\"x\" 2", {}, 5, "the end of the line"},
+        {"x\"", {}, 2, sign},
+        // Other refusals, each at the column where reading stopped.
+        {"x^2 x", {}, 5, sign},
+        {"2 3", {}, 3, sign},
+        {"3x2", {}, 3, sign},
+        {"2**x", {}, 2, sign},
+        {"2*", {}, 3, "x"},
+        {"2*10", {}, 3, "x"},
+        {"--x", {}, 2, term},
+        {"x +", {}, 4, term},
+        {".", {}, 2, "a digit"},
+        {"2ex", {}, 3, exponent},
+        {"1.5*10^(x", {}, 9, exponent},
+        {"1.5*10^(+20*x", {}, 12, "a closing bracket"},
+    };
+    for (const Case& c : cases) {
+        const TypedPolynomial read = ReadTypedPolynomial(c.line);
+        if (c.expected.empty()) {
+            ASSERT_EQ(read.outcome, Outcome::Read)
+                << "«" << c.line << "» refused at column " << read.column << ": " << read.expected;
+            EXPECT_EQ(ReadCoefficients(read), c.coefficients) << "«" << c.line << "»";
+            for (std::size_t k = c.coefficients.size(); k < read.coefficients.size(); ++k)
+                EXPECT_EQ(read.coefficients[k], 0.0) << "«" << c.line << "» power " << k;
+        } else {
+            ASSERT_EQ(read.outcome, Outcome::Refused) << "«" << c.line << "»";
+            EXPECT_EQ(read.column, c.column) << "«" << c.line << "»";
+            EXPECT_EQ(read.expected, c.expected) << "«" << c.line << "»";
+        }
+    }
+    for (const char* empty : {"", "   ", "\"\"", " \" \" "})
+        EXPECT_EQ(ReadTypedPolynomial(empty).outcome, Outcome::Empty) << "«" << empty << "»";
+}
+
+// Every polynomial of the text tests comes back, to 16 digits, from its text as the screen shows
+// it, from its export text and from its quoted export line.
+TEST(ReadTypedPolynomial, ReadsBackWhatThePolynomialTextWrites) {
+    std::vector<test::StoredPolynomial> stored = test::StoredPolynomialTexts();
+    stored.push_back({20, test::Degree20Coefficients(), "", ""});
+    stored.push_back({100, std::vector<double>(101, 1.0), "", ""});
+    stored.push_back({2, {1.0 / 7.0, -2.0 / 3.0, 1E-17 / 3.0}, "", ""});
+    for (const test::StoredPolynomial& p : stored) {
+        if (p.tag == "I" || p.tag == "U") continue;
+        const PolynomialStore store = test::StoreWith(p.degree, p.coefficients, p.tag);
+        const std::string text = PolynomialText(store, test::kTextLocation);
+        const std::string exported = ExportText(text);
+        for (const std::string& line : {text, exported, "\"" + exported + "\""}) {
+            const TypedPolynomial read = ReadTypedPolynomial(line);
+            ASSERT_NE(read.outcome, Outcome::Refused)
+                << "«" << line << "» at column " << read.column << ": " << read.expected;
+            for (std::size_t k = 0; k < read.coefficients.size(); ++k) {
+                const double c = k < p.coefficients.size() ? p.coefficients[k] : 0.0;
+                EXPECT_EQ(read.coefficients[k], test::RoundedTo16Digits(c))
+                    << "«" << line << "» power " << k;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kaldex
