@@ -1,6 +1,5 @@
 #include "shell/Shell.h"
 
-#include <array>
 #include <cmath>
 #include <string>
 
@@ -13,6 +12,7 @@
 #include "ui/Explanation.h"
 #include "ui/Interaction.h"
 #include "ui/Kaldex.h"
+#include "ui/MenuLoop.h"
 #include "ui/MenuSelector.h"
 
 namespace kaldex {
@@ -21,14 +21,6 @@ namespace {
 
 constexpr std::string_view kMainTitle = "Polynomial Program Main Menu v0.2";
 constexpr std::string_view kFarewell = "Thank you for using KALDEX.";
-
-constexpr std::array<std::string_view, 5> kRootFinderMessages = {
-    "Sorry, Rational Root not yet implemented...",
-    "Sorry, Newton's method not yet implemented...",
-    "Sorry, Formula not yet implemented...",
-    "Sorry, de'Moiver's Theorem/Formula not yet implemented...",
-    "Sorry, All methods not yet implemented...",
-};
 
 }  // namespace
 
@@ -61,31 +53,26 @@ void ShowGraphingMenu(Kaldex& kaldex) {
 }
 
 void RootFinderMenu(Kaldex& kaldex) {
-    Screen& screen = kaldex.console.screen;
-    kaldex.console.CurrentTitle = "Root Finder Menu";
-    int last = 1;
-    int r;
-    do {
-        screen.SetColours(15, 1);
-        ShowTitle(kaldex.console, kaldex.console.CurrentTitle, "");
-        r = SelectMenuItem(kaldex, kRootFinderMenu, 3, 1, last);
-        if (r >= 1 && r <= 5) {
-            last = r;
-            screen.WriteLine("");
-            screen.WriteLine("");
-            screen.WriteLine(kRootFinderMessages[r - 1]);
-        } else if (r == 6) {
-            last = 6;
-            InputByCoefficients(kaldex);
-        } else if (r == 7) {
-            last = 7;
-            ChangeLocations(kaldex);
-        } else if (r == 8) {
-            last = 8;
-            DisplayPolynomials(kaldex);
-        }
-        if (r != 0) StandardPause(kaldex);
-    } while (r != 0);
+    // Each method says it is not there yet.
+    const auto notYet = [](std::string_view message) {
+        return Pausing([message](Kaldex& k) {
+            k.console.screen.WriteLine("");
+            k.console.screen.WriteLine("");
+            k.console.screen.WriteLine(message);
+        });
+    };
+    RunMenu(kaldex, {.title = "Root Finder Menu",
+                     .menuNumber = kRootFinderMenu,
+                     .items = {
+                         {"", notYet("Sorry, Rational Root not yet implemented...")},
+                         {"", notYet("Sorry, Newton's method not yet implemented...")},
+                         {"", notYet("Sorry, Formula not yet implemented...")},
+                         {"", notYet("Sorry, de'Moiver's Theorem/Formula not yet implemented...")},
+                         {"", notYet("Sorry, All methods not yet implemented...")},
+                         {"", Pausing(InputByCoefficients)},
+                         {"", Pausing(ChangeLocations)},
+                         {"", Pausing(DisplayPolynomials)},
+                     }});
 }
 
 void RunKaldex(Kaldex& kaldex) {

@@ -1,0 +1,50 @@
+#include "ui/MenuLoop.h"
+
+#include <string>
+#include <utility>
+
+#include "ui/Interaction.h"
+#include "ui/Kaldex.h"
+#include "ui/MenuSelector.h"
+
+namespace kaldex {
+
+MenuAction Pausing(std::function<void(Kaldex&)> screen) {
+    return [screen = std::move(screen)](Kaldex& kaldex) {
+        screen(kaldex);
+        return true;
+    };
+}
+
+void RunMenu(Kaldex& kaldex, const MenuScreen& menu) {
+    Console& console = kaldex.console;
+    Screen& screen = console.screen;
+    if (!menu.title.empty()) console.CurrentTitle = std::string(menu.title);
+    int highlighted = 1;
+    for (;;) {
+        screen.SetColours(15, 1);
+        ShowTitle(console, console.CurrentTitle, menu.menuSubtitle);
+        if (!menu.noteLines.empty()) {
+            screen.MoveCursor(13, 1, false);
+            screen.WriteLine("");
+            screen.WriteLine("");
+            for (std::string_view line : menu.noteLines) screen.WriteLine(line);
+        }
+        const int choice = SelectMenuItem(kaldex, menu.menuNumber, 3, 1, highlighted);
+        if (choice == 0) {
+            if (menu.cursorRowAfterItem != 0) screen.MoveCursor(menu.cursorRowAfterItem, 1, false);
+            return;
+        }
+        highlighted = choice;
+        bool pause = true;
+        if (choice <= static_cast<int>(menu.items.size())) {
+            const MenuItem& item = menu.items[static_cast<std::size_t>(choice - 1)];
+            if (!item.subtitle.empty()) ShowTitle(console, console.CurrentTitle, item.subtitle);
+            pause = item.action(kaldex);
+        }
+        if (menu.cursorRowAfterItem != 0) screen.MoveCursor(menu.cursorRowAfterItem, 1, false);
+        if (pause) StandardPause(kaldex);
+    }
+}
+
+}  // namespace kaldex
