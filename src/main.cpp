@@ -1,18 +1,39 @@
-// kaldex: reads the menu file, takes over the terminal and runs the program until the user quits.
+// kaldex: answers its command line, reads the menu file, takes over the terminal and runs the
+// program until the user quits.
 
 #include <clocale>
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <vector>
+
+#include <unistd.h>
 
 #include "console/CursesTerminal.h"
+#include "shell/CommandLine.h"
 #include "shell/MenuFileLocation.h"
 #include "shell/SystemEnvironment.h"
 #include "shell/TopLevel.h"
 #include "ui/MenuSelector.h"
 
-int main() {
+int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
+
+    // The flags only answer and end, whatever the terminal and the menu file.
+    const kaldex::CommandLineAnswer answer =
+        kaldex::AnswerCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    if (answer.action != kaldex::CommandLineAction::Run) {
+        std::fputs(answer.out.c_str(), stdout);
+        std::fputs(answer.err.c_str(), stderr);
+        return answer.status;
+    }
+
+    // Escape sequences written into a file or a pipe help nobody.
+    if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
+        std::fputs("kaldex: needs a terminal (standard input and output must both be one)\n",
+                   stderr);
+        return 1;
+    }
 
     // The menu file is read before the terminal is touched: without it the program ends with a
     // plain report on the normal screen.

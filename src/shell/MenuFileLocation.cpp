@@ -9,18 +9,21 @@
 
 namespace kaldex {
 
-std::string InstalledMenuFile(const std::string& executable) {
+std::vector<std::string> MenuFileCandidates(const std::string& executable) {
+    std::vector<std::string> candidates{kMenuFileName};
+    if (executable.empty()) return candidates;
     const std::filesystem::path bin = std::filesystem::path(executable).parent_path();
-    return (bin / KALDEX_SHARE_FROM_BIN / kMenuFileName).lexically_normal().string();
+    candidates.push_back((bin / kMenuFileName).lexically_normal().string());
+    candidates.push_back((bin / KALDEX_SHARE_FROM_BIN / kMenuFileName).lexically_normal().string());
+    return candidates;
 }
 
 std::string MenuFilePath() {
     std::error_code error;
-    if (std::filesystem::exists(kMenuFileName, error)) return kMenuFileName;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        const std::string installed = InstalledMenuFile(self.string());
-        if (std::filesystem::exists(installed, error)) return installed;
+    std::string self = std::filesystem::read_symlink("/proc/self/exe", error).string();
+    if (error) self.clear();
+    for (const std::string& candidate : MenuFileCandidates(self)) {
+        if (std::filesystem::exists(candidate, error)) return candidate;
     }
     return kMenuFileName;
 }

@@ -157,6 +157,11 @@ PtyHarness::PtyHarness(PtyOptions options)
     if (options_.copyMenuFile) {
         std::filesystem::copy_file(KALDEX_MENU_FILE, directory_ / "KALDMENU.DAT");
     }
+    if (options_.copyBinary) {
+        const std::filesystem::path copy = directory_ / "kaldex";
+        std::filesystem::copy_file(options_.binary, copy);
+        options_.binary = copy.string();
+    }
 }
 
 PtyHarness::~PtyHarness() {

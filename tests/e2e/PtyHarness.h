@@ -85,6 +85,9 @@ struct PtyOptions {
     bool copyMenuFile = true;
     // The program to run: the built kaldex unless a test names another (an installed copy).
     std::string binary = KALDEX_BINARY;
+    // Run a copy of `binary` put into the working directory, away from the menu file the build
+    // keeps beside the program.
+    bool copyBinary = false;
     // Signals the program starts with ignored, as under nohup; all others start at default.
     std::vector<int> ignoredSignals;
 };

@@ -137,6 +137,7 @@ TEST(ShellE2E, BadMenuFileEndsBeforeAnyScreen) {
         SCOPED_TRACE(c.name);
         PtyOptions options;
         options.copyMenuFile = false;
+        options.copyBinary = true;
         PtyHarness pty(options);
         if (!c.contents.empty()) pty.WriteFile("KALDMENU.DAT", c.contents);
         pty.Start();

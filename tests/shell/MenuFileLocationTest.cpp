@@ -2,12 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace kaldex {
 namespace {
 
-TEST(InstalledMenuFile, LivesInShareBesideTheBinDirectory) {
-    EXPECT_EQ(InstalledMenuFile("/usr/bin/kaldex"), "/usr/share/kaldex/KALDMENU.DAT");
-    EXPECT_EQ(InstalledMenuFile("/opt/k/bin/kaldex"), "/opt/k/share/kaldex/KALDMENU.DAT");
+TEST(MenuFileCandidates, CurrentDirectoryThenBesideTheProgramThenShare) {
+    using Paths = std::vector<std::string>;
+    EXPECT_EQ(MenuFileCandidates("/usr/bin/kaldex"),
+              (Paths{"KALDMENU.DAT", "/usr/bin/KALDMENU.DAT", "/usr/share/kaldex/KALDMENU.DAT"}));
+    EXPECT_EQ(MenuFileCandidates("/home/u/kaldex/build/release/kaldex"),
+              (Paths{"KALDMENU.DAT", "/home/u/kaldex/build/release/KALDMENU.DAT",
+                     "/home/u/kaldex/build/share/kaldex/KALDMENU.DAT"}));
+    EXPECT_EQ(MenuFileCandidates(""), Paths{"KALDMENU.DAT"});
 }
 
 }  // namespace

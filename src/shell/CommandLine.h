@@ -1,0 +1,31 @@
+#pragma once
+// The command line: the program's work takes no arguments, so the only ones it knows answer a
+// question (usage, version) and end. Anything else is a mistake, answered with the usage on
+// standard error.
+
+#include <string>
+#include <vector>
+
+namespace kaldex {
+
+enum class CommandLineAction {
+    Run,      // no arguments: the full-screen program
+    Help,     // -h or --help: the usage on standard output, status 0
+    Version,  // --version: the version on standard output, status 0
+    Mistake,  // anything else: a complaint and the usage on standard error, status 2
+};
+
+struct CommandLineAnswer {
+    CommandLineAction action = CommandLineAction::Run;
+    int status = 0;
+    std::string out;  // for standard output
+    std::string err;  // for standard error
+};
+
+// `arguments` are the words after the program's name.
+CommandLineAnswer AnswerCommandLine(const std::vector<std::string>& arguments);
+
+std::string UsageText();
+std::string VersionText();
+
+}  // namespace kaldex

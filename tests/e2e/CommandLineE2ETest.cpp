@@ -1,0 +1,97 @@
+// The real program's command line and its refusal to run without a terminal: the flags answer
+// before anything else (here with TERM=dumb and no menu file anywhere near), a mistake gets the
+// usage on standard error, and standard input from /dev/null gets one line instead of a screen.
+// The build's program started far from its menu file finds the copy the build keeps beside it.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "e2e/KaldexSteps.h"
+#include "e2e/PtyHarness.h"
+
+namespace kaldex::e2e {
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string Slurp(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Runs a copy of the program in the harness's directory (no menu file, no terminal), standard
+// input from /dev/null, both outputs into files.
+Outcome RunWithoutTerminal(const PtyHarness& place, const std::string& arguments) {
+    const std::filesystem::path dir = place.Directory();
+    const std::string command = "cd '" + dir.string() + "' && TERM=dumb '" +
+                                place.Options().binary + "' " + arguments +
+                                " < /dev/null > out.txt 2> err.txt";
+    const int status = std::system(command.c_str());
+    Outcome outcome;
+    if (WIFEXITED(status)) outcome.status = WEXITSTATUS(status);
+    outcome.out = Slurp(dir / "out.txt");
+    outcome.err = Slurp(dir / "err.txt");
+    return outcome;
+}
+
+TEST(CommandLineE2E, FlagsAnswerMistakesGetTheUsageAndNoTerminalIsSaidInOneLine) {
+    struct Case {
+        std::string arguments;
+        int status;
+        std::string outStart;  // standard output begins with this
+        std::string errStart;  // standard error begins with this
+    };
+    const std::string usage = "Usage: kaldex [--help | --version]\n";
+    const std::vector<Case> cases = {
+        {"--help", 0, usage, ""},
+        {"-h", 0, usage, ""},
+        {"--version", 0, "kaldex " KALDEX_VERSION "\n", ""},
+        {"--colour", 2, "", "kaldex: unexpected argument '--colour'\n" + usage},
+        {"", 1, "", "kaldex: needs a terminal (standard input and output must both be one)\n"},
+    };
+    PtyOptions options;
+    options.copyMenuFile = false;
+    options.copyBinary = true;
+    PtyHarness place(options);
+    for (const Case& c : cases) {
+        SCOPED_TRACE("kaldex " + c.arguments);
+        const Outcome outcome = RunWithoutTerminal(place, c.arguments);
+        EXPECT_EQ(outcome.status, c.status);
+        EXPECT_EQ(outcome.out.substr(0, c.outStart.size()), c.outStart) << outcome.out;
+        EXPECT_EQ(outcome.err.substr(0, c.errStart.size()), c.errStart) << outcome.err;
+        if (c.outStart.empty()) {
+            EXPECT_EQ(outcome.out, "");
+        }
+        if (c.errStart.empty()) {
+            EXPECT_EQ(outcome.err, "");
+        }
+        // Nothing but text: no escape sequence reaches a file.
+        EXPECT_EQ((outcome.out + outcome.err).find('\x1b'), std::string::npos);
+    }
+    // One usage for both outputs: the help on standard output is the one a mistake shows.
+    const Outcome help = RunWithoutTerminal(place, "--help");
+    const Outcome mistake = RunWithoutTerminal(place, "extra");
+    EXPECT_EQ("kaldex: unexpected argument 'extra'\n" + help.out, mistake.err);
+    EXPECT_NE(help.out.find("man kaldex"), std::string::npos);
+}
+
+TEST(CommandLineE2E, TheBuildsProgramFindsTheMenuFileBesideIt) {
+    PtyOptions options;
+    options.copyMenuFile = false;
+    PtyHarness pty(options);
+    ASSERT_TRUE(ReachMainMenu(pty));
+    EXPECT_NE(pty.RowText(3).find("1. Polynomial arithmetic"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kaldex::e2e

@@ -1,0 +1,50 @@
+#include "shell/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kaldex {
+namespace {
+
+TEST(AnswerCommandLine, FlagsAnswerAndAnythingElseIsAMistakeNamingTheWord) {
+    struct Case {
+        std::vector<std::string> arguments;
+        CommandLineAction action;
+        int status;
+        std::string complaint;  // the first line on standard error
+    };
+    const std::vector<Case> cases = {
+        {{}, CommandLineAction::Run, 0, ""},
+        {{"-h"}, CommandLineAction::Help, 0, ""},
+        {{"--help"}, CommandLineAction::Help, 0, ""},
+        {{"--version"}, CommandLineAction::Version, 0, ""},
+        {{"-v"}, CommandLineAction::Mistake, 2, "kaldex: unexpected argument '-v'"},
+        {{"SAVE0001.KLD"},
+         CommandLineAction::Mistake,
+         2,
+         "kaldex: unexpected argument 'SAVE0001.KLD'"},
+        {{"--help", "x"}, CommandLineAction::Mistake, 2, "kaldex: unexpected argument 'x'"},
+        {{"--help", "--version"},
+         CommandLineAction::Mistake,
+         2,
+         "kaldex: unexpected argument '--version'"},
+        {{""}, CommandLineAction::Mistake, 2, "kaldex: unexpected argument ''"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.empty() ? "(none)" : c.arguments.front());
+        const CommandLineAnswer answer = AnswerCommandLine(c.arguments);
+        EXPECT_EQ(answer.action, c.action);
+        EXPECT_EQ(answer.status, c.status);
+        if (c.action == CommandLineAction::Mistake) {
+            EXPECT_EQ(answer.out, "");
+            EXPECT_EQ(answer.err, c.complaint + "\n" + UsageText());
+        } else {
+            EXPECT_EQ(answer.err, "");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kaldex
