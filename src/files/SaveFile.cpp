@@ -43,9 +43,11 @@ class LineReader {
         position_ = end == std::string_view::npos ? text_.size() : end + 1;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         ++number_;
+        ended_ = end != std::string_view::npos;
         return line;
     }
-    bool AtEnd() const { return position_ >= text_.size(); }
+    // Whether the line last handed out had its line end (the last line of a file may not).
+    bool Ended() const { return ended_; }
     // The number of the line last handed out, or of the missing one after the end.
     int Number() const { return number_; }
 
@@ -53,6 +55,7 @@ class LineReader {
     std::string_view text_;
     std::size_t position_ = 0;
     int number_ = 0;
+    bool ended_ = false;
 };
 
 // A whole number written in decimal, with an optional sign, within low..high.
@@ -195,12 +198,14 @@ SaveFileContents ParseSaveFile(std::string_view text) {
         contents.polynomials.push_back(polynomial);
     }
 
-    line = reader.Next();
-    if (!line || *line != kSaveClosingLine) {
-        return Refused(line ? reader.Number() : reader.Number() + 1,
-                       "the closing line is missing or changed");
+    // A last number without its line end may have lost digits to a cut; every number before it
+    // is ended by the line that follows.
+    if (!reader.Ended()) {
+        return Refused(reader.Number(),
+                       "the last number has no line end, so the file may have been cut short");
     }
-    if (!reader.AtEnd()) return Refused(reader.Number() + 1, "text follows the closing line");
+    // What follows the polynomials (the closing line, an end-of-file mark, empty lines, or
+    // nothing at all) is not read.
     contents.valid = true;
     return contents;
 }

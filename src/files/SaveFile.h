@@ -46,9 +46,11 @@ struct SaveFileContents {
     std::string reason;
 };
 
-// Reads a whole save file and checks all of it: a count of 1 to 11, each location 0 to 10 and
-// named once, each degree 0 to 100, every coefficient a finite number, the closing line and
-// nothing after it. Lines may end with CR LF or LF alone.
+// Reads a save file and checks what its polynomials need: a count of 1 to 11, each location 0 to
+// 10 and named once, each degree 0 to 100, every coefficient a finite number, the last one ended
+// by its line end. Whatever follows the last polynomial is not read, so a missing or edited
+// closing line, empty lines or an end-of-file mark do not matter. Lines may end with CR LF or LF
+// alone.
 SaveFileContents ParseSaveFile(std::string_view text);
 
 // Replaces the whole store (all fourteen locations, root lists emptied) by valid contents; each

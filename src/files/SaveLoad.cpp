@@ -1,5 +1,6 @@
 #include "files/SaveLoad.h"
 
+#include <cerrno>
 #include <ctime>
 
 #include "files/FileAccess.h"
@@ -196,14 +197,15 @@ void LoadPolynomials(Kaldex& kaldex, const std::filesystem::path& directory) {
     const std::string name = NumberedFileName("SAVE", number, ".KLD");
     kaldex.LastFileError = 0;
     const std::optional<std::string> found = FindFileIgnoringCase(directory, name);
-    if (!found) RecordFileCondition(kaldex, kErrorFileNotFound);
+    // The whole file is read and checked before the store changes at all. A name that leads
+    // nowhere (a symbolic link to a file that is gone) is a file that is not there.
+    const FileContents file =
+        found ? ReadSmallFile(directory, *found, kSaveFileLimit) : FileContents{ENOENT, false, ""};
+    if (file.error == ENOENT) RecordFileCondition(kaldex, kErrorFileNotFound);
     if (kaldex.LastFileError == kErrorFileNotFound) {
         WriteOverListing(screen, "File: " + name + " is not found!  " + std::string(kNotTouched));
         return;
     }
-
-    // The whole file is read and checked before the store changes at all.
-    const FileContents file = ReadSmallFile(directory, *found, kSaveFileLimit);
     if (file.error != 0) {
         // Each sentence on a row of its own: together they are too long for one row.
         WriteOverListing(screen, "File: " + name + " could not be read!");

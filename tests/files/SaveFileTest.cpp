@@ -161,18 +161,50 @@ TEST(ParseSaveFile, AcceptsTheWorkedExampleAndLineFeedsAlone) {
     EXPECT_EQ(contents.polynomials[1].coefficients[1], 1.5e20);
 }
 
-// A file cut anywhere, at a line end or inside a line, is refused: only the complete file (with
-// or without its last line end) is read.
-TEST(ParseSaveFile, RefusesAFileCutAnywhere) {
-    const std::size_t complete = kValidFile.size() - 2;
-    for (std::size_t length = 0; length < kValidFile.size(); ++length) {
+// Whatever follows the last polynomial is not read: the closing line may be missing, edited or
+// followed by anything, and the file still gives its polynomials.
+TEST(ParseSaveFile, IgnoresWhatFollowsTheLastPolynomial) {
+    const std::string polynomials = "2\r\n0\r\n2\r\n.5\r\n-3\r\n2\r\n10\r\n1\r\n0\r\n1.5D+20\r\n";
+    const struct {
+        const char* what;
+        std::string tail;
+    } cases[] = {
+        {"end-of-file mark", kClosing + "\x1a"},
+        {"end-of-file mark alone", "\x1a"},
+        {"empty lines", kClosing + "\r\n\r\n\n"},
+        {"closing line missing", ""},
+        {"closing line edited", "\"Please edit this file!\"\r\n"},
+        {"closing line without its quotes", std::string(kClosing, 1, kClosing.size() - 4)},
+        {"closing line without its line end", kClosing.substr(0, kClosing.size() - 2)},
+        {"another file after it", kClosing + "1\r\n4\r\n0\r\n9\r\n" + kClosing},
+        {"binary", std::string("\0\xff\r", 3)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SaveFileContents contents = ParseSaveFile(polynomials + c.tail);
+        ASSERT_TRUE(contents.valid) << contents.reason;
+        ASSERT_EQ(contents.polynomials.size(), 2u);
+        EXPECT_EQ(contents.polynomials[0].coefficients[2], 2);
+        EXPECT_EQ(contents.polynomials[1].location, 10);
+        EXPECT_EQ(contents.polynomials[1].coefficients[1], 1.5e20);
+    }
+}
+
+// A file cut anywhere before the line end of its last number is refused, since a cut number
+// could read as another value ("1.5D+2"); cut anywhere after it, it gives the same polynomials.
+TEST(ParseSaveFile, RefusesAFileCutBeforeItsLastNumberEnds) {
+    const std::size_t lastNumberEnded = kValidFile.size() - kClosing.size();
+    const SaveFileContents whole = ParseSaveFile(kValidFile);
+    for (std::size_t length = 0; length <= kValidFile.size(); ++length) {
         const SaveFileContents contents =
             ParseSaveFile(std::string_view(kValidFile).substr(0, length));
-        if (length >= complete) {
-            EXPECT_TRUE(contents.valid) << length;
-        } else {
+        if (length < lastNumberEnded) {
             EXPECT_FALSE(contents.valid) << "cut after " << length << " bytes";
+            continue;
         }
+        ASSERT_TRUE(contents.valid) << length << ": " << contents.reason;
+        ASSERT_EQ(contents.polynomials.size(), whole.polynomials.size());
+        EXPECT_EQ(contents.polynomials[1].coefficients, whole.polynomials[1].coefficients);
     }
 }
 

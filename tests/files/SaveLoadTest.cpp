@@ -230,10 +230,8 @@ TEST(LoadPolynomials, RefusesMalformedFilesWithTheStoreUntouched) {
         {"beyond a double", "1\r\n0\r\n0\r\n1D+309\r\n" + kClosing},
         {"empty line for a number", "1\r\n0\r\n0\r\n\r\n" + kClosing},
         {"count too high for the file", "2\r\n" + poly + kClosing},
-        {"closing line missing", "1\r\n" + poly},
-        {"closing line changed", "1\r\n" + poly + "\"Please edit this file!\"\r\n"},
-        {"text after the closing line", "1\r\n" + poly + kClosing + "1\r\n"},
         {"cut inside a number", "1\r\n0\r\n1\r\n2\r\n-"},
+        {"last number without its line end", "1\r\n0\r\n1\r\n2\r\n-3"},
         {"empty file", ""},
         {"binary", std::string("\0\xff\r\n", 4)},
     };
@@ -254,6 +252,41 @@ TEST(LoadPolynomials, RefusesMalformedFilesWithTheStoreUntouched) {
         EXPECT_TRUE(SameStore(s.t.store(), before));
         EXPECT_TRUE(ChangedSinceSaveOrLoad(s.t.kaldex));
     }
+}
+
+// The polynomials are all a file must hold: what follows them is not read.
+TEST(LoadPolynomials, LoadsAFileWhateverFollowsItsPolynomials) {
+    const std::string polynomials =
+        kWorkedExample.substr(0, kWorkedExample.size() - kClosing.size());
+    for (const std::string& tail : {kClosing + "\x1a", std::string(), kClosing + "\r\n\r\n"}) {
+        FilesScreen s;
+        s.FillStore();
+        s.dir.Write("SAVE0004.KLD", polynomials + tail);
+        s.t.terminal.Type("y4\r");
+        EXPECT_TRUE(s.Load());
+        EXPECT_TRUE(RowsAre(s.t.screen(), 4,
+                            {"(0000-9999)-->? 4", "File SAVE0004.KLD successfully loaded."}))
+            << Dump(s.t.screen());
+        EXPECT_EQ(LocationList(s.t.store()), "0A");
+        EXPECT_EQ(s.t.store().CoefficientTable[10][1], 1.5e20);
+    }
+}
+
+// A symbolic link whose file is gone names no file: the message of a missing file.
+TEST(LoadPolynomials, DanglingLinkIsAFileNotFound) {
+    FilesScreen s;
+    s.FillStore();
+    const PolynomialStore before = s.t.store();
+    std::filesystem::create_symlink(s.dir.path() / "gone.kld", s.dir.path() / "SAVE0006.KLD");
+    s.t.terminal.Type("y6\r");
+    EXPECT_TRUE(s.Load());
+    EXPECT_NE(WindowText(s.t.screen())
+                  .find("File: SAVE0006.KLD is not found!  Existing polynomials have not been "
+                        "touched."),
+              std::string::npos)
+        << Dump(s.t.screen());
+    EXPECT_EQ(s.t.kaldex.LastFileError, 53);
+    EXPECT_TRUE(SameStore(s.t.store(), before));
 }
 
 TEST(LoadPolynomials, ReportsAFileThatCannotBeRead) {
