@@ -239,6 +239,11 @@ ParsedNumber ParseRadix(std::string_view rest) {
 }
 
 constexpr long kLargestOrder = 308;
+// A value of a lower order is below half the smallest subnormal (4.9D-324) and reads as zero.
+constexpr long kSmallestOrder = -324;
+// Deciding the rounding of a decimal to the nearest double takes at most 767 significant digits
+// (the exact midpoints between subnormals); beyond these only whether more follow counts.
+constexpr std::size_t kDecidingDigits = 800;
 // True when the digits (first one non-zero, read after a point placed behind the first digit)
 // are at most those of the largest double's text, 1.797693134862316.
 bool WithinLargestText(std::string_view digits) {
@@ -263,22 +268,24 @@ ParsedNumber ParseNumber(std::string_view text) {
     if (peek() == '+' || peek() == '-') negative = compact[i++] == '-';
 
     std::string mantissa;  // digits only; the point is kept as a position
-    int pointAt = -1;
+    long pointAt = -1;
     for (;; ++i) {
         const char c = peek();
         if (IsDigit(c)) {
             mantissa.push_back(c);
         } else if (c == '.' && pointAt < 0) {
-            pointAt = static_cast<int>(mantissa.size());
+            pointAt = static_cast<long>(mantissa.size());
         } else {
             break;
         }
     }
     if (mantissa.empty()) return {};
-    if (pointAt < 0) pointAt = static_cast<int>(mantissa.size());
+    if (pointAt < 0) pointAt = static_cast<long>(mantissa.size());
 
-    // The exponent saturates: far beyond the range of a double its exact size does not matter.
-    constexpr long kExponentLimit = 100000;
+    // The exponent saturates far beyond any run of digits a text can hold, so that a long run
+    // with an exponent that makes up for it ("1" and 150 000 zeros, then "D-150000") still
+    // gives the number's order exactly.
+    constexpr long kExponentLimit = 1'000'000'000'000'000;
     long exponent = 0;
     if (peek() == 'D' || peek() == 'E') {
         std::size_t j = i + 1;
@@ -294,16 +301,27 @@ ParsedNumber ParseNumber(std::string_view text) {
     if (firstNonZero == std::string::npos) return {negative ? -0.0 : 0.0, false};
     // Ten to this power is at most the value and more than a tenth of it.
     const long order = exponent + pointAt - static_cast<long>(firstNonZero) - 1;
+    const double zero = negative ? -0.0 : 0.0;
+    if (order > kLargestOrder) return {0.0, true};
+    if (order < kSmallestOrder) return {zero, false};  // below half the smallest subnormal
 
-    const std::string decimal =
-        mantissa + "e" + std::to_string(exponent + pointAt - static_cast<long>(mantissa.size()));
+    // The significant digits, as many as can decide the rounding to a double; a longer run is
+    // cut there and marked by one more digit 1 when anything but zeros was cut.
+    std::string digits = mantissa.substr(firstNonZero);
+    digits.erase(digits.find_last_not_of('0') + 1);
+    if (digits.size() > kDecidingDigits) {
+        digits.resize(kDecidingDigits);
+        digits.push_back('1');
+    }
+    const long digitsExponent = order + 1 - static_cast<long>(digits.size());
+    const std::string decimal = digits + "e" + std::to_string(digitsExponent);
     double value = 0.0;
     const auto result = std::from_chars(decimal.data(), decimal.data() + decimal.size(), value,
                                         std::chars_format::scientific);
     if (result.ec == std::errc::result_out_of_range) {
         if (order < 0) {
             value = 0.0;  // below the smallest subnormal
-        } else if (order == kLargestOrder && WithinLargestText(mantissa.substr(firstNonZero))) {
+        } else if (order == kLargestOrder && WithinLargestText(digits)) {
             // The 16-digit text of the largest double lies just past it: read it back as that
             // double, so that every number the system writes can be read again.
             value = DBL_MAX;

@@ -44,6 +44,7 @@ TEST(NumberText, Table) {
         {1E99, " 1D+99"},
         {1E300, " 1D+300"},
         {1E-100, " 1D-100"},
+        {1.2345678E-10, " 1.2345678D-10"},
         {1.5E-5, " .000015"},
         {1.5E-17, " 1.5D-17"},
         {0.0, " 0"},
@@ -142,6 +143,21 @@ TEST(ParseNumber, Table) {
         {"1E99999999999999999999", 0, true},
         {"&H" + std::string(300, 'F'), 0, true},
         {std::string(400, '9'), 0, true},
+        // Long runs of digits whose exponent makes up for them read as their value.
+        {"1" + std::string(150000, '0') + "D-150000", 1, false},
+        {"." + std::string(150000, '0') + "1D+150005", 1E4, false},
+        {"-" + std::string(200000, '0') + ".5", -0.5, false},
+        {"1" + std::string(150000, '0') + "D-149700", 1E300, false},
+        {"." + std::string(150000, '0') + "1D+149700", 1E-301, false},
+        {"1" + std::string(150000, '0') + "D-149690", 0, true},
+        {"." + std::string(150000, '0') + "1D+149000", 0, false},
+        // Beyond the digits that decide the rounding, only whether anything but zeros follows
+        // counts: the midpoint between 1 and the next double goes to the even 1, anything
+        // above it to the next double.
+        {"1.00000000000000011102230246251565404236316680908203125" + std::string(1000, '0'), 1,
+         false},
+        {"1.00000000000000011102230246251565404236316680908203125" + std::string(1000, '0') + "1",
+         1.0000000000000002, false},
     };
     for (const Case& c : cases) {
         const ParsedNumber parsed = ParseNumber(c.text);
