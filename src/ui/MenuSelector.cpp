@@ -1,7 +1,15 @@
 #include "ui/MenuSelector.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <sstream>
+#include <string>
 
 #include "ui/FunctionKeys.h"
 #include "ui/Kaldex.h"
@@ -57,9 +65,71 @@ int SelectMenuItem(Kaldex& kaldex, int menuNumber, int topRow, int column, int d
     return result;
 }
 
+namespace {
+
+// Far more than 39 short lines take; a longer file is not a menu file and is not read whole.
+constexpr std::size_t kMenuFileLimit = 64 * 1024;
+
+std::string KindOfFile(mode_t mode) {
+    if (S_ISDIR(mode)) return "a directory";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a plain file";
+}
+
+std::string Refusal(const struct stat& status) {
+    if (!S_ISREG(status.st_mode)) return "Not a regular file (" + KindOfFile(status.st_mode) + ")";
+    return "File too large (" + std::to_string(status.st_size) + " bytes, more than " +
+           std::to_string(kMenuFileLimit) + ")";
+}
+
+bool Acceptable(const struct stat& status) {
+    return S_ISREG(status.st_mode) && static_cast<std::uintmax_t>(status.st_size) <= kMenuFileLimit;
+}
+
+// The whole file, opened only when it is a regular file of at most kMenuFileLimit bytes: a named
+// pipe would block the start for ever, and a device or a huge file would fill the memory.
+std::string ReadMenuText(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        if (errno == ENOENT) throw MenuFileError("File not found");
+        throw MenuFileError(std::strerror(errno));
+    }
+    if (!Acceptable(status)) throw MenuFileError(Refusal(status));
+    // Non-blocking and without taking a terminal, in case the name was swapped after the test.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) throw MenuFileError(errno == ENOENT ? "File not found" : std::strerror(errno));
+    std::string text;
+    std::string failure;
+    if (::fstat(fd, &status) != 0) {
+        failure = std::strerror(errno);
+    } else if (!Acceptable(status)) {
+        failure = Refusal(status);
+    } else {
+        char buffer[4096];
+        for (;;) {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) failure = std::strerror(errno);
+            if (got <= 0) break;
+            text.append(buffer, static_cast<std::size_t>(got));
+            if (text.size() > kMenuFileLimit) {
+                failure = "File too large (more than " + std::to_string(kMenuFileLimit) + " bytes)";
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    if (!failure.empty()) throw MenuFileError(failure);
+    return text;
+}
+
+}  // namespace
+
 MenuTables LoadMenuFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw MenuFileError("File not found");
+    const std::string text = ReadMenuText(path);
+    std::istringstream in(text);
     MenuTables menus;
     for (int i = 0; i < kMenuLineCount; ++i) {
         std::string line;

@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -122,16 +127,32 @@ TEST(ShellE2E, EscAndYesEndWithTheFarewellOnTheNormalScreen) {
 }
 
 TEST(ShellE2E, BadMenuFileEndsBeforeAnyScreen) {
+    namespace fs = std::filesystem;
     struct Case {
         const char* name;
-        std::string contents;  // empty: no file at all
+        std::function<void(const fs::path&)> make;  // puts KALDMENU.DAT in place, or nothing
         std::string message;
     };
     std::string shortFile;
     for (int i = 1; i <= 38; ++i) shortFile += "line " + std::to_string(i) + "\r\n";
+    const auto write = [](const fs::path& file, const std::string& text) {
+        std::ofstream(file, std::ios::binary) << text;
+    };
     const std::vector<Case> cases = {
-        {"missing", "", "kaldex: KALDMENU.DAT: File not found"},
-        {"38 lines", shortFile, "kaldex: KALDMENU.DAT: Input past end of file"},
+        {"missing", [](const fs::path&) {}, "kaldex: KALDMENU.DAT: File not found"},
+        {"38 lines", [&](const fs::path& file) { write(file, shortFile); },
+         "kaldex: KALDMENU.DAT: Input past end of file"},
+        // None of these may block the start or fill the memory.
+        {"named pipe", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
+         "kaldex: KALDMENU.DAT: Not a regular file (a named pipe)"},
+        {"link to a device", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
+         "kaldex: KALDMENU.DAT: Not a regular file (a device)"},
+        {"huge",
+         [&](const fs::path& file) {
+             write(file, "");
+             fs::resize_file(file, std::uintmax_t{1} << 32);
+         },
+         "kaldex: KALDMENU.DAT: File too large (4294967296 bytes, more than 65536)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -139,7 +160,7 @@ TEST(ShellE2E, BadMenuFileEndsBeforeAnyScreen) {
         options.copyMenuFile = false;
         options.copyBinary = true;
         PtyHarness pty(options);
-        if (!c.contents.empty()) pty.WriteFile("KALDMENU.DAT", c.contents);
+        c.make(pty.Directory() / "KALDMENU.DAT");
         pty.Start();
         ASSERT_TRUE(pty.WaitForExit());
         EXPECT_TRUE(pty.Status().exited);
