@@ -4,24 +4,27 @@
 #define NCURSES_NOMACROS
 #include <curses.h>
 
-#include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
-#include <sys/wait.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
+#include "console/CodePage437.h"
+#include "console/ColourMap.h"
+#include "console/KeyTranslation.h"
 #include "console/ScreenPainter.h"
+#include "console/SignalHandling.h"
+#include "console/UserShell.h"
 #include "store/RunTimeError.h"
 
 namespace kaldex {
@@ -29,128 +32,64 @@ namespace kaldex {
 namespace {
 
 // ---------------------------------------------------------------------------------------------
-// Signals. A handler can only leave a mark for the key loop (or, for a crash, write a prepared
-// string), so the little it needs lives at file scope: nothing else in the program can reach it.
+// The boundary to the pure parts: curses' key numbers as the program names the keys, and the
+// locale's character set.
 
-volatile std::sig_atomic_t endSignal = 0;         // SIGINT, SIGTERM, SIGHUP or SIGQUIT arrived
-volatile std::sig_atomic_t suspendRequested = 0;  // SIGTSTP (Ctrl-Z) arrived
-volatile std::sig_atomic_t crashing = 0;          // a crash handler is already at work
-
-// What a crash handler writes to give the terminal back, prepared while the terminal is set up.
-char crashResetBytes[512];
-volatile std::size_t crashResetLength = 0;
-struct termios shellModes;
-volatile std::sig_atomic_t haveShellModes = 0;
-
-void OnEndSignal(int signal) {
-    endSignal = signal;
-}
-
-void OnSuspendSignal(int) {
-    suspendRequested = 1;
-}
-
-void OnCrashSignal(int signal) {
-    if (!crashing) {
-        crashing = 1;
-        if (crashResetLength > 0) {
-            const ssize_t written = write(STDOUT_FILENO, crashResetBytes, crashResetLength);
-            (void)written;
-        }
-        if (haveShellModes) tcsetattr(STDIN_FILENO, TCSANOW, &shellModes);
-    }
-    // SA_RESETHAND has put the default action back: this ends the process as the signal would.
-    std::raise(signal);
-}
-
-constexpr std::array<int, 4> kEndSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-constexpr std::array<int, 4> kCrashSignals = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
-constexpr std::array<int, 9> kHandledSignals = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGTSTP,
-                                                SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
-
-// The actions found at start-up, put back when the terminal is given back for good.
-struct SavedActions {
-    std::array<struct sigaction, kHandledSignals.size()> actions{};
-    std::array<bool, kHandledSignals.size()> installed{};
+struct CursesKey {
+    int code;
+    TerminalKey key;
 };
 
-bool Ignored(int signal) {
-    struct sigaction current {};
-    sigaction(signal, nullptr, &current);
-    return current.sa_handler == SIG_IGN;
-}
+constexpr std::array<CursesKey, 27> kCursesKeys = {{
+    {KEY_UP, TerminalKey::Up},
+    {KEY_DOWN, TerminalKey::Down},
+    {KEY_LEFT, TerminalKey::Left},
+    {KEY_RIGHT, TerminalKey::Right},
+    {KEY_IC, TerminalKey::Insert},
+    {KEY_DC, TerminalKey::Delete},
+    {KEY_HOME, TerminalKey::Home},
+    {KEY_END, TerminalKey::End},
+    {KEY_PPAGE, TerminalKey::PageUp},
+    {KEY_NPAGE, TerminalKey::PageDown},
+    {KEY_BTAB, TerminalKey::BackTab},
+    {KEY_BACKSPACE, TerminalKey::Backspace},
+    {KEY_ENTER, TerminalKey::Enter},
+    {KEY_F(1), TerminalKey::F1},
+    {KEY_F(2), TerminalKey::F2},
+    {KEY_F(3), TerminalKey::F3},
+    {KEY_F(4), TerminalKey::F4},
+    {KEY_F(5), TerminalKey::F5},
+    {KEY_F(6), TerminalKey::F6},
+    {KEY_F(7), TerminalKey::F7},
+    {KEY_F(8), TerminalKey::F8},
+    {KEY_F(9), TerminalKey::F9},
+    {KEY_F(10), TerminalKey::F10},
+    // The keypad's corners, as some terminals report Home, PgUp, End and PgDn; after the keys
+    // themselves, so that a key is defined by its own number.
+    {KEY_A1, TerminalKey::Home},
+    {KEY_A3, TerminalKey::PageUp},
+    {KEY_C1, TerminalKey::End},
+    {KEY_C3, TerminalKey::PageDown},
+}};
 
-void InstallSignalHandlers(SavedActions& saved) {
-    for (std::size_t i = 0; i < kHandledSignals.size(); ++i) {
-        const int signal = kHandledSignals[i];
-        // A signal ignored by whoever started the program (nohup, a shell without job control)
-        // stays ignored; SIGTERM is always ours.
-        if (signal != SIGTERM && Ignored(signal) &&
-            std::find(kCrashSignals.begin(), kCrashSignals.end(), signal) == kCrashSignals.end()) {
-            continue;
-        }
-        struct sigaction action {};
-        sigemptyset(&action.sa_mask);
-        if (signal == SIGTSTP) {
-            action.sa_handler = OnSuspendSignal;
-        } else if (std::find(kEndSignals.begin(), kEndSignals.end(), signal) != kEndSignals.end()) {
-            // No SA_RESTART: a read in progress returns at once and the key loop looks.
-            action.sa_handler = OnEndSignal;
-        } else {
-            action.sa_handler = OnCrashSignal;
-            action.sa_flags = SA_RESETHAND | SA_NODEFER;
-        }
-        saved.installed[i] = sigaction(signal, &action, &saved.actions[i]) == 0;
+TerminalKey TerminalKeyOf(wint_t code) {
+    for (const CursesKey& key : kCursesKeys) {
+        if (static_cast<wint_t>(key.code) == code) return key.key;
     }
+    return TerminalKey::None;
 }
 
-void RestoreSignalHandlers(SavedActions& saved) {
-    for (std::size_t i = 0; i < kHandledSignals.size(); ++i) {
-        if (saved.installed[i]) sigaction(kHandledSignals[i], &saved.actions[i], nullptr);
-        saved.installed[i] = false;
+int CursesCodeOf(TerminalKey wanted) {
+    for (const CursesKey& key : kCursesKeys) {
+        if (key.key == wanted) return key.code;
     }
+    return 0;
 }
 
-// ---------------------------------------------------------------------------------------------
-// Characters: the cells hold code page 437 bytes; these are the characters they stand for.
-
-constexpr std::array<char32_t, 256> kCodePage437 = {
-    U' ',      U'\u263A', U'\u263B', U'\u2665', U'\u2666', U'\u2663', U'\u2660', U'\u2022',
-    U'\u25D8', U'\u25CB', U'\u25D9', U'\u2642', U'\u2640', U'\u266A', U'\u266B', U'\u263C',
-    U'\u25BA', U'\u25C4', U'\u2195', U'\u203C', U'\u00B6', U'\u00A7', U'\u25AC', U'\u21A8',
-    U'\u2191', U'\u2193', U'\u2192', U'\u2190', U'\u221F', U'\u2194', U'\u25B2', U'\u25BC',
-    U' ',      U'!',      U'"',      U'#',      U'$',      U'%',      U'&',      U'\'',
-    U'(',      U')',      U'*',      U'+',      U',',      U'-',      U'.',      U'/',
-    U'0',      U'1',      U'2',      U'3',      U'4',      U'5',      U'6',      U'7',
-    U'8',      U'9',      U':',      U';',      U'<',      U'=',      U'>',      U'?',
-    U'@',      U'A',      U'B',      U'C',      U'D',      U'E',      U'F',      U'G',
-    U'H',      U'I',      U'J',      U'K',      U'L',      U'M',      U'N',      U'O',
-    U'P',      U'Q',      U'R',      U'S',      U'T',      U'U',      U'V',      U'W',
-    U'X',      U'Y',      U'Z',      U'[',      U'\\',     U']',      U'^',      U'_',
-    U'`',      U'a',      U'b',      U'c',      U'd',      U'e',      U'f',      U'g',
-    U'h',      U'i',      U'j',      U'k',      U'l',      U'm',      U'n',      U'o',
-    U'p',      U'q',      U'r',      U's',      U't',      U'u',      U'v',      U'w',
-    U'x',      U'y',      U'z',      U'{',      U'|',      U'}',      U'~',      U'\u2302',
-    U'\u00C7', U'\u00FC', U'\u00E9', U'\u00E2', U'\u00E4', U'\u00E0', U'\u00E5', U'\u00E7',
-    U'\u00EA', U'\u00EB', U'\u00E8', U'\u00EF', U'\u00EE', U'\u00EC', U'\u00C4', U'\u00C5',
-    U'\u00C9', U'\u00E6', U'\u00C6', U'\u00F4', U'\u00F6', U'\u00F2', U'\u00FB', U'\u00F9',
-    U'\u00FF', U'\u00D6', U'\u00DC', U'\u00A2', U'\u00A3', U'\u00A5', U'\u20A7', U'\u0192',
-    U'\u00E1', U'\u00ED', U'\u00F3', U'\u00FA', U'\u00F1', U'\u00D1', U'\u00AA', U'\u00BA',
-    U'\u00BF', U'\u2310', U'\u00AC', U'\u00BD', U'\u00BC', U'\u00A1', U'\u00AB', U'\u00BB',
-    U'\u2591', U'\u2592', U'\u2593', U'\u2502', U'\u2524', U'\u2561', U'\u2562', U'\u2556',
-    U'\u2555', U'\u2563', U'\u2551', U'\u2557', U'\u255D', U'\u255C', U'\u255B', U'\u2510',
-    U'\u2514', U'\u2534', U'\u252C', U'\u251C', U'\u2500', U'\u253C', U'\u255E', U'\u255F',
-    U'\u255A', U'\u2554', U'\u2569', U'\u2566', U'\u2560', U'\u2550', U'\u256C', U'\u2567',
-    U'\u2568', U'\u2564', U'\u2565', U'\u2559', U'\u2558', U'\u2552', U'\u2553', U'\u256B',
-    U'\u256A', U'\u2518', U'\u250C', U'\u2588', U'\u2584', U'\u258C', U'\u2590', U'\u2580',
-    U'\u03B1', U'\u00DF', U'\u0393', U'\u03C0', U'\u03A3', U'\u03C3', U'\u00B5', U'\u03C4',
-    U'\u03A6', U'\u0398', U'\u03A9', U'\u03B4', U'\u221E', U'\u03C6', U'\u03B5', U'\u2229',
-    U'\u2261', U'\u00B1', U'\u2265', U'\u2264', U'\u2320', U'\u2321', U'\u00F7', U'\u2248',
-    U'\u00B0', U'\u2219', U'\u00B7', U'\u221A', U'\u207F', U'\u00B2', U'\u25A0', U'\u00A0',
-};
-static_assert(kCodePage437.size() == 256);
-static_assert(kCodePage437[0xB3] == U'\u2502' && kCodePage437[0xDB] == U'\u2588' &&
-              kCodePage437[0xFE] == U'\u25A0');
+// The colour numbers the painter sends are the ones curses names.
+static_assert(TerminalColour(1) == COLOR_BLUE && TerminalColour(4) == COLOR_RED &&
+              TerminalColour(6) == COLOR_YELLOW && TerminalColour(3) == COLOR_CYAN &&
+              TerminalColour(14) == COLOR_YELLOW + 8 && TerminalColour(9) == COLOR_BLUE + 8);
 
 bool LocaleIsUtf8() {
     const char* codeset = nl_langinfo(CODESET);
@@ -158,166 +97,8 @@ bool LocaleIsUtf8() {
            (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
 }
 
-// The character drawn for a cell byte: the code page 437 glyph where the locale can show it,
-// otherwise the byte itself when it is printable ASCII and '?' for the rest.
-wchar_t Glyph(unsigned char byte, bool utf8) {
-    if (utf8) return static_cast<wchar_t>(kCodePage437[byte]);
-    if (byte == 0) return L' ';
-    if (byte >= 0x20 && byte < 0x7F) return static_cast<wchar_t>(byte);
-    return L'?';
-}
-
-// A typed character back to its code page 437 byte; -1 when the code page has none.
-int CodePageByte(wint_t typed, bool utf8) {
-    if (typed < 0x80) return static_cast<int>(typed);
-    if (!utf8) return -1;
-    for (int byte = 0x80; byte < 0x100; ++byte) {
-        if (kCodePage437[byte] == static_cast<char32_t>(typed)) return byte;
-    }
-    return -1;
-}
-
 // ---------------------------------------------------------------------------------------------
-// Colours. The screen numbers colours in the PC text order (blue is 1, red is 4); curses in the
-// ANSI order (red is 1, blue is 4): bits 0 and 2 change places, the brightness bit stays.
-
-constexpr short CursesColour(int textColour) {
-    const int base = textColour & 7;
-    return static_cast<short>(((base & 1) << 2) | (base & 2) | ((base & 4) >> 2) |
-                              (textColour & 8));
-}
-static_assert(CursesColour(1) == COLOR_BLUE && CursesColour(4) == COLOR_RED &&
-              CursesColour(6) == COLOR_YELLOW && CursesColour(3) == COLOR_CYAN &&
-              CursesColour(14) == COLOR_YELLOW + 8 && CursesColour(9) == COLOR_BLUE + 8);
-
-enum class ColourMode {
-    Sixteen,     // foregrounds 0..15 as terminal colours 0..15
-    EightBold,   // foregrounds 8..15 as their base colour in bold
-    Monochrome,  // no colour: the highlight (a light background) in reverse video
-};
-
-Pen PenOf(ColourMode mode, std::uint8_t colour) {
-    const int foreground = colour & 0x0F;
-    const int background = (colour >> 4) & 0x07;
-    Pen pen;
-    switch (mode) {
-        case ColourMode::Sixteen:
-            pen.foreground = static_cast<std::int8_t>(CursesColour(foreground));
-            pen.background = static_cast<std::int8_t>(CursesColour(background));
-            break;
-        case ColourMode::EightBold:
-            pen.foreground = static_cast<std::int8_t>(CursesColour(foreground & 7));
-            pen.background = static_cast<std::int8_t>(CursesColour(background));
-            if (foreground >= 8) pen.attributes = Pen::kBold;
-            break;
-        case ColourMode::Monochrome:
-            if (background == 7) pen.attributes = Pen::kReverse;
-            break;
-    }
-    return pen;
-}
-
-// A character in UTF-8, or as the single byte it is outside UTF-8.
-std::string GlyphBytes(wchar_t glyph, bool utf8) {
-    const auto code = static_cast<std::uint32_t>(glyph);
-    std::string bytes;
-    if (!utf8 || code < 0x80) {
-        bytes += static_cast<char>(code);
-    } else if (code < 0x800) {
-        bytes += static_cast<char>(0xC0 | (code >> 6));
-        bytes += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        bytes += static_cast<char>(0xE0 | (code >> 12));
-        bytes += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        bytes += static_cast<char>(0x80 | (code & 0x3F));
-    }
-    return bytes;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Keys.
-
-struct KeypadKey {
-    int code;
-    char first;   // the character, or NUL for an extended key
-    char second;  // the scan code of an extended key
-};
-
-constexpr std::array<KeypadKey, 17> kKeypadKeys = {{
-    {KEY_UP, '\0', 'H'},
-    {KEY_DOWN, '\0', 'P'},
-    {KEY_LEFT, '\0', 'K'},
-    {KEY_RIGHT, '\0', 'M'},
-    {KEY_IC, '\0', 'R'},
-    {KEY_DC, '\0', 'S'},
-    {KEY_HOME, '\0', 'G'},
-    {KEY_END, '\0', 'O'},
-    {KEY_PPAGE, '\0', 'I'},
-    {KEY_NPAGE, '\0', 'Q'},
-    {KEY_BTAB, '\0', '\x0f'},
-    // The keypad's corners, as some terminals report Home, PgUp, End and PgDn.
-    {KEY_A1, '\0', 'G'},
-    {KEY_A3, '\0', 'I'},
-    {KEY_C1, '\0', 'O'},
-    {KEY_C3, '\0', 'Q'},
-    {KEY_BACKSPACE, '\b', '\0'},
-    {KEY_ENTER, '\r', '\0'},
-}};
-
-// Byte sequences some terminals send for keys whose terminfo entry names another one.
-struct ExtraSequence {
-    const char* bytes;
-    int code;
-};
-constexpr std::array<ExtraSequence, 14> kExtraSequences = {{
-    {"\033[11~", KEY_F(1)},
-    {"\033[12~", KEY_F(2)},
-    {"\033[13~", KEY_F(3)},
-    {"\033[14~", KEY_F(4)},
-    {"\033OP", KEY_F(1)},
-    {"\033OQ", KEY_F(2)},
-    {"\033OR", KEY_F(3)},
-    {"\033OS", KEY_F(4)},
-    {"\033[H", KEY_HOME},
-    {"\033[F", KEY_END},
-    {"\033[1~", KEY_HOME},
-    {"\033[4~", KEY_END},
-    {"\033[7~", KEY_HOME},
-    {"\033[8~", KEY_END},
-}};
-
-KeyCode Extended(char scanCode) {
-    return KeyCode{'\0', scanCode};
-}
-
-KeyCode TranslateKeypadKey(wint_t code) {
-    if (code >= static_cast<wint_t>(KEY_F(1)) && code <= static_cast<wint_t>(KEY_F(10))) {
-        return FunctionKey(static_cast<int>(code) - KEY_F0);
-    }
-    for (const KeypadKey& key : kKeypadKeys) {
-        if (static_cast<wint_t>(key.code) != code) continue;
-        return key.first != '\0' ? KeyCode(1, key.first) : Extended(key.second);
-    }
-    return {};
-}
-
-KeyCode TranslateCharacter(wint_t typed, bool utf8) {
-    switch (typed) {
-        case 10:
-        case 13:
-            return keys::kEnter;
-        case 8:
-        case 127:
-            return keys::kBackspace;
-        default:
-            break;
-    }
-    const int byte = CodePageByte(typed, utf8);
-    if (byte < 0) return {};
-    return KeyCode(1, static_cast<char>(byte));
-}
-
-// ---------------------------------------------------------------------------------------------
+// The session's own settings, the terminal's strings, and bytes written past curses.
 
 // Reads that fail though the input is readable, many times in a row, mean the terminal is gone
 // (EOF or EIO).
@@ -400,7 +181,7 @@ struct CursesTerminal::Session {
     std::string cursorHidden;      // civis
     std::string cursorNormal;      // cnorm
     std::string cursorVisible;     // cvvis, empty where the terminal has none
-    SavedActions savedActions;
+    SavedSignalActions savedActions;
     sigset_t waitSignals;  // the signals that end the wait for a key
     std::unique_ptr<ScreenPainter> painter;
     std::string update;  // the bytes of one update, kept to spare an allocation per key
@@ -411,15 +192,11 @@ struct CursesTerminal::Session {
 };
 
 CursesTerminal::Session::Session() {
-    if (tcgetattr(STDIN_FILENO, &shellModes) == 0) haveShellModes = 1;
-    endSignal = 0;
-    suspendRequested = 0;
+    SaveShellModes();
+    ClearSignalMarks();
     // Before newterm, so that curses leaves SIGINT, SIGTERM and SIGTSTP to us.
     InstallSignalHandlers(savedActions);
-    sigemptyset(&waitSignals);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGWINCH}) {
-        sigaddset(&waitSignals, signal);
-    }
+    waitSignals = WaitSignals();
     const std::string term = std::getenv("TERM") ? std::getenv("TERM") : "";
     terminal = newterm(nullptr, stdout, stdin);
     if (terminal == nullptr) {
@@ -448,18 +225,12 @@ CursesTerminal::Session::Session() {
     // Reading never waits in curses: the key loop sleeps in poll, so that nothing but a key, a
     // hang-up or a signal wakes the program.
     wtimeout(input, 0);
-    for (const ExtraSequence& extra : kExtraSequences) {
-        if (key_defined(extra.bytes) == 0) define_key(extra.bytes, extra.code);
+    for (const KeySequence& extra : kExtraKeySequences) {
+        if (key_defined(extra.bytes) == 0) define_key(extra.bytes, CursesCodeOf(extra.key));
     }
 
-    const int colours = tigetnum("colors");
-    if (!StringCapability("setaf").empty() && !StringCapability("setab").empty()) {
-        if (colours >= 16) {
-            colourMode = ColourMode::Sixteen;
-        } else if (colours >= 8) {
-            colourMode = ColourMode::EightBold;
-        }
-    }
+    colourMode = ChooseColourMode(tigetnum("colors"), !StringCapability("setaf").empty() &&
+                                                          !StringCapability("setab").empty());
 
     cursorStyleSet = StringCapability("Ss");
     cursorStyleReset = StringCapability("Se");
@@ -470,11 +241,8 @@ CursesTerminal::Session::Session() {
     painter = std::make_unique<ScreenPainter>(MakePainterSetup());
 
     // The way back for a crash handler, which can only write bytes.
-    std::string reset = StringCapability("sgr0") + StringCapability("op") + cursorStyleReset +
-                        cursorNormal + StringCapability("rmkx") + StringCapability("rmcup");
-    const std::size_t length = std::min(reset.size(), sizeof crashResetBytes);
-    std::memcpy(crashResetBytes, reset.data(), length);
-    crashResetLength = length;
+    SetCrashReset(StringCapability("sgr0") + StringCapability("op") + cursorStyleReset +
+                  cursorNormal + StringCapability("rmkx") + StringCapability("rmcup"));
 
     // Until the full-screen mode has been left once and resumed, curses takes the program for a
     // low-level one and sends its output after every cursor movement. Leaving it here, before
@@ -605,41 +373,31 @@ void CursesTerminal::Session::LeaveForGood() {
     input = nullptr;
     if (terminal != nullptr) delscreen(terminal);
     terminal = nullptr;
-    crashResetLength = 0;
+    SetCrashReset({});
     RestoreSignalHandlers(savedActions);
     ended = true;
 }
 
 void CursesTerminal::Session::Suspend() {
     Leave(true);
-    struct sigaction standard {};
-    standard.sa_handler = SIG_DFL;
-    sigemptyset(&standard.sa_mask);
-    struct sigaction ours {};
-    sigaction(SIGTSTP, &standard, &ours);
-    std::raise(SIGTSTP);  // stops here until the shell continues the program
-    sigaction(SIGTSTP, &ours, nullptr);
+    StopUntilContinued();
 }
 
 void CursesTerminal::Session::CheckSignals() {
-    if (endSignal != 0) throw InputEnded(endSignal);
-    if (suspendRequested != 0) {
-        suspendRequested = 0;
-        Suspend();
-    }
+    if (EndSignal() != 0) throw InputEnded(EndSignal());
+    if (TakeSuspendRequest()) Suspend();
 }
 
-// After Esc: a digit already waiting makes Alt+digit, which stands for F1..F10 (Alt+0 is F10)
-// on terminals that keep the function keys for themselves.
+// After Esc: the character already waiting, if any, decides what the Esc was; what it does not
+// take, and a decoded key, are read again as keys of their own.
 KeyCode CursesTerminal::Session::AfterEscape() {
     wint_t next = 0;
     const int result = wget_wch(input, &next);
-    if (result == OK && next >= L'0' && next <= L'9') {
-        return FunctionKey(next == L'0' ? 10 : static_cast<int>(next - L'0'));
-    }
-    if (result == OK) unget_wch(static_cast<wchar_t>(next));
+    const char32_t waiting[1] = {static_cast<char32_t>(next)};
+    const EscapeKey escape = TranslateEscape(std::u32string_view(waiting, result == OK ? 1 : 0));
+    if (result == OK && escape.taken == 0) unget_wch(static_cast<wchar_t>(next));
     if (result == KEY_CODE_YES) ungetch(static_cast<int>(next));
-    return keys::kEsc;
+    return escape.key;
 }
 
 CursesTerminal::CursesTerminal() : session_(std::make_unique<Session>()) {}
@@ -653,7 +411,7 @@ KeyCode CursesTerminal::ReadKey(const Screen& screen) {
     session.Draw(screen);
     int quickFailures = 0;
     for (;;) {
-        if (endSignal != 0 || suspendRequested != 0) {
+        if (EndSignal() != 0 || SuspendRequested()) {
             session.CheckSignals();
             session.Draw(screen);
         }
@@ -666,13 +424,13 @@ KeyCode CursesTerminal::ReadKey(const Screen& screen) {
         const int result = wget_wch(session.input, &typed);
         struct pollfd input = {STDIN_FILENO, POLLIN, 0};
         int waited = 0;
-        if (result == ERR && endSignal == 0 && suspendRequested == 0) {
+        if (result == ERR && EndSignal() == 0 && !SuspendRequested()) {
             waited = ppoll(&input, 1, nullptr, &previous);
         }
         const int waitError = errno;
         sigprocmask(SIG_SETMASK, &previous, nullptr);
         if (result == ERR) {
-            if (endSignal != 0 || suspendRequested != 0) continue;
+            if (EndSignal() != 0 || SuspendRequested()) continue;
             // Nothing was there to read: the wait ended with input, a hang-up or a signal (ours,
             // or the window-size change curses handles, seen by the next read).
             if (waited < 0) {
@@ -693,11 +451,11 @@ KeyCode CursesTerminal::ReadKey(const Screen& screen) {
         if (session.narrow) continue;
         KeyCode key;
         if (result == KEY_CODE_YES) {
-            key = TranslateKeypadKey(typed);
+            key = TranslateTerminalKey(TerminalKeyOf(typed));
         } else if (typed == 27) {
             key = session.AfterEscape();
         } else {
-            key = TranslateCharacter(typed, session.utf8);
+            key = TranslateCharacter(static_cast<char32_t>(typed), session.utf8);
         }
         if (!key.empty()) return key;
     }
@@ -713,64 +471,7 @@ void CursesTerminal::ShellOut(const Screen& screen, std::string_view announcemen
     prologue += StringCapability("sgr0");
     WriteAll(prologue);
 
-    const char* shellVariable = std::getenv("SHELL");
-    const std::string shell =
-        shellVariable != nullptr && *shellVariable != '\0' ? shellVariable : "/bin/sh";
-
-    // The child reports a failed exec through this pipe; a successful exec closes it.
-    int report[2];
-    std::int16_t failure = 0;
-    if (pipe2(report, O_CLOEXEC) != 0) {
-        failure = errno == ENOMEM ? kErrorOutOfMemory : kErrorIllegalFunctionCall;
-    }
-    pid_t child = -1;
-    if (failure == 0) {
-        child = fork();
-        if (child < 0) {
-            failure = errno == ENOMEM ? kErrorOutOfMemory : kErrorIllegalFunctionCall;
-            close(report[0]);
-            close(report[1]);
-        }
-    }
-    if (child == 0) {
-        for (int signal = 1; signal < NSIG; ++signal) std::signal(signal, SIG_DFL);
-        sigset_t none;
-        sigemptyset(&none);
-        sigprocmask(SIG_SETMASK, &none, nullptr);
-        close(report[0]);
-        char* const arguments[] = {const_cast<char*>(shell.c_str()), nullptr};
-        execvp(shell.c_str(), arguments);
-        const int error = errno;
-        const ssize_t written = write(report[1], &error, sizeof error);
-        (void)written;
-        _exit(127);
-    }
-    if (child > 0) {
-        close(report[1]);
-        // Ctrl-C and Ctrl-\ typed in the shell are the shell's business, not ours.
-        struct sigaction ignore {};
-        ignore.sa_handler = SIG_IGN;
-        sigemptyset(&ignore.sa_mask);
-        struct sigaction savedInterrupt {};
-        struct sigaction savedQuit {};
-        sigaction(SIGINT, &ignore, &savedInterrupt);
-        sigaction(SIGQUIT, &ignore, &savedQuit);
-        int error = 0;
-        ssize_t got;
-        do {
-            got = read(report[0], &error, sizeof error);
-        } while (got < 0 && errno == EINTR);
-        close(report[0]);
-        int status = 0;
-        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-        }
-        sigaction(SIGINT, &savedInterrupt, nullptr);
-        sigaction(SIGQUIT, &savedQuit, nullptr);
-        if (got == static_cast<ssize_t>(sizeof error)) {
-            failure = error == ENOMEM ? kErrorOutOfMemory : kErrorIllegalFunctionCall;
-        }
-    }
-
+    const std::int16_t failure = RunUserShell();
     session.Draw(screen);
     if (failure != 0) throw RunTimeError(failure);
 }

@@ -1,9 +1,12 @@
 #pragma once
-// The real terminal, through ncursesw: the screen grid drawn as code page 437 characters in the
-// sixteen text colours, keys translated to the program's key codes, the cursor in its two shapes,
-// a view that follows the cursor on a terminal of fewer rows, the shell-out, suspend and resume,
-// and the terminal given back in its usual state on every way out (normal end, exception,
-// termination and crash signals).
+// The real terminal: the program's one curses session, and the one file that knows curses. It
+// sets the terminal's modes, reads the keys (curses decodes their sequences), learns the
+// terminal's strings and sends the screen through a painter, with the cursor in its two shapes
+// and a view that follows the cursor on a terminal of fewer rows. It carries out suspend and
+// resume and the shell-out, and gives the terminal back in its usual state on every way out
+// (normal end, exception, termination and crash signals). What needs no curses lives beside it:
+// CodePage437 (the cells' characters), ColourMap (their colours), KeyTranslation (what each key
+// means), SignalHandling (the handlers and their marks) and UserShell (running the shell).
 
 #include <memory>
 #include <string_view>

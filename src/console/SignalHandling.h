@@ -1,0 +1,50 @@
+#pragma once
+// The signals the curses session answers while it holds the terminal. A handler can only leave
+// a mark for the key loop or, for a crash, write bytes prepared beforehand, so the marks and
+// those bytes live at file scope in SignalHandling.cpp, where nothing but these functions can
+// reach them:
+// - SIGINT, SIGTERM, SIGHUP and SIGQUIT end the wait for a key: EndSignal() names the one that
+//   came, and a read in progress returns at once;
+// - SIGTSTP (Ctrl-Z) asks for a suspend, which the session carries out between keys;
+// - SIGSEGV, SIGABRT, SIGBUS and SIGFPE write the crash reset, put back the terminal modes found
+//   at start-up, and end the program as the signal would.
+
+#include <signal.h>
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace kaldex {
+
+inline constexpr std::size_t kHandledSignalCount = 9;
+
+// The actions found at start-up, put back when the terminal is given back for good.
+struct SavedSignalActions {
+    std::array<struct sigaction, kHandledSignalCount> actions{};
+    std::array<bool, kHandledSignalCount> installed{};
+};
+
+// Keeps the terminal modes as they are now, for a crash handler to put back.
+void SaveShellModes();
+// Forgets the marks of signals that came before.
+void ClearSignalMarks();
+// A signal ignored by whoever started the program (nohup, a shell without job control) stays
+// ignored, except SIGTERM and the crash signals.
+void InstallSignalHandlers(SavedSignalActions& saved);
+void RestoreSignalHandlers(SavedSignalActions& saved);
+// What a crash handler writes to give the terminal back (as much as fits); empty for nothing.
+void SetCrashReset(std::string_view bytes);
+
+// The end signal that arrived, 0 for none.
+int EndSignal();
+bool SuspendRequested();
+// Whether a suspend was asked for, forgetting the request.
+bool TakeSuspendRequest();
+// Stops the program as Ctrl-Z does by default, until the shell continues it; the session's own
+// SIGTSTP handler is put back afterwards.
+void StopUntilContinued();
+// The signals that end the wait for a key: the end signals, SIGTSTP and SIGWINCH.
+sigset_t WaitSignals();
+
+}  // namespace kaldex

@@ -1,0 +1,75 @@
+#include "console/UserShell.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <string>
+
+#include "store/RunTimeError.h"
+
+namespace kaldex {
+
+namespace {
+
+std::int16_t FailureFor(int error) {
+    return error == ENOMEM ? kErrorOutOfMemory : kErrorIllegalFunctionCall;
+}
+
+}  // namespace
+
+std::int16_t RunUserShell() {
+    const char* shellVariable = std::getenv("SHELL");
+    const std::string shell =
+        shellVariable != nullptr && *shellVariable != '\0' ? shellVariable : "/bin/sh";
+
+    // The child reports a failed exec through this pipe; a successful exec closes it.
+    int report[2];
+    if (pipe2(report, O_CLOEXEC) != 0) return FailureFor(errno);
+    const pid_t child = fork();
+    if (child < 0) {
+        const std::int16_t failure = FailureFor(errno);
+        close(report[0]);
+        close(report[1]);
+        return failure;
+    }
+    if (child == 0) {
+        for (int signal = 1; signal < NSIG; ++signal) std::signal(signal, SIG_DFL);
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        close(report[0]);
+        char* const arguments[] = {const_cast<char*>(shell.c_str()), nullptr};
+        execvp(shell.c_str(), arguments);
+        const int error = errno;
+        const ssize_t written = write(report[1], &error, sizeof error);
+        (void)written;
+        _exit(127);
+    }
+
+    close(report[1]);
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    struct sigaction savedInterrupt {};
+    struct sigaction savedQuit {};
+    sigaction(SIGINT, &ignore, &savedInterrupt);
+    sigaction(SIGQUIT, &ignore, &savedQuit);
+    int error = 0;
+    ssize_t got;
+    do {
+        got = read(report[0], &error, sizeof error);
+    } while (got < 0 && errno == EINTR);
+    close(report[0]);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    sigaction(SIGINT, &savedInterrupt, nullptr);
+    sigaction(SIGQUIT, &savedQuit, nullptr);
+    return got == static_cast<ssize_t>(sizeof error) ? FailureFor(error) : 0;
+}
+
+}  // namespace kaldex
