@@ -1,0 +1,109 @@
+#include "graph/GraphRange.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstddef>
+
+#include "graph/GraphSamples.h"
+
+namespace kaldex {
+
+namespace {
+
+double Clamped(double value, double limit) {
+    return std::clamp(value, -limit, limit);
+}
+
+// The distance in steps from `from` to `to`. Multiplying before dividing keeps the results whole
+// where they are (a value on a row boundary stays exactly on it); a range so wide that the
+// product could overflow is measured in halves instead.
+double Steps(const GraphRange& range, double from, double to, int steps) {
+    const double width = range.high - range.low;
+    if (width < DBL_MAX / 256) return (to - from) * steps / width;
+    return (to / 2 - from / 2) / (range.high / 2 - range.low / 2) * steps;
+}
+
+}  // namespace
+
+double NarrowestGraphWidth(double centre) {
+    return std::max(std::fabs(centre) * 1e-12, 1e-300);
+}
+
+double StepsFromLow(const GraphRange& range, double value, int steps) {
+    return Steps(range, range.low, value, steps);
+}
+
+double StepsFromHigh(const GraphRange& range, double value, int steps) {
+    return Steps(range, value, range.high, steps);
+}
+
+double StepPoint(const GraphRange& range, int step, int steps) {
+    if (step >= steps) return range.high;
+    const double width = range.high - range.low;
+    if (std::isfinite(width)) return range.low + width * step / steps;
+    const double fraction = static_cast<double>(step) / steps;
+    return range.low * (1.0 - fraction) + range.high * fraction;
+}
+
+GraphRange AutomaticXRange(std::span<const double> held) {
+    bool any = false;
+    double low = 0.0;
+    double high = 0.0;
+    for (double point : held) {
+        if (std::isnan(point)) continue;
+        const double p = Clamped(point, kLargestGraphX);
+        low = any ? std::min(low, p) : p;
+        high = any ? std::max(high, p) : p;
+        any = true;
+    }
+    if (!any) return GraphRange{};
+    const double width = high - low;
+    const double spare = width > 0.0 ? width / 10 : std::max(1.0, std::fabs(low) / 10);
+    GraphRange range{Clamped(low - spare, kLargestGraphX), Clamped(high + spare, kLargestGraphX)};
+    const double centre = range.low / 2 + range.high / 2;
+    const double narrowest = NarrowestGraphWidth(centre);
+    if (range.high - range.low < narrowest) {
+        range.low = centre - narrowest / 2;
+        range.high = centre + narrowest / 2;
+    }
+    return range;
+}
+
+std::vector<double> RootBoundPoints(std::span<const double> coefficients) {
+    if (coefficients.size() < 2) return {};
+    const std::size_t n = coefficients.size() - 1;
+    // Fujiwara's bound: 2 max |a(n-k) / a(n)|^(1/k), with a(0) / 2 in place of a(0); taken in
+    // logarithms so that no quotient overflows.
+    const double logLeading = std::log(std::fabs(coefficients[n]));
+    double logBound = -INFINITY;
+    for (std::size_t k = 1; k <= n; ++k) {
+        double a = std::fabs(coefficients[n - k]);
+        if (k == n) a /= 2;
+        if (a == 0.0) continue;
+        logBound = std::max(logBound, (std::log(a) - logLeading) / static_cast<double>(k));
+    }
+    const double bound = std::min(2 * std::exp(logBound), kLargestGraphX);
+    return {-bound, bound};
+}
+
+GraphRange AutomaticYRange(std::span<const double> coefficients, const GraphRange& x) {
+    const ColumnSamples samples = SampleColumns(coefficients, x);
+    std::vector<double> values;
+    values.reserve(samples.size());
+    for (double v : samples)
+        if (std::isfinite(v)) values.push_back(v);
+    if (values.empty()) return GraphRange{-1.0, 1.0};
+    std::sort(values.begin(), values.end());
+    const std::size_t last = values.size() - 1;
+    const double lowerQuartile = values[last / 4];
+    const double upperQuartile = values[last - last / 4];
+    const double spread = upperQuartile - lowerQuartile;
+    double low = std::max(values.front(), lowerQuartile - 1.5 * spread);
+    double high = std::min(values.back(), upperQuartile + 1.5 * spread);
+    double spare = (high / 2 - low / 2) / 10;
+    if (low == high) spare = std::max(1.0, std::fabs(low) / 10);
+    return GraphRange{Clamped(low - spare, DBL_MAX), Clamped(high + spare, DBL_MAX)};
+}
+
+}  // namespace kaldex

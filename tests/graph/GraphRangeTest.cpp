@@ -1,0 +1,123 @@
+#include "graph/GraphRange.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <vector>
+
+#include "graph/GraphSamples.h"
+
+namespace kaldex {
+namespace {
+
+TEST(GraphValue, BeyondADoubleIsAnInfinityNeverAnError) {
+    const std::vector<double> huge{1e308, -1e308, 1e308, -1e308};
+    EXPECT_EQ(GraphValue(huge, 10.0), -INFINITY);
+    EXPECT_EQ(GraphValue(huge, -10.0), INFINITY);
+    EXPECT_EQ(GraphValue(huge, 0.0), 1e308);
+    const std::vector<double> line{1, 2};
+    EXPECT_EQ(GraphValue(line, 3.0), 7.0);
+}
+
+TEST(GraphRange, AutomaticXRangeHoldsEveryPointWithATenthToSpare) {
+    const struct {
+        std::vector<double> held;
+        GraphRange expected;
+    } cases[] = {
+        {{}, {-10, 10}},
+        {{-5, 0, 5}, {-6, 6}},
+        {{3}, {2, 4}},  // one point: 1 either side, or a tenth of its size
+        {{0, 0}, {-1, 1}},
+        {{1000, 1000}, {900, 1100}},
+        {{NAN, 2, 4}, {1.8, 4.2}},
+        {{-INFINITY, 0}, {-1.1e300, 1e299}},  // clamped to the largest x, then spared
+    };
+    for (const auto& c : cases) {
+        const GraphRange r = AutomaticXRange(c.held);
+        EXPECT_DOUBLE_EQ(r.low, std::max(c.expected.low, -kLargestGraphX));
+        EXPECT_DOUBLE_EQ(r.high, c.expected.high);
+    }
+}
+
+TEST(GraphRange, AutomaticXRangeIsNeverNarrowerThanTheColumnsCanShow) {
+    const std::vector<double> held{1.0, 1.0 + 1e-15};
+    const GraphRange r = AutomaticXRange(held);
+    EXPECT_GE(r.high - r.low, 0.99e-12);
+    EXPECT_LT(r.low, 1.0);
+    EXPECT_GT(r.high, 1.0 + 1e-15);
+}
+
+TEST(GraphRange, RootBoundHoldsEveryRoot) {
+    const struct {
+        std::vector<double> coefficients;
+        double largestRoot;
+    } cases[] = {
+        {{-1, 0, 1}, 1},                    // x^2 - 1
+        {{-6, 11, -6, 1}, 3},               // (x - 1)(x - 2)(x - 3)
+        {{-3, 1}, 3},                       // x - 3
+        {{1, 0, 1}, 1},                     // x^2 + 1: complex roots of magnitude 1
+        {{1e300, 1e-300}, kLargestGraphX},  // a root far beyond the largest x
+    };
+    for (const auto& c : cases) {
+        const std::vector<double> points = RootBoundPoints(c.coefficients);
+        ASSERT_EQ(points.size(), 2u);
+        EXPECT_EQ(points[0], -points[1]);
+        EXPECT_GE(points[1], c.largestRoot);
+        EXPECT_LE(points[1], std::max(2 * c.largestRoot, 12.0));
+    }
+    EXPECT_TRUE(RootBoundPoints(std::vector<double>{5}).empty());
+    EXPECT_EQ(RootBoundPoints(std::vector<double>{0, 0, 1}), (std::vector<double>{0, 0}));
+}
+
+TEST(GraphRange, AutomaticYRangeSpansTheValuesWithATwentiethToSpare) {
+    const struct {
+        const char* name;
+        std::vector<double> coefficients;
+        GraphRange x;
+        GraphRange expected;
+    } cases[] = {
+        {"y = x", {0, 1}, {-10, 10}, {-11, 11}},
+        {"y = x^2", {0, 0, 1}, {-10, 10}, {-5, 105}},
+        {"a constant", {5}, {-10, 10}, {4, 6}},
+        {"zero", {0}, {-10, 10}, {-1, 1}},
+        {"a large constant", {1e20}, {-10, 10}, {9e19, 1.1e20}},
+        {"every value beyond a double", {0, 0, 1e308}, {1e10, 1e11}, {-1, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const GraphRange r = AutomaticYRange(c.coefficients, c.x);
+        EXPECT_DOUBLE_EQ(r.low, c.expected.low);
+        EXPECT_DOUBLE_EQ(r.high, c.expected.high);
+    }
+}
+
+// (x^2 - 1)(1 + (x/2)^40): between -1.8 and 1.8 it stays within [-1, 3], beyond it shoots up to
+// 177 at 2.2. The few columns out there must not flatten the rest into a line.
+TEST(GraphRange, AutomaticYRangeLeavesTheFewValuesThatDwarfTheRestOutside) {
+    std::vector<double> c(43, 0.0);
+    c[0] = -1;
+    c[2] = 1;
+    c[40] = -std::ldexp(1.0, -40);
+    c[42] = std::ldexp(1.0, -40);
+    const GraphRange x{-2.2, 2.2};
+    const GraphRange r = AutomaticYRange(c, x);
+    EXPECT_LT(r.low, -1.0);
+    EXPECT_LT(r.high, 20.0);
+    for (double v = -1.8; v <= 1.8; v += 0.01) EXPECT_LE(GraphValue(c, v), r.high) << v;
+    EXPECT_GT(GraphValue(c, 2.2), 150.0);
+}
+
+TEST(GraphRange, StepsStayFiniteInTheWidestRange) {
+    const GraphRange widest{-DBL_MAX, DBL_MAX};
+    EXPECT_DOUBLE_EQ(StepsFromLow(widest, 0.0, 80), 40.0);
+    EXPECT_DOUBLE_EQ(StepsFromHigh(widest, DBL_MAX / 2, 46), 11.5);
+    EXPECT_EQ(StepPoint(widest, 80, 80), DBL_MAX);
+    EXPECT_DOUBLE_EQ(StepPoint(widest, 20, 80), -DBL_MAX / 2);
+    const GraphRange ordinary{-10, 10};
+    EXPECT_EQ(StepsFromHigh(ordinary, 6.0, 10), 2.0);  // exactly on a row boundary
+    EXPECT_EQ(StepPoint(ordinary, 126, 160), 5.75);
+}
+
+}  // namespace
+}  // namespace kaldex
