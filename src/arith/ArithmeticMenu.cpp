@@ -19,7 +19,7 @@ namespace {
 
 void MultiplicationScreen(Kaldex& kaldex) {
     Screen& screen = kaldex.console.screen;
-    kaldex.flags[kRefusedFlag] = MultiplyPolynomials(kaldex.store, 1, 2, 3);
+    kaldex.flags[kRefusedFlag] = MultiplyPolynomials(kaldex.store, kF, kG, kResult);
     if (kaldex.flags[kRefusedFlag] != 0) {
         screen.WriteLine("");
         std::string line = "The resulting polynomial will be of a degree greater than";
@@ -42,11 +42,11 @@ void ArithmeticMenu(Kaldex& kaldex) {
                   "polynomial from the division algorithm."},
              .items = {
                  {": Adding Polynomials", Pausing([](Kaldex& k) {
-                      AddPolynomials(k.store, 1, 2, 3);
+                      AddPolynomials(k.store, kF, kG, kResult);
                       ShowOperationResult(k, "+");
                   })},
                  {": Subtracting Polynomials", Pausing([](Kaldex& k) {
-                      SubtractPolynomials(k.store, 1, 2, 3);
+                      SubtractPolynomials(k.store, kF, kG, kResult);
                       ShowOperationResult(k, "-");
                   })},
                  {": Multiplying Polynomials", Pausing(MultiplicationScreen)},

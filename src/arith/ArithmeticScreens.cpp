@@ -17,10 +17,6 @@ namespace kaldex {
 
 namespace {
 
-constexpr int kF = 1;
-constexpr int kG = 2;
-constexpr int kResult = 3;
-constexpr int kRemainder = 4;
 // Eight full rows: what a refused power leaves below the prompt is blanked with this.
 constexpr int kRefusalBlanks = 640;
 
@@ -34,11 +30,6 @@ std::string Line(std::initializer_list<std::string_view> pieces) {
 // A number printed by itself: its text and one blank after it.
 std::string Printed(double value) {
     return Line({NumberText(value), " "});
-}
-
-std::string WithoutLeadingBlank(std::string text) {
-    if (!text.empty() && text.front() == ' ') text.erase(0, 1);
-    return text;
 }
 
 std::string Text(const Kaldex& kaldex, int location) {
@@ -98,9 +89,9 @@ void DivisionScreen(Kaldex& kaldex) {
         screen.WriteLine(Text(kaldex, kResult));
         screen.WriteLine("");
         screen.Write("The 2nd polynomial ");
-        screen.SetColours(1, 15);
+        screen.SetColours(kHighlightColours);
         screen.Write("IS");
-        screen.SetColours(15, 1);
+        screen.SetColours(kNormalColours);
         screen.WriteLine(" a factor of the first.");
         screen.WriteLine("");
     } else {

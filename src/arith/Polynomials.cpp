@@ -10,7 +10,7 @@ namespace kaldex {
 
 namespace {
 
-constexpr int kSubstitutionWork = 11;  // holds the powers of g while a substitution runs
+constexpr int kSubstitutionWork = kWork11;  // holds the powers of g while a substitution runs
 
 double Coefficient(const PolynomialStore& store, int location, int power) {
     return store.CoefficientTable[location][power];

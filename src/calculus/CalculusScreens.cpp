@@ -18,16 +18,8 @@ namespace kaldex {
 namespace {
 
 constexpr std::string_view kInvalidValue = "Invalid input, Please enter agin!";
-constexpr int kF = 1;           // f, the polynomial differentiated and integrated
-constexpr int kDerivative = 2;  // f' overwrites g
-constexpr int kIntegral = 3;    // F goes where results go
-
-// NumberText without the blank that stands for a plus sign.
-std::string Unsigned(double value) {
-    std::string text = NumberText(value);
-    if (!text.empty() && text.front() == ' ') text.erase(0, 1);
-    return text;
-}
+constexpr int kDerivative = kG;     // f' overwrites g
+constexpr int kIntegral = kResult;  // F goes where results go
 
 // Shows f above its derivative or integral; an empty f counts as the zero polynomial from here on.
 void ShowF(Kaldex& kaldex) {
@@ -80,7 +72,8 @@ std::string ValueLine(const Kaldex& kaldex, int location, const std::string& ans
     const double y = store.DegreeTable[location] >= 1
                          ? CheckedValue(EvaluatePolynomial(store, location, x.value))
                          : store.CoefficientTable[location][0];
-    return "f(" + Unsigned(x.value) + ") = " + Unsigned(y);
+    return "f(" + WithoutLeadingBlank(NumberText(x.value)) +
+           ") = " + WithoutLeadingBlank(NumberText(y));
 }
 
 }  // namespace

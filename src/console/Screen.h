@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "console/Colours.h"
+
 namespace kaldex {
 
 struct Cell {
@@ -43,6 +45,7 @@ class Screen {
 
     // The background keeps only its low three bits.
     void SetColours(int foreground, int background);
+    void SetColours(ColourPair colours) { SetColours(colours.foreground, colours.background); }
     int Foreground() const { return colour_ & 0x0F; }
     int Background() const { return (colour_ >> 4) & 0x07; }
     std::uint8_t Colour() const { return colour_; }

@@ -63,7 +63,7 @@ bool ApplyFieldKey(FieldState& state, const KeyCode& key, int width, std::string
 KeyCode EditField(Console& console, std::string& text, int row, int firstColumn, int width,
                   std::string_view allowed) {
     Screen& screen = console.screen;
-    screen.SetColours(1, 15);
+    screen.SetColours(kHighlightColours);
     FieldState state{text, 0, FieldMode::Overwrite};
     KeyCode key;
     for (;;) {
@@ -80,7 +80,7 @@ KeyCode EditField(Console& console, std::string& text, int row, int firstColumn,
     }
     text = state.text;
     // The cursor keeps the shape of the last mode: whoever shows it next shows it so.
-    screen.SetColours(15, 1);
+    screen.SetColours(kNormalColours);
     return key;
 }
 

@@ -50,11 +50,6 @@ std::string CellText(const RootEntry& record, int column) {
     }
 }
 
-std::string WithoutLeadingBlank(std::string text) {
-    if (!text.empty() && text.front() == ' ') text.erase(0, 1);
-    return text;
-}
-
 // The text the field editor starts from.
 std::string EditingText(const RootEntry& record, int column) {
     if (column == 3) return WithoutLeadingBlank(IntegerText(record.multiplicity));
@@ -149,11 +144,11 @@ void DrawGrid(Console& console, std::span<const RootEntry> records, const GridLa
         screen.Write(GridRowLabel(layout.mode, index) + "   ");
         for (int column = 1; column <= ColumnCount(layout); ++column) {
             screen.MoveCursor(screenRow, CellColumn(layout, column));
-            if (index == state.row && column == state.column) screen.SetColours(1, 15);
+            if (index == state.row && column == state.column) screen.SetColours(kHighlightColours);
             const int width = CellWidth(layout, column);
             screen.Write(
                 RightAligned(CellText(records[static_cast<std::size_t>(index)], column), width));
-            screen.SetColours(15, 1);
+            screen.SetColours(kNormalColours);
         }
     }
 }

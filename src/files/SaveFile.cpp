@@ -13,11 +13,6 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-std::string WithoutLeadingBlank(std::string text) {
-    if (!text.empty() && text.front() == ' ') text.erase(0, 1);
-    return text;
-}
-
 std::string_view TrimBlanks(std::string_view text) {
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
     while (!text.empty() && blank(text.front())) text.remove_prefix(1);

@@ -55,7 +55,7 @@ void WriteOverListing(Screen& screen, const std::string& text) {
     const int foreground = screen.Foreground();
     const int background = screen.Background();
     screen.Write(text);
-    screen.SetColours(7, 0);
+    screen.SetColours(kShellColours);
     screen.WriteBlanks(static_cast<int>(rows * 80 - text.size()));
     screen.SetColours(foreground, background);
     screen.WriteLine("");
@@ -68,7 +68,7 @@ void BlankRowOfListing(Screen& screen) {
     const int foreground = screen.Foreground();
     const int background = screen.Background();
     screen.MoveCursor(row, 1);
-    screen.SetColours(7, 0);
+    screen.SetColours(kShellColours);
     screen.WriteBlanks(80);
     screen.SetColours(foreground, background);
     screen.MoveCursor(row, 1);
@@ -187,7 +187,7 @@ void LoadPolynomials(Kaldex& kaldex, const std::filesystem::path& directory) {
     }
 
     ShowTitle(console, console.CurrentTitle, kLoadSubtitle);
-    screen.SetColours(7, 0);
+    screen.SetColours(kShellColours);
     screen.ClearTextWindow();
     for (int i = 0; i < 3; ++i) screen.WriteLine("");
     ShowSaveFileListing(kaldex, directory);

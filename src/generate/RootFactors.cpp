@@ -12,9 +12,9 @@ namespace kaldex {
 
 namespace {
 
-constexpr int kFactor = 11;
-constexpr int kWork = 12;
-constexpr int kProduct = 13;
+constexpr int kFactor = kWork11;
+constexpr int kWork = kWork12;
+constexpr int kProduct = kWork13;
 
 // Location 11 becomes the polynomial of one factor before its power is taken.
 void SetFactor(PolynomialStore& store, const RootEntry& factor) {

@@ -44,7 +44,7 @@ bool ConfirmQuit(Kaldex& kaldex) {
 void ShowGraphingMenu(Kaldex& kaldex) {
     Screen& screen = kaldex.console.screen;
     kaldex.console.CurrentTitle = "Graphing a Polynomial Menu";
-    screen.SetColours(15, 1);
+    screen.SetColours(kNormalColours);
     ShowTitle(kaldex.console, kaldex.console.CurrentTitle, "");
     screen.WriteLine("");
     screen.WriteLine("Sorry, Graph not yet implemented ...");
@@ -79,7 +79,7 @@ void RunKaldex(Kaldex& kaldex) {
     Screen& screen = kaldex.console.screen;
     screen.SetScreenMode();
     int mainMenuItem = 1;
-    screen.SetColours(11, 1);
+    screen.SetColours(kExplanationColours);
     screen.ClearScreen();
     ShowExplanation(kaldex);
     StandardPause(kaldex);
@@ -87,7 +87,7 @@ void RunKaldex(Kaldex& kaldex) {
     bool quit = false;
     while (!quit) {
         kaldex.console.CurrentTitle = std::string(kMainTitle);
-        screen.SetColours(15, 1);
+        screen.SetColours(kNormalColours);
         ShowTitle(kaldex.console, kaldex.console.CurrentTitle, "");
         DrawStatusLine(kaldex.console);
         const int r = SelectMenuItem(kaldex, kMainMenu, 3, 1, mainMenuItem);
@@ -117,7 +117,7 @@ void RunKaldex(Kaldex& kaldex) {
         }
     }
 
-    screen.SetColours(7, 0);
+    screen.SetColours(kShellColours);
     screen.ClearScreen();
     screen.WriteLine(kFarewell);
 }

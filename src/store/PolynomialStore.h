@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <string>
 
+#include "store/Locations.h"
+
 namespace kaldex {
 
-inline constexpr int kLocationCount = 14;
-inline constexpr int kUserLocationCount = 11;  // locations 0..10
 inline constexpr int kMaxDegree = 100;
 inline constexpr int kRootEntries = 101;  // entries 0..100; entry 0 is never used
 

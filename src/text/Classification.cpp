@@ -40,7 +40,7 @@ void ClassifyPolynomial(const PolynomialStore& store, int location,
         return;
     }
     if (degree < 0 || degree > 200) return;
-    lastClassification = IntegerText(degree).substr(1) + DegreeSuffix(degree);
+    lastClassification = WithoutLeadingBlank(IntegerText(degree)) + DegreeSuffix(degree);
 }
 
 }  // namespace kaldex

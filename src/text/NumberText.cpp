@@ -253,6 +253,11 @@ bool WithinLargestText(std::string_view digits) {
 
 }  // namespace
 
+std::string WithoutLeadingBlank(std::string text) {
+    if (!text.empty() && text.front() == ' ') text.erase(0, 1);
+    return text;
+}
+
 ParsedNumber ParseNumber(std::string_view text) {
     std::size_t start = 0;
     while (start < text.size() && IsIgnorable(text[start])) ++start;

@@ -13,6 +13,9 @@ std::string NumberText(double value);
 // « 5», «-12», « 0».
 std::string IntegerText(std::int64_t value);
 
+// The text without the blank that number and integer text put where a minus sign would stand.
+std::string WithoutLeadingBlank(std::string text);
+
 struct ParsedNumber {
     double value = 0.0;
     // The text stood for a value beyond the range of a double; value is then 0.

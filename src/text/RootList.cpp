@@ -9,11 +9,11 @@ namespace kaldex {
 std::string RootText(const RootEntry& root) {
     std::string text = "x =";
     if (root.real != 0.0 || root.imaginary == 0.0) {
-        const std::string real = NumberText(root.real);
-        text += " " + (real[0] == ' ' ? real.substr(1) : real);
+        text += " " + WithoutLeadingBlank(NumberText(root.real));
     }
-    if (root.imaginary > 0.0) text += " + " + NumberText(root.imaginary).substr(1) + "i";
-    if (root.imaginary < 0.0) text += " - " + NumberText(std::fabs(root.imaginary)).substr(1) + "i";
+    if (root.imaginary > 0.0) text += " + " + WithoutLeadingBlank(NumberText(root.imaginary)) + "i";
+    if (root.imaginary < 0.0)
+        text += " - " + WithoutLeadingBlank(NumberText(std::fabs(root.imaginary))) + "i";
     return text;
 }
 

@@ -16,7 +16,7 @@ void DisplayPolynomials(Kaldex& kaldex) {
     Console& console = kaldex.console;
     Screen& screen = console.screen;
     constexpr int kLast = kUserLocationCount - 1;
-    const std::string bound = IntegerText(kLast).substr(1);
+    const std::string bound = WithoutLeadingBlank(IntegerText(kLast));
     std::string first;
     std::string second;
     // Both questions are asked again, without a message, until both answers are valid.
@@ -34,7 +34,7 @@ void DisplayPolynomials(Kaldex& kaldex) {
     screen.WriteLine("");
     if (from > to) std::swap(from, to);
     for (int location = from; location <= to; ++location) {
-        screen.WriteLine("P(" + IntegerText(location).substr(1) +
+        screen.WriteLine("P(" + WithoutLeadingBlank(IntegerText(location)) +
                          ") = " + PolynomialText(kaldex.store, location));
         if (kaldex.store.RootCountTable[location] > 0) ShowRootList(kaldex, location);
     }

@@ -45,11 +45,11 @@ const std::array<std::string, 22> kExplanation = {
 
 void ShowExplanation(Kaldex& kaldex) {
     Screen& screen = kaldex.console.screen;
-    screen.SetColours(11, 1);
+    screen.SetColours(kExplanationColours);
     screen.SetTextWindow(1, screen.Rows() - 1);
     ShowTitle(kaldex.console, "Explanation", "");
     for (const std::string& line : kExplanation) screen.WriteLine(line);
-    screen.SetColours(15, 1);
+    screen.SetColours(kNormalColours);
 }
 
 }  // namespace kaldex

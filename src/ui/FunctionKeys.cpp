@@ -50,11 +50,11 @@ void ShellOut(Kaldex& kaldex) {
 
     screen.SetScreenMode();
     screen.SetTextWindow(1, screen.Rows());
-    screen.SetColours(7, 0);
+    screen.SetColours(kShellColours);
     screen.ClearScreen();
     kaldex.console.terminal.ShellOut(screen, kShellAnnouncement);
 
-    screen.SetColours(15, 1);
+    screen.SetColours(kNormalColours);
     screen.ClearScreen();
     screen.SetScreenMode();
     screen.RestoreCells(saved);
@@ -69,7 +69,7 @@ void ToggleScreenRows(Kaldex& kaldex) {
     const Screen::Cells saved = screen.AllCells();
     screen.SetRows(screen.Rows() == 25 ? 50 : 25);
     screen.SetScreenMode();
-    screen.SetColours(15, 1);
+    screen.SetColours(kNormalColours);
     screen.ClearScreen();
     Screen::Cells cells = screen.AllCells();
     std::copy(saved.begin(), saved.begin() + kKeptRows * Screen::kColumns, cells.begin());
@@ -169,7 +169,7 @@ void HandleFunctionKey(Kaldex& kaldex, KeyCode key) {
     }
     if (kaldex.flags[kTitleRedrawFlag] > 0) {
         Screen& screen = kaldex.console.screen;
-        screen.SetColours(15, 1);
+        screen.SetColours(kNormalColours);
         ShowTitle(kaldex.console, kaldex.console.CurrentTitle, "");
         kaldex.flags[kTitleRedrawFlag] = 0;
     }

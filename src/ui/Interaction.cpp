@@ -34,9 +34,9 @@ void ShowTitle(Console& console, std::string_view title, std::string_view subtit
 void DrawStatusLine(Console& console) {
     Screen& screen = console.screen;
     screen.MoveCursor(screen.Rows(), 1, false);
-    screen.SetColours(14, 0);
+    screen.SetColours(kStatusLineColours);
     screen.Write(kStatusLegend);
-    screen.SetColours(15, 1);
+    screen.SetColours(kNormalColours);
     screen.SetTextWindow(2, screen.Rows() - 1);
 }
 

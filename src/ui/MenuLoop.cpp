@@ -22,7 +22,7 @@ void RunMenu(Kaldex& kaldex, const MenuScreen& menu) {
     if (!menu.title.empty()) console.CurrentTitle = std::string(menu.title);
     int highlighted = 1;
     for (;;) {
-        screen.SetColours(15, 1);
+        screen.SetColours(kNormalColours);
         ShowTitle(console, console.CurrentTitle, menu.menuSubtitle);
         if (!menu.noteLines.empty()) {
             screen.MoveCursor(13, 1, false);

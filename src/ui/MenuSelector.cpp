@@ -37,9 +37,9 @@ int SelectMenuItem(Kaldex& kaldex, int menuNumber, int topRow, int column, int d
             const std::string& line = menus.MenuTextTable[first + i];
             const bool lit = i == highlight;
             if (lit) {
-                screen.SetColours(1, 15);
+                screen.SetColours(kHighlightColours);
             } else {
-                screen.SetColours(15, 1);
+                screen.SetColours(kNormalColours);
             }
             screen.MoveCursor(topRow + i, column);
             screen.Write(lit ? "> " : "  ");
@@ -47,7 +47,7 @@ int SelectMenuItem(Kaldex& kaldex, int menuNumber, int topRow, int column, int d
             screen.WriteBlanks(static_cast<int>(width - line.size()));
             screen.Write(lit ? " <" : "  ");
         }
-        screen.SetColours(15, 1);
+        screen.SetColours(kNormalColours);
         key = kaldex.console.ReadKey();
         HandleFunctionKey(kaldex, key);
         if (key == keys::kUp) {

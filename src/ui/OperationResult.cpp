@@ -10,14 +10,14 @@ namespace kaldex {
 
 void ShowOperationResult(Kaldex& kaldex, std::string_view op) {
     Screen& screen = kaldex.console.screen;
-    const std::string result = PolynomialText(kaldex.store, 3);
+    const std::string result = PolynomialText(kaldex.store, kResult);
     screen.WriteLine("");
-    screen.WriteLine("[" + PolynomialText(kaldex.store, 1) + "] " + std::string(op));
-    screen.WriteLine("[" + PolynomialText(kaldex.store, 2) + "] =");
+    screen.WriteLine("[" + PolynomialText(kaldex.store, kF) + "] " + std::string(op));
+    screen.WriteLine("[" + PolynomialText(kaldex.store, kG) + "] =");
     screen.WriteLine(result);
     screen.WriteLine("");
     screen.WriteLine("The resulting polynomial is a:");
-    ClassifyPolynomial(kaldex.store, 3, kaldex.LastClassification);
+    ClassifyPolynomial(kaldex.store, kResult, kaldex.LastClassification);
     screen.WriteLine("");
     screen.WriteLine(kaldex.LastClassification + ", and has the form:");
     screen.WriteLine("");
