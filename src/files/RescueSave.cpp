@@ -1,6 +1,7 @@
 #include "files/RescueSave.h"
 
 #include <cerrno>
+#include <system_error>
 
 #include "files/FileAccess.h"
 #include "files/SaveFile.h"
@@ -9,23 +10,75 @@
 
 namespace kaldex {
 
-std::string RescueSave(Kaldex& kaldex, const std::filesystem::path& directory) {
-    if (!ChangedSinceSaveOrLoad(kaldex) || LocationList(kaldex.store).empty()) return "";
-    const std::string text = SaveFileText(kaldex.store);
+namespace {
+
+// The full path of a place or file, for the user to find it; empty when the current directory
+// has no name any more (it has been removed).
+std::filesystem::path FullPath(const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::path full = std::filesystem::absolute(path, error).lexically_normal();
+    if (error) return {};
+    if (!full.has_filename() && full.has_parent_path()) full = full.parent_path();
+    return full;
+}
+
+std::string PlaceName(const std::filesystem::path& place) {
+    const std::filesystem::path full = FullPath(place);
+    return full.empty() ? "the current directory" : full.string();
+}
+
+// Whether a place is one of those before it (the home directory may be the current one).
+bool TriedBefore(const std::vector<std::filesystem::path>& places, std::size_t index) {
+    const std::filesystem::path full = FullPath(places[index]);
+    for (std::size_t k = 0; k < index; ++k) {
+        std::error_code error;
+        if (std::filesystem::equivalent(places[k], places[index], error)) return true;
+        if (!full.empty() && FullPath(places[k]) == full) return true;
+    }
+    return false;
+}
+
+// Writes the text under the lowest free number of the directory: 0 and the name, or the errno of
+// the failure (EEXIST when every number is taken).
+int WriteUnderFreeNumber(const std::filesystem::path& directory, const std::string& text,
+                         std::string& name) {
     const std::vector<bool> used = UsedSaveNumbers(directory);
     int error = EEXIST;
     for (int number = 0; number <= 9999 && error == EEXIST; ++number) {
         if (used[static_cast<std::size_t>(number)]) continue;
-        const std::string name = NumberedFileName("SAVE", number, ".KLD");
+        name = NumberedFileName("SAVE", number, ".KLD");
         error = WriteNewFile(directory, name, text);
+    }
+    return error;
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> RescuePlaces(const char* home, const char* temporary) {
+    std::vector<std::filesystem::path> places = {"."};
+    if (home != nullptr && *home != '\0') places.emplace_back(home);
+    places.emplace_back(temporary != nullptr && *temporary != '\0' ? temporary : "/tmp");
+    return places;
+}
+
+std::string RescueSave(Kaldex& kaldex, const std::vector<std::filesystem::path>& places) {
+    if (!ChangedSinceSaveOrLoad(kaldex) || LocationList(kaldex.store).empty()) return "";
+    const std::string text = SaveFileText(kaldex.store);
+    std::string reasons;
+    for (std::size_t k = 0; k < places.size(); ++k) {
+        if (TriedBefore(places, k)) continue;
+        std::string name;
+        const int error = WriteUnderFreeNumber(places[k], text, name);
         if (error == 0) {
             NoteSavedOrLoaded(kaldex);
-            return "Your unsaved polynomials have been saved in the file " + name + ".";
+            return "Your unsaved polynomials have been saved in the file " +
+                   PlaceName(places[k] / name) + ".";
         }
+        if (!reasons.empty()) reasons += "; ";
+        reasons += PlaceName(places[k]) + ": " +
+                   (error == EEXIST ? "no save file number is free" : FileErrorText(error));
     }
-    if (error == EEXIST)
-        return "Your unsaved polynomials could not be saved: no save file number is free.";
-    return "Your unsaved polynomials could not be saved: " + FileErrorText(error) + ".";
+    return "Your unsaved polynomials could not be saved (" + reasons + ").";
 }
 
 }  // namespace kaldex

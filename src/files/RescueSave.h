@@ -1,17 +1,24 @@
 #pragma once
 // What an abnormal end does for the user's work: when the user locations hold changes made since
 // the last save or load, they are written as a save file under the lowest number that is still
-// free, so that no polynomial is lost with the program.
+// free, so that no polynomial is lost with the program. When one place cannot take the file
+// (read-only, full, gone), the next one is tried.
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace kaldex {
 
 struct Kaldex;
 
-// Writes the rescue file and returns the line that names it (or says why it could not be
-// written); "" when there was nothing unsaved.
-std::string RescueSave(Kaldex& kaldex, const std::filesystem::path& directory = ".");
+// Where a rescue file may go, in order: the current directory, the home directory (when `home`
+// names one), the temporary directory (`temporary`, or /tmp when that names none).
+std::vector<std::filesystem::path> RescuePlaces(const char* home, const char* temporary);
+
+// Writes the rescue file into the first of the places that takes it and returns the line that
+// gives its full path, or says that it could not be written anywhere and why; "" when there was
+// nothing unsaved.
+std::string RescueSave(Kaldex& kaldex, const std::vector<std::filesystem::path>& places);
 
 }  // namespace kaldex

@@ -1,5 +1,6 @@
 #include "shell/TopLevel.h"
 
+#include <cstdlib>
 #include <exception>
 #include <new>
 #include <string>
@@ -22,11 +23,13 @@ int EndWithError(Kaldex& kaldex, std::int16_t number) {
 }  // namespace
 
 void EndAbnormally(Kaldex& kaldex, std::string_view text) {
-    // Polynomials changed since the last save or load are written to a free save file first;
-    // the line naming it follows the message.
+    // Polynomials changed since the last save or load are written to a free save file first
+    // (here, else in the home directory, else in the temporary one); the line naming it follows
+    // the message.
     std::string words(text);
     try {
-        const std::string rescued = RescueSave(kaldex);
+        const std::string rescued =
+            RescueSave(kaldex, RescuePlaces(std::getenv("HOME"), std::getenv("TMPDIR")));
         if (!rescued.empty()) words += rescued + "\n";
     } catch (const std::exception&) {
         // Nothing more can be done for them; the program ends all the same.

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +40,31 @@ std::vector<std::string> SaveFiles(const std::filesystem::path& directory) {
     return names;
 }
 
+// The program's working directory as the program itself names it.
+std::filesystem::path Here(const PtyHarness& pty) {
+    return std::filesystem::canonical(pty.Directory());
+}
+
+// A directory of the test's own, removed afterwards.
+class SpareDirectory {
+  public:
+    SpareDirectory() {
+        std::string name =
+            (std::filesystem::temp_directory_path() / "kaldex-spare-XXXXXX").string();
+        if (mkdtemp(name.data()) != nullptr) path_ = std::filesystem::canonical(name);
+    }
+    ~SpareDirectory() {
+        std::error_code error;
+        std::filesystem::remove_all(path_, error);
+    }
+    SpareDirectory(const SpareDirectory&) = delete;
+    SpareDirectory& operator=(const SpareDirectory&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
 TEST(FilesE2E, TerminationSignalRescuesUnsavedPolynomials) {
     PtyHarness pty;
     pty.WriteFile("SAVE0000.KLD", "someone else's file");
@@ -46,9 +75,10 @@ TEST(FilesE2E, TerminationSignalRescuesUnsavedPolynomials) {
     pty.Signal(SIGTERM);
     ASSERT_TRUE(pty.WaitForExit());
     EXPECT_EQ(pty.Status().code, 128 + SIGTERM);
-    EXPECT_NE(
-        pty.Output().find("Your unsaved polynomials have been saved in the file SAVE0001.KLD."),
-        std::string::npos);
+    EXPECT_NE(pty.Output().find("Your unsaved polynomials have been saved in the file " +
+                                (Here(pty) / "SAVE0001.KLD").string() + "."),
+              std::string::npos)
+        << pty.Output();
     EXPECT_EQ(pty.ReadFile("SAVE0000.KLD"), "someone else's file");
     const std::string rescued = pty.ReadFile("SAVE0001.KLD");
     EXPECT_EQ(rescued, "1\r\n1\r\n2\r\n1\r\n0\r\n1\r\n" + kClosing);
@@ -83,13 +113,60 @@ TEST(FilesE2E, FatalOverflowRescuesUnsavedPolynomials) {
     EXPECT_EQ(pty.Status().code, 1);
     const std::string& output = pty.Output();
     const std::size_t message = output.find("Overflow error, program aborted!");
-    const std::size_t rescue =
-        output.find("Your unsaved polynomials have been saved in the file SAVE0000.KLD.");
+    const std::size_t rescue = output.find("Your unsaved polynomials have been saved in the file " +
+                                           (Here(pty) / "SAVE0000.KLD").string() + ".");
     ASSERT_NE(message, std::string::npos);
     ASSERT_NE(rescue, std::string::npos);
     EXPECT_LT(message, rescue);
     EXPECT_EQ(pty.ReadFile("SAVE0000.KLD"),
               "2\r\n1\r\n0\r\n1D+300\r\n2\r\n0\r\n1D+300\r\n" + kClosing);
+}
+
+// When the working directory cannot take the rescue file (here it is gone, which no user, not
+// even root, can write into), the home directory gets it, else the temporary directory; when no
+// place can, the last words say so and why.
+TEST(FilesE2E, RescueFindsAPlaceWhenTheDirectoryCannotBeWritten) {
+    SpareDirectory home;
+    SpareDirectory temporary;
+    const std::filesystem::path nowhere = temporary.path() / "nowhere";
+    const struct {
+        const char* what;
+        std::filesystem::path home;
+        std::filesystem::path temporary;
+        std::string words;  // the rescue line, without its file name
+    } cases[] = {
+        {"home", home.path(), temporary.path(),
+         "have been saved in the file " + (home.path() / "SAVE0000.KLD").string() + "."},
+        {"temporary", nowhere, temporary.path(),
+         "have been saved in the file " + (temporary.path() / "SAVE0000.KLD").string() + "."},
+        {"none", nowhere, nowhere,
+         "could not be saved (the current directory: No such file or directory; " +
+             nowhere.string() + ": No such file or directory)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PtyOptions options;
+        options.environment = {{"HOME", c.home.string()}, {"TMPDIR", c.temporary.string()}};
+        PtyHarness pty(options);
+        ASSERT_TRUE(ReachMainMenu(pty));
+        pty.SendKey(Key::Enter);
+        ASSERT_TRUE(pty.WaitForTextAt(1, 27, "Polynomial Arithmetic Menu"));
+        ASSERT_TRUE(EnterIntoArithmeticMenu(pty, '1', {"2", "-3"}));  // -3x + 2
+        std::filesystem::remove_all(pty.Directory());
+        pty.Signal(SIGTERM);
+        ASSERT_TRUE(pty.WaitForExit());
+        EXPECT_EQ(pty.Status().code, 128 + SIGTERM);
+        const std::string& output = pty.Output();
+        EXPECT_NE(output.find("Your unsaved polynomials " + c.words), std::string::npos) << output;
+        if (c.temporary != nowhere) {
+            const std::filesystem::path file =
+                (c.home != nowhere ? c.home : c.temporary) / "SAVE0000.KLD";
+            std::ifstream in(file, std::ios::binary);
+            const std::string text((std::istreambuf_iterator<char>(in)), {});
+            EXPECT_EQ(text, "1\r\n1\r\n1\r\n2\r\n-3\r\n" + kClosing);
+            std::filesystem::remove(file);
+        }
+    }
 }
 
 TEST(FilesE2E, NothingIsWrittenWhenNothingChanged) {
