@@ -23,7 +23,11 @@ double DefaultRandomCoefficient(double r1, double r2) {
 }
 
 double IntegerRandomCoefficient(double r, double limit) {
-    return std::floor(limit - (2.0 * limit + 1.0) * r) + 1.0;
+    // The formula is meant for a whole limit: a limit of 2.5 would give 3 one time in six. It
+    // stays within the largest whole number not above the limit, and below 1 gives only 0; the
+    // bound keeps r = 0 (which would give b + 1) within it as well.
+    const double bound = std::floor(limit);
+    return std::min(bound, std::floor(bound - (2.0 * bound + 1.0) * r) + 1.0);
 }
 
 double NonIntegerRandomCoefficient(double r1, double r2, const CoefficientScale& scale) {

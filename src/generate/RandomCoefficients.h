@@ -16,7 +16,8 @@ CoefficientScale ScaleOfLimit(double limit);
 int RandomDegree(double r, int highest);
 // The default ranges: (1 - 2 r1) × 10^floor(11 - 20 r2).
 double DefaultRandomCoefficient(double r1, double r2);
-// Integer coefficients up to the limit c: floor(c - (2c + 1) r) + 1.
+// Integer coefficients up to the limit c: with b the largest whole number not above c,
+// floor(b - (2b + 1) r) + 1, each whole number from -b to b equally likely.
 double IntegerRandomCoefficient(double r, double limit);
 // Non-integer coefficients: (m - 2 m r1) × 10^floor((e + 1) - 2 |e| r2), so that their size
 // never exceeds 10 × c.

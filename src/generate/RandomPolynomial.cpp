@@ -1,5 +1,6 @@
 #include "generate/RandomPolynomial.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -125,8 +126,13 @@ void GenerateRandomPolynomial(Kaldex& kaldex) {
         for (int power = 0; power <= degree; ++power) {
             StoreCoefficient(store, location, power, DrawCoefficient(kaldex.random, limits, scale));
         }
-        store.DegreeTable[location] = static_cast<std::int16_t>(degree);
-        const bool zero = degree == 0 && store.CoefficientTable[location][0] == 0.0;
+        // The leading coefficient may come out 0 and the degree still counts it; but when every
+        // coefficient is 0 (integer coefficients below a limit of 1 give nothing else) the
+        // result is the zero polynomial, shown and named as such.
+        const auto& drawn = store.CoefficientTable[location];
+        const bool zero = std::all_of(drawn.begin(), drawn.begin() + degree + 1,
+                                      [](double c) { return c == 0.0; });
+        store.DegreeTable[location] = static_cast<std::int16_t>(zero ? 0 : degree);
         store.LocationTag[location] = zero ? "Z" : DegreeTag(degree);
 
         ShowTitle(console, console.CurrentTitle, kSubtitle);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 namespace kaldex::test {
 namespace {
@@ -20,6 +21,28 @@ TEST(NonIntegerRandomCoefficient, StaysWithinTenTimesTheLimit) {
                 EXPECT_TRUE(std::isfinite(value)) << c << " " << r1 << " " << r2;
                 EXPECT_LE(std::fabs(value), 10 * c * (1 + 1e-12)) << c << " " << r1 << " " << r2;
             }
+        }
+    }
+}
+
+// Integer coefficients are whole numbers from -b to b, b the largest whole number not above the
+// limit; every one of them is drawn.
+TEST(IntegerRandomCoefficient, StaysWithinTheLargestWholeNumberOfTheLimit) {
+    const struct {
+        double limit;
+        double bound;
+    } cases[] = {{0.5, 0}, {1, 1}, {2, 2}, {2.5, 2}, {7.99, 7}, {1e11, 1e11}};
+    for (const auto& c : cases) {
+        std::set<double> seen;
+        for (int k = 0; k <= 10000; ++k) {
+            const double r = k == 10000 ? 0.9999999 : k / 10000.0;
+            const double value = IntegerRandomCoefficient(r, c.limit);
+            EXPECT_EQ(value, std::floor(value)) << c.limit << " " << r;
+            EXPECT_LE(std::fabs(value), c.bound) << c.limit << " " << r;
+            seen.insert(value);
+        }
+        if (c.bound <= 7) {
+            EXPECT_EQ(static_cast<double>(seen.size()), 2 * c.bound + 1) << c.limit;
         }
     }
 }

@@ -52,12 +52,16 @@ TEST(GenerateRandomPolynomial, DrawsDegreeThenEachCoefficientInOrder) {
          {0.75, 0.25, 0.999},
          {5e10, -9.98e10},
          "1"},
-        // Out of range and malformed limits are asked again; c = 2 gives c + 1 when r is 0.
+        // Out of range and malformed limits are asked again; r = 0 stays within c = 2.
         {"limits asked again until valid",
          "yy51\ra\r2.5\r3\riy-1\r1e12\rabc\r2\r",
          {0.99, 0.0, 0.99, 0.5, 0.7},
-         {3, -2, 0, -1},
+         {2, -2, 0, -1},
          "3"},
+        // c = 2.5 bounds integers by 2: floor(2 - 5 × .01) + 1 = 2, where 2.5 would give 3.
+        {"integer coefficients up to 2.5", "yy1\riy2.5\r", {0.99, 0.01, 0.999}, {2, -2}, "1"},
+        // Below 1 every integer coefficient is 0: the zero polynomial, whatever degree was drawn.
+        {"integer coefficients below 1", "yy3\riy.5\r", {0.99, 0.0, 0.3, 0.6, 0.9}, {0}, "Z"},
     };
     for (const RandomCase& c : cases) {
         SCOPED_TRACE(c.name);
