@@ -69,16 +69,17 @@ void DivisionScreen(Kaldex& kaldex) {
     }
 
     screen.WriteLine("");
-    screen.WriteLine(Line({"(", Text(kaldex, kF), ") /"}));
-    screen.WriteLine(Line({"(", Text(kaldex, kG), ") ="}));
+    screen.WriteLine(PolynomialLine("(", store, kF) + ") /");
+    screen.WriteLine(PolynomialLine("(", store, kG) + ") =");
     screen.WriteLine("");
-    screen.Write(Line({"(", Text(kaldex, kResult)}));
+    // One line, so that each polynomial is fitted from the column where it starts.
     const bool noRemainder = store.LocationTag[kRemainder] == "Z";
-    if (noRemainder) {
-        screen.WriteLine(")");
-    } else {
-        screen.WriteLine(Line({") + (", Text(kaldex, kRemainder), ") / (", Text(kaldex, kG), ")"}));
+    std::string quotient = PolynomialLine("(", store, kResult);
+    if (!noRemainder) {
+        quotient = PolynomialLine(PolynomialLine(quotient + ") + (", store, kRemainder) + ") / (",
+                                  store, kG);
     }
+    screen.WriteLine(quotient + ")");
     WriteClassification(kaldex);
 
     if (IsUndefinedOrIndeterminate(kaldex, kResult)) {
@@ -108,7 +109,7 @@ void PowerScreen(Kaldex& kaldex) {
     const bool realPower = store.DegreeTable[kF] == 0 && store.CoefficientTable[kF][0] >= 0.0;
 
     screen.WriteLine("");
-    screen.WriteLine(Line({"f(x) = ", Text(kaldex, kF)}));
+    screen.WriteLine(PolynomialLine("f(x) = ", store, kF));
     screen.WriteLine("");
     screen.WriteLine("You can raise this polynomial to a");
     if (realPower) {
@@ -149,11 +150,11 @@ void PowerScreen(Kaldex& kaldex) {
 
     screen.ClearTextWindow();
     screen.WriteLine("");
-    screen.WriteLine(
-        Line({"(", Text(kaldex, kF), ") ^ ", WithoutLeadingBlank(NumberText(power)), " = "}));
+    screen.WriteLine(PolynomialLine("(", store, kF) + ") ^ " +
+                     WithoutLeadingBlank(NumberText(power)) + " = ");
     screen.WriteLine("");
     RaisePolynomialToPower(store, kF, kG, kResult, power);
-    screen.WriteLine(Line({"(", Text(kaldex, kResult), ")"}));
+    screen.WriteLine(PolynomialLine("(", store, kResult) + ")");
     WriteClassification(kaldex);
     screen.WriteLine(Text(kaldex, kResult));
     screen.WriteLine("");
@@ -185,8 +186,8 @@ void SubstitutionScreen(Kaldex& kaldex) {
     }
 
     screen.WriteLine("");
-    screen.WriteLine(Line({"f(x) = ", Text(kaldex, kF)}));
-    screen.WriteLine(Line({"g(x) = ", Text(kaldex, kG)}));
+    screen.WriteLine(PolynomialLine("f(x) = ", store, kF));
+    screen.WriteLine(PolynomialLine("g(x) = ", store, kG));
     if (store.DegreeTable[kF] >= 1 && store.DegreeTable[kG] >= 1) {
         kaldex.flags[kRefusedFlag] = SubstitutePolynomial(store, kF, kG, kResult, kRemainder);
     }
@@ -194,7 +195,7 @@ void SubstitutionScreen(Kaldex& kaldex) {
         screen.WriteLine(Line({"f[g(x)] is of a degree >", IntegerText(kMaxDegree), " ."}));
         return;
     }
-    screen.WriteLine(Line({"f[g(x)] = ", Text(kaldex, kResult)}));
+    screen.WriteLine(PolynomialLine("f[g(x)] = ", store, kResult));
     WriteClassification(kaldex);
     screen.WriteLine(Text(kaldex, kResult));
     screen.WriteLine("");

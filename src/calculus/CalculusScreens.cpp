@@ -27,7 +27,7 @@ void ShowF(Kaldex& kaldex) {
     if (IsEmpty(store, kF)) store.LocationTag[kF] = "Z";
     Screen& screen = kaldex.console.screen;
     screen.WriteLine("");
-    screen.WriteLine("f(x) = " + PolynomialText(store, kF));
+    screen.WriteLine(PolynomialLine("f(x) = ", store, kF));
     screen.WriteLine("");
 }
 
@@ -84,7 +84,7 @@ EvaluationEnd EvaluationScreen(Kaldex& kaldex) {
     if (location < 0) return EvaluationEnd::Esc;
 
     screen.WriteLine("The polynomial in the given Loc is:");
-    screen.Write("f(x) = " + PolynomialText(kaldex.store, location));
+    screen.Write(PolynomialLine("f(x) = ", kaldex.store, location));
     screen.WriteLine(",");
     ClassifyPolynomial(kaldex.store, location, kaldex.LastClassification);
     screen.WriteLine("");
@@ -109,7 +109,7 @@ void DerivativeScreen(Kaldex& kaldex) {
     PolynomialStore& store = kaldex.store;
     ShowF(kaldex);
     DifferentiatePolynomial(store, kF, kDerivative);
-    screen.WriteLine("f'(x) = " + PolynomialText(store, kDerivative));
+    screen.WriteLine(PolynomialLine("f'(x) = ", store, kDerivative));
     screen.WriteLine("");
 }
 
@@ -125,7 +125,7 @@ void IntegralScreen(Kaldex& kaldex) {
     }
     ShowF(kaldex);
     IntegratePolynomial(store, kF, kIntegral);
-    screen.WriteLine("F(x) = " + PolynomialText(store, kIntegral));
+    screen.WriteLine(PolynomialLine("F(x) = ", store, kIntegral));
     screen.WriteLine("");
     screen.WriteLine("Where F'(x) = f(x).");
     screen.WriteLine("");

@@ -83,7 +83,7 @@ void InputByCoefficients(Kaldex& kaldex) {
     screen.WriteLine("The Location is:" + IntegerText(location) +
                      " .  The general equation has the form:");
     screen.WriteLine("");
-    screen.WriteLine("f(x) = " + GeneralFormText(degree));
+    screen.WriteLine(GeneralFormLine("f(x) = ", degree));
     screen.WriteLine("");
     const int top = screen.CursorRow();
 
@@ -110,7 +110,7 @@ void InputByCoefficients(Kaldex& kaldex) {
     screen.WriteLine("");
     screen.WriteLine("Your polynomial is a " + kaldex.LastClassification + ", and has the form:");
     screen.WriteLine("");
-    screen.WriteLine("f(x) = " + PolynomialText(store, location));
+    screen.WriteLine(PolynomialLine("f(x) = ", store, location));
     screen.WriteLine("");
 }
 

@@ -40,7 +40,7 @@ void ShowGeneratedPolynomial(Kaldex& kaldex, int location) {
     screen.WriteLine("");
     screen.WriteLine("Your polynomial is a " + kaldex.LastClassification + ", and has the form:");
     screen.WriteLine("");
-    screen.WriteLine("f(x) = " + PolynomialText(kaldex.store, location));
+    screen.WriteLine(PolynomialLine("f(x) = ", kaldex.store, location));
     screen.WriteLine("");
 }
 

@@ -43,23 +43,31 @@ void AppendFitted(std::string& text, std::string_view term) {
     text += term;
 }
 
-std::string PolynomialText(const PolynomialStore& store, int location) {
+std::string PolynomialLine(std::string_view prefix, const PolynomialStore& store, int location) {
+    std::string text(prefix);
     const std::string& tag = store.LocationTag[location];
-    if (tag.empty()) return "";
-    if (tag == "I") return "Indeterminate";
-    if (tag == "U") return "Undefined";
+    if (tag.empty()) return text;
+    if (tag == "I" || tag == "U") {
+        AppendFitted(text, tag == "I" ? "Indeterminate" : "Undefined");
+        return text;
+    }
     const auto& c = store.CoefficientTable[location];
     const int n = std::clamp<int>(store.DegreeTable[location], 0, kMaxDegree);
-    if (n == 0) return c[0] == 0.0 ? "0" : NumberText(c[0]).substr(c[0] < 0.0 ? 0 : 1);
+    if (n == 0) {
+        AppendFitted(text, c[0] == 0.0 ? "0" : NumberText(c[0]).substr(c[0] < 0.0 ? 0 : 1));
+        return text;
+    }
 
-    // Each term is made in one string that is used again for the next, and then fitted in.
-    std::string text;
+    // Each term is made in one string that is used again for the next, and then fitted in. The
+    // leading term is fitted too: it never needs padding at the start of a line, but after a
+    // prefix it may.
     std::string term;
     if (n >= 2 && c[n] != 0.0) {
-        if (c[n] < 0.0) text = " - ";
-        AppendCoefficient(text, c[n]);
-        text += "x^";
-        AppendPower(text, n);
+        term = c[n] < 0.0 ? " - " : "";
+        AppendCoefficient(term, c[n]);
+        term += "x^";
+        AppendPower(term, n);
+        AppendFitted(text, term);
     }
     for (int j = n - 1; j >= 2; --j) {
         if (c[j] == 0.0) continue;
@@ -83,9 +91,16 @@ std::string PolynomialText(const PolynomialStore& store, int location) {
     return text;
 }
 
-std::string GeneralFormText(int degree) {
-    if (degree <= 0) return "a(0)";
-    std::string text;
+std::string PolynomialText(const PolynomialStore& store, int location) {
+    return PolynomialLine("", store, location);
+}
+
+std::string GeneralFormLine(std::string_view prefix, int degree) {
+    std::string text(prefix);
+    if (degree <= 0) {
+        AppendFitted(text, "a(0)");
+        return text;
+    }
     std::string term;
     for (int k = degree; k >= 2; --k) {
         term = "a(";
@@ -97,6 +112,10 @@ std::string GeneralFormText(int degree) {
     }
     AppendFitted(text, "a(1)x + a(0)");
     return text;
+}
+
+std::string GeneralFormText(int degree) {
+    return GeneralFormLine("", degree);
 }
 
 }  // namespace kaldex

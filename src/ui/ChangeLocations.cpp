@@ -16,8 +16,8 @@ void ShowPair(Kaldex& kaldex, int from, int to) {
     Screen& screen = kaldex.console.screen;
     for (const int location : {from, to}) {
         screen.WriteLine("");
-        screen.WriteLine("P(" + std::to_string(location) +
-                         ") = " + PolynomialText(kaldex.store, location));
+        screen.WriteLine(
+            PolynomialLine("P(" + std::to_string(location) + ") = ", kaldex.store, location));
     }
 }
 

@@ -34,8 +34,8 @@ void DisplayPolynomials(Kaldex& kaldex) {
     screen.WriteLine("");
     if (from > to) std::swap(from, to);
     for (int location = from; location <= to; ++location) {
-        screen.WriteLine("P(" + WithoutLeadingBlank(IntegerText(location)) +
-                         ") = " + PolynomialText(kaldex.store, location));
+        screen.WriteLine(PolynomialLine(
+            "P(" + WithoutLeadingBlank(IntegerText(location)) + ") = ", kaldex.store, location));
         if (kaldex.store.RootCountTable[location] > 0) ShowRootList(kaldex, location);
     }
 }

@@ -101,9 +101,8 @@ void ShowLocationDump(Kaldex& kaldex) {
         screen.WriteBlanks(5);
     }
     ClassifyPolynomial(store, location, kaldex.LastClassification);
-    const std::string text = PolynomialText(store, location);
     screen.WriteLine("");
-    screen.WriteLine("'" + text + "'");
+    screen.WriteLine(PolynomialLine("'", store, location) + "'");
     screen.WriteLine("'" + kaldex.LastClassification + "'");
 }
 

@@ -12,8 +12,8 @@ void ShowOperationResult(Kaldex& kaldex, std::string_view op) {
     Screen& screen = kaldex.console.screen;
     const std::string result = PolynomialText(kaldex.store, kResult);
     screen.WriteLine("");
-    screen.WriteLine("[" + PolynomialText(kaldex.store, kF) + "] " + std::string(op));
-    screen.WriteLine("[" + PolynomialText(kaldex.store, kG) + "] =");
+    screen.WriteLine(PolynomialLine("[", kaldex.store, kF) + "] " + std::string(op));
+    screen.WriteLine(PolynomialLine("[", kaldex.store, kG) + "] =");
     screen.WriteLine(result);
     screen.WriteLine("");
     screen.WriteLine("The resulting polynomial is a:");

@@ -69,6 +69,55 @@ TEST(PolynomialText, Degree100IsWholeTermsOnPaddedLines) {
     EXPECT_EQ(actual.substr(actual.size() - 14), " + x^2 + x + 1");
 }
 
+// After a prefix the lines are fitted from the column where the text starts, so that the
+// screen, which prints the prefix first, never splits a term.
+TEST(PolynomialLine, FitsTermsFromTheColumnAfterThePrefix) {
+    const std::string line1 =
+        "f(x) = 26.25x^20 - 25x^19 + 23.75x^18 - 22.5x^17 + 21.25x^16 - 20x^15";
+    const std::string line2 =
+        " + 18.75x^14 - 17.5x^13 + 16.25x^12 - 15x^11 + 13.75x^10 - 12.5x^9 + 11.25x^8";
+    const std::string line3 =
+        " - 10x^7 + 8.75x^6 - 7.5x^5 + 6.25x^4 - 5x^3 + 3.75x^2 - 2.5x + 1.25";
+    ASSERT_EQ(line1.size(), 69u);
+    ASSERT_EQ(line2.size(), 77u);
+    const std::string degree20 = line1 + std::string(11, ' ') + line2 + "   " + line3;
+    const std::string prefix79(79, '.');
+    PolynomialStore emptied = StoreWith(2, {1, 2, 3});
+    emptied.LocationTag[kLocation] = "";
+    const struct {
+        const char* what;
+        std::string prefix;
+        PolynomialStore store;
+        std::string text;
+    } cases[] = {
+        {"degree 20 after f(x) = ", "f(x) = ", StoreWith(20, Degree20Coefficients()), degree20},
+        {"no prefix is the export form", "", StoreWith(3, {-7, 1, -2, 5}), "5x^3 - 2x^2 + x - 7"},
+        {"a short text after its prefix", "P(10) = ", StoreWith(1, {2, -3}), "P(10) = - 3x + 2"},
+        {"empty location: the prefix alone", "f(x) = ", emptied, "f(x) = "},
+        // A leading term, a constant or a word that does not fit after the prefix starts the
+        // next line.
+        {"leading term", prefix79, StoreWith(2, {0, 0, 5}), prefix79 + " 5x^2"},
+        {"constant", prefix79, StoreWith(0, {-2.5}), prefix79 + " -2.5"},
+        {"undefined", prefix79, StoreWith(0, {0}, "U"), prefix79 + " Undefined"},
+        {"a prefix of two lines", std::string(150, '.') + "(", StoreWith(1, {-1.25, 1}),
+         std::string(150, '.') + "(x - 1.25"},
+    };
+    for (const auto& c : cases) {
+        const std::string actual = PolynomialLine(c.prefix, c.store, kLocation);
+        EXPECT_EQ(actual, c.text) << c.what << ": " << FirstDifference(c.text, actual);
+    }
+}
+
+TEST(PolynomialLine, Degree100AfterAPrefixIsWholeTermsOnPaddedLines) {
+    const std::string actual =
+        PolynomialLine("P(10) = ", StoreWith(100, std::vector<double>(101, 1.0)), kLocation);
+    const std::regex wholeTerms(R"(^(P\(10\) = x\^100)?( \+ x(\^[0-9]+)?| \+ 1)* *$)");
+    for (std::size_t start = 0; start < actual.size(); start += 80) {
+        const std::string line = actual.substr(start, 80);
+        EXPECT_TRUE(std::regex_match(line, wholeTerms)) << "line «" << line << "»";
+    }
+}
+
 TEST(GeneralFormText, Table) {
     EXPECT_EQ(GeneralFormText(0), "a(0)");
     EXPECT_EQ(GeneralFormText(1), "a(1)x + a(0)");
@@ -80,6 +129,13 @@ TEST(GeneralFormText, Table) {
         line1 + "    " + "a(5)x^5 + a(4)x^4 + a(3)x^3 + a(2)x^2 + a(1)x + a(0)";
     const std::string actual = GeneralFormText(12);
     EXPECT_EQ(actual, expected) << FirstDifference(expected, actual);
+
+    // After "f(x) = " the first line holds one term less: « + a(6)x^6 + » would pass column 80.
+    const std::string prefixed = "f(x) = " + line1.substr(0, 66);
+    ASSERT_EQ(prefixed.size(), 73u);
+    const std::string expectedLine =
+        prefixed + std::string(7, ' ') + "a(6)x^6 + " + expected.substr(80);
+    EXPECT_EQ(GeneralFormLine("f(x) = ", 12), expectedLine);
 }
 
 TEST(AppendFitted, PadsOnlyWhenTheTermWouldPassColumn80) {
