@@ -430,6 +430,7 @@ TEST(PowerBound, Table) {
     const std::vector<Case> cases = {
         {"x^2 + 1", {{1, 0, 1}}, 50, "2"},
         {"x^3", {Term(3, 1)}, 100.0 / 3.0, "3"},
+        {"x, the lowest degree bounded by 100 / n", {Term(1, 1)}, 100, "1"},
         {"2", {{2}}, byTwo, "0"},
         {"0.5", {{0.5}}, byTwo, "0"},
         {"-2", {{-2}}, byTwo, "0"},
