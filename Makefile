@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
 
-.PHONY: run test bench build deps fuzz install package pictures format clean
+.PHONY: run test test-release bench build deps fuzz install package pictures format clean
 
 deps:
 	@scripts/ensure-deps.sh
@@ -19,6 +19,13 @@ test: deps
 	@cmake --preset test >/dev/null
 	@cmake --build --preset test -j $(JOBS)
 	@ctest --preset test -j $(JOBS)
+
+# The unit tests again in the optimised build users run, so that an optimisation that changes a
+# result fails as well (the end-to-end tests run in the test build).
+test-release: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS)
+	@ctest --preset release -j $(JOBS)
 
 # The Google Benchmark programs, then keyreplay: the program itself on a pseudo-terminal.
 bench: build
