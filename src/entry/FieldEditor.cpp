@@ -74,7 +74,12 @@ KeyCode EditField(Console& console, std::string& text, int row, int firstColumn,
         screen.SetCursorShape(state.mode == FieldMode::Insert ? CursorShape::Insert
                                                               : CursorShape::Normal);
         screen.MoveCursor(row, firstColumn + state.position, true);
-        key = console.ReadKey();
+        try {
+            key = console.ReadKey();
+        } catch (...) {
+            text = state.text;  // what has been typed is kept, even when no key comes any more
+            throw;
+        }
         screen.MoveCursor(row, firstColumn + state.position, false);
         if (ApplyFieldKey(state, key, width, allowed)) break;
     }

@@ -31,8 +31,9 @@ bool ApplyFieldKey(FieldState& state, const KeyCode& key, int width, std::string
 
 // Edits `text` at the given screen row from column `firstColumn`, `width` characters wide, in the
 // highlight colours, until a key that ends the editing; returns that key. The text keeps every
-// edit whatever the key (Esc does not cancel). Leaves the field as drawn, the cursor hidden in
-// the shape of the last mode and the colours back at 15 on 1.
+// edit whatever the key (Esc does not cancel), also when the program ends while it waits. Leaves
+// the field as drawn, the cursor hidden in the shape of the last mode and the colours back at 15
+// on 1.
 KeyCode EditField(Console& console, std::string& text, int row, int firstColumn, int width,
                   std::string_view allowed);
 

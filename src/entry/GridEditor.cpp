@@ -164,9 +164,15 @@ int EditGrid(Console& console, std::span<RootEntry> records, const GridLayout& g
         DrawGrid(console, records, layout, state);
         RootEntry& record = records[static_cast<std::size_t>(state.row)];
         std::string text = EditingText(record, state.column);
-        const KeyCode key = EditField(console, text, layout.top + state.row - state.first,
-                                      CellColumn(layout, state.column),
-                                      CellWidth(layout, state.column), NumberCharacters);
+        KeyCode key;
+        try {
+            key = EditField(console, text, layout.top + state.row - state.first,
+                            CellColumn(layout, state.column), CellWidth(layout, state.column),
+                            NumberCharacters);
+        } catch (...) {
+            StoreCell(record, state.column, text);  // the cell counts as left
+            throw;
+        }
         StoreCell(record, state.column, text);
         if (key == keys::kEsc) break;
         MoveInGrid(state, key, layout);

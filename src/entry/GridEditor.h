@@ -52,9 +52,10 @@ void DrawGrid(Console& console, std::span<const RootEntry> records, const GridLa
               const GridState& state);
 
 // Lets the user edit the records (at least layout.rowLimit of them) until Esc. Each cell is stored
-// as it is left, Esc included; a multiplicity that is not a whole number from 0 to 50 is stored as
-// 1, and a real or imaginary part beyond the range of a double keeps its previous value. Sets the
-// text window to the grid's rows and leaves it so. Returns the number of rows opened.
+// as it is left, Esc and an end of the program included; a multiplicity that is not a whole number
+// from 0 to 50 is stored as 1, and a real or imaginary part beyond the range of a double keeps its
+// previous value. Sets the text window to the grid's rows and leaves it so. Returns the number of
+// rows opened.
 int EditGrid(Console& console, std::span<RootEntry> records, const GridLayout& layout);
 
 }  // namespace kaldex

@@ -1,13 +1,16 @@
 #include "entry/InputByCoefficients.h"
 
 #include <array>
+#include <span>
 #include <string>
 
 #include "entry/GridEditor.h"
+#include "store/LocationCopy.h"
 #include "text/Classification.h"
 #include "text/NumberText.h"
 #include "text/NumberValidation.h"
 #include "text/PolynomialText.h"
+#include "ui/EntryInProgress.h"
 #include "ui/Interaction.h"
 #include "ui/Kaldex.h"
 
@@ -55,12 +58,19 @@ bool AskOverwrite(Console& console) {
     return LowerCaseKey(key) == "o";
 }
 
-// Drops zero leading coefficients and sets the tag from what is left.
-void Normalise(PolynomialStore& store, int location) {
-    auto& degree = store.DegreeTable[location];
-    const auto& coefficients = store.CoefficientTable[location];
-    while (degree > 0 && coefficients[degree] == 0.0) --degree;
-    store.LocationTag[location] = degree == 0 && coefficients[0] == 0.0 ? "Z" : DegreeTag(degree);
+// The location as the grid leaves it: the typed coefficients up to the degree asked, zero
+// leading coefficients dropped and the tag of what is left; the root list as it was.
+LocationCopy TypedCoefficients(const LocationCopy& before, std::span<const RootEntry> records,
+                               int degree) {
+    LocationCopy typed = before;
+    typed.coefficients.fill(0.0);
+    for (int k = 0; k <= degree; ++k) {
+        typed.coefficients[k] = CheckedValue(records[static_cast<std::size_t>(k)].real);
+    }
+    while (degree > 0 && typed.coefficients[degree] == 0.0) --degree;
+    typed.degree = static_cast<std::int16_t>(degree);
+    typed.tag = degree == 0 && typed.coefficients[0] == 0.0 ? "Z" : DegreeTag(degree);
+    return typed;
 }
 
 }  // namespace
@@ -71,6 +81,7 @@ void InputByCoefficients(Kaldex& kaldex) {
     PolynomialStore& store = kaldex.store;
 
     const auto [location, degree] = AskLocationAndDegree(kaldex);
+    EntryScope entry(kaldex, location);
     bool overwrite = false;
     if (!IsEmpty(store, location)) {
         overwrite = AskOverwrite(console);
@@ -98,12 +109,15 @@ void InputByCoefficients(Kaldex& kaldex) {
     layout.visible = screen.Rows() - 1 - top;
     layout.width = 25;
     layout.left = 10;
-    EditGrid(console, records, layout);
-
-    for (int k = 0; k <= degree; ++k) StoreCoefficient(store, location, k, records[k].real);
-    store.DegreeTable[location] = static_cast<std::int16_t>(degree);
-    for (int k = degree + 1; k <= kMaxDegree; ++k) store.CoefficientTable[location][k] = 0.0;
-    Normalise(store, location);
+    try {
+        EditGrid(console, records, layout);
+    } catch (...) {
+        // The program is ending: the rescue file keeps what has been typed so far.
+        entry.RescueAs(TypedCoefficients(entry.Before(), records, degree));
+        throw;
+    }
+    RestoreLocation(store, TypedCoefficients(entry.Before(), records, degree));
+    entry.Finish();
 
     ShowTitle(console, console.CurrentTitle, kSubtitle);
     ClassifyPolynomial(store, location, kaldex.LastClassification);

@@ -1,10 +1,13 @@
 #include "files/RescueSave.h"
 
 #include <cerrno>
+#include <memory>
+#include <optional>
 #include <system_error>
 
 #include "files/FileAccess.h"
 #include "files/SaveFile.h"
+#include "store/LocationCopy.h"
 #include "ui/Kaldex.h"
 #include "ui/UnsavedChanges.h"
 
@@ -62,8 +65,13 @@ std::vector<std::filesystem::path> RescuePlaces(const char* home, const char* te
 }
 
 std::string RescueSave(Kaldex& kaldex, const std::vector<std::filesystem::path>& places) {
-    if (!ChangedSinceSaveOrLoad(kaldex) || LocationList(kaldex.store).empty()) return "";
-    const std::string text = SaveFileText(kaldex.store);
+    // An entry under way counts as a change; its location is saved as the entry has left it.
+    const std::optional<LocationCopy>& entry = kaldex.entryInProgress;
+    if (!entry && !ChangedSinceSaveOrLoad(kaldex)) return "";
+    const auto rescued = std::make_unique<PolynomialStore>(kaldex.store);
+    if (entry) RestoreLocation(*rescued, *entry);
+    if (LocationList(*rescued).empty()) return "";
+    const std::string text = SaveFileText(*rescued);
     std::string reasons;
     for (std::size_t k = 0; k < places.size(); ++k) {
         if (TriedBefore(places, k)) continue;

@@ -9,6 +9,7 @@
 #include "generate/GeneratedEntry.h"
 #include "generate/RootFactors.h"
 #include "text/NumberText.h"
+#include "ui/EntryInProgress.h"
 #include "ui/FunctionKeys.h"
 #include "ui/Interaction.h"
 #include "ui/Kaldex.h"
@@ -100,6 +101,9 @@ void InputByRoots(Kaldex& kaldex) {
 
     const int location = AskLocation(kaldex, kSubtitle);
     if (!ConfirmOverwrite(kaldex, location)) return;
+    // The rows typed cannot be saved; until the polynomial is built a rescue file keeps what
+    // the location held, and counts the entry as a change.
+    EntryScope entry(kaldex, location);
 
     ShowExplanation(screen);
     HandleFunctionKey(kaldex, PressAnyKey(kaldex));
@@ -115,6 +119,7 @@ void InputByRoots(Kaldex& kaldex) {
         return;
     }
     BuildPolynomialFromRoots(kaldex.store, location, plan);
+    entry.Finish();
     ShowGeneratedPolynomial(kaldex, location);
     if (plan.degree > 0) ShowRootList(kaldex, location);
 }

@@ -8,6 +8,7 @@
 #include "generate/RandomCoefficients.h"
 #include "text/NumberText.h"
 #include "text/NumberValidation.h"
+#include "ui/EntryInProgress.h"
 #include "ui/Interaction.h"
 #include "ui/Kaldex.h"
 
@@ -104,6 +105,9 @@ void GenerateRandomPolynomial(Kaldex& kaldex) {
     const int location = AskLocation(kaldex, kSubtitle);
     ShowCursor(screen, true);
     if (ConfirmOverwrite(kaldex, location)) {
+        // The location is emptied before the questions: until it is filled, a rescue file
+        // keeps what it held.
+        EntryScope entry(kaldex, location);
         screen.ClearTextWindow();
         ClearLocation(store, location);
         kaldex.random.Seed(kaldex.clock.SecondsSinceMidnight());
@@ -134,6 +138,7 @@ void GenerateRandomPolynomial(Kaldex& kaldex) {
                                       [](double c) { return c == 0.0; });
         store.DegreeTable[location] = static_cast<std::int16_t>(zero ? 0 : degree);
         store.LocationTag[location] = zero ? "Z" : DegreeTag(degree);
+        entry.Finish();
 
         ShowTitle(console, console.CurrentTitle, kSubtitle);
         ShowGeneratedPolynomial(kaldex, location);

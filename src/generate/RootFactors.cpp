@@ -6,6 +6,7 @@
 #include <string>
 
 #include "arith/Polynomials.h"
+#include "store/LocationCopy.h"
 #include "store/RunTimeError.h"
 
 namespace kaldex {
@@ -48,29 +49,6 @@ void MultiplyInFactor(PolynomialStore& store, int location, const RootEntry& fac
     }
     MultiplyPolynomials(store, location, kFactor, kProduct);
     CopyLocation(store, kProduct, location);
-}
-
-// Everything the building may change in a location, to put back if it fails.
-struct SavedLocation {
-    std::array<double, kMaxDegree + 1> coefficients;
-    std::int16_t degree;
-    std::string tag;
-    std::int16_t rootCount;
-    std::array<RootEntry, kRootEntries> roots;
-};
-
-SavedLocation Save(const PolynomialStore& store, int location) {
-    return SavedLocation{store.CoefficientTable[location], store.DegreeTable[location],
-                         store.LocationTag[location], store.RootCountTable[location],
-                         store.RootTable[location]};
-}
-
-void Restore(PolynomialStore& store, int location, const SavedLocation& saved) {
-    store.CoefficientTable[location] = saved.coefficients;
-    store.DegreeTable[location] = saved.degree;
-    store.LocationTag[location] = saved.tag;
-    store.RootCountTable[location] = saved.rootCount;
-    store.RootTable[location] = saved.roots;
 }
 
 }  // namespace
@@ -134,7 +112,7 @@ RootPlan PlanRootFactors(std::vector<RootEntry> merged) {
 }
 
 void BuildPolynomialFromRoots(PolynomialStore& store, int location, const RootPlan& plan) {
-    const SavedLocation saved = Save(store, location);
+    const LocationCopy saved = CopyOfLocation(store, location);
     try {
         ClearRoots(store, location);
         ClearLocation(store, location);
@@ -152,7 +130,7 @@ void BuildPolynomialFromRoots(PolynomialStore& store, int location, const RootPl
         store.LocationTag[location] = DegreeTag(store.DegreeTable[location]);
     } catch (const RunTimeError&) {
         // An overflow ends the program; what it rescues must be the polynomial as it was.
-        Restore(store, location, saved);
+        RestoreLocation(store, saved);
         throw;
     }
 }

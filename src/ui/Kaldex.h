@@ -5,10 +5,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "console/Console.h"
 #include "console/MenuTables.h"
+#include "store/LocationCopy.h"
 #include "store/PolynomialStore.h"
 #include "ui/Environment.h"
 
@@ -36,6 +38,8 @@ struct Kaldex {
     // What the user locations held at the last save or load (nothing at start); see
     // ChangedSinceSaveOrLoad.
     UserLocationContents savedOrLoaded;
+    // While an entry is under way (see EntryScope): what a rescue file holds for its location.
+    std::optional<LocationCopy> entryInProgress;
 };
 
 }  // namespace kaldex

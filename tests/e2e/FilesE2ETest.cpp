@@ -169,6 +169,48 @@ TEST(FilesE2E, RescueFindsAPlaceWhenTheDirectoryCannotBeWritten) {
     }
 }
 
+// The program ends while the user is entering a polynomial: the rescue file holds the
+// coefficients typed so far, the cell being typed included; during the random polynomial's
+// questions (the location already emptied) it holds what the location held before.
+TEST(FilesE2E, AnEntryUnderWayIsRescued) {
+    {
+        PtyHarness pty;
+        ASSERT_TRUE(ReachMainMenu(pty));
+        pty.SendKey(Key::Enter);
+        ASSERT_TRUE(pty.WaitForTextAt(1, 27, "Polynomial Arithmetic Menu"));
+        ChooseItem(pty, '7');
+        ASSERT_TRUE(pty.WaitForTextAnywhere("Input the Location"));
+        pty.SendText("2\r2\r");
+        ASSERT_TRUE(pty.WaitForTextAnywhere("a(0)"));
+        pty.SendText("5\r-3");
+        ASSERT_TRUE(pty.WaitForTextAt(9, 10, "-3"));
+        pty.Signal(SIGTERM);
+        ASSERT_TRUE(pty.WaitForExit());
+        EXPECT_EQ(pty.ReadFile("SAVE0000.KLD"), "1\r\n2\r\n1\r\n5\r\n-3\r\n" + kClosing);
+    }
+    {
+        PtyHarness pty;
+        pty.WriteFile("SAVE0000.KLD", "1\r\n4\r\n1\r\n1\r\n2\r\n" + kClosing);
+        ASSERT_TRUE(ReachMainMenu(pty));
+        ChooseItem(pty, '5');
+        ASSERT_TRUE(pty.WaitForTextAt(1, 28, "Polynomial Utilities Menu"));
+        ChooseItem(pty, '5');  // load 2x + 1 into location 4: nothing changed since
+        ASSERT_TRUE(pty.WaitForTextAnywhere("(0000-9999)-->?"));
+        pty.SendText("0\r");
+        ASSERT_TRUE(pty.WaitForTextAnywhere("successfully loaded."));
+        pty.SendText(" ");
+        ChooseItem(pty, '1');
+        ASSERT_TRUE(pty.WaitForTextAnywhere("3. Generate a random polynomial"));
+        ChooseItem(pty, '3');
+        ASSERT_TRUE(pty.WaitForTextAnywhere("Input the Location"));
+        pty.SendText("4\ry");
+        ASSERT_TRUE(pty.WaitForTextAnywhere("parameters(y/n)-->"));
+        pty.Signal(SIGTERM);
+        ASSERT_TRUE(pty.WaitForExit());
+        EXPECT_EQ(pty.ReadFile("SAVE0001.KLD"), "1\r\n4\r\n1\r\n1\r\n2\r\n" + kClosing);
+    }
+}
+
 TEST(FilesE2E, NothingIsWrittenWhenNothingChanged) {
     PtyHarness pty;
     ASSERT_TRUE(ReachMainMenu(pty));
