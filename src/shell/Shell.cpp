@@ -6,6 +6,7 @@
 #include "arith/ArithmeticMenu.h"
 #include "calculus/CalculusMenu.h"
 #include "entry/InputByCoefficients.h"
+#include "files/SaveFile.h"
 #include "files/UtilitiesMenu.h"
 #include "ui/ChangeLocations.h"
 #include "ui/DisplayPolynomials.h"
@@ -14,6 +15,7 @@
 #include "ui/Kaldex.h"
 #include "ui/MenuLoop.h"
 #include "ui/MenuSelector.h"
+#include "ui/UnsavedChanges.h"
 
 namespace kaldex {
 
@@ -21,17 +23,26 @@ namespace {
 
 constexpr std::string_view kMainTitle = "Polynomial Program Main Menu v0.2";
 constexpr std::string_view kFarewell = "Thank you for using KALDEX.";
+constexpr std::string_view kUnsavedWarning =
+    "Polynomials changed since the last save or load will be lost unless saved.";
 
 }  // namespace
 
 bool ConfirmQuit(Kaldex& kaldex) {
     Screen& screen = kaldex.console.screen;
     const int row = static_cast<int>(std::nearbyint(screen.Rows() / 2.0));
+    // Polynomials that quitting would lose: the question itself stays as it is, with one line
+    // under it.
+    const bool unsaved = ChangedSinceSaveOrLoad(kaldex) && !LocationList(kaldex.store).empty();
     std::int16_t quitFlag;
     KeyCode key;
     do {
         screen.SetTextWindow(1, screen.Rows() - 1);
         screen.ClearScreen();
+        if (unsaved) {
+            screen.MoveCursor(row + 1, 1, false);
+            screen.Write(kUnsavedWarning);
+        }
         screen.MoveCursor(row, 1, true);
         screen.Write("Are you sure you want to quit (y/n)-->");
         key = LowerCaseKey(WaitKey(kaldex.console));

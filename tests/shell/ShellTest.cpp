@@ -6,6 +6,7 @@
 
 #include "support/ScreenText.h"
 #include "support/TestKaldex.h"
+#include "ui/UnsavedChanges.h"
 
 namespace kaldex::test {
 namespace {
@@ -102,6 +103,49 @@ TEST(MainLoop, OtherKeysAskTheQuitQuestionAgainOnTheMiddleRow) {
         EXPECT_EQ(TrimmedRow(t.screen(), row + 1), "");
         EXPECT_EQ(TrimmedRow(t.screen(), rows), "") << "the status line is cleared";
         EXPECT_TRUE(t.screen().CursorVisible());
+    }
+}
+
+// With polynomials changed since the last save or load, one line under the quit question says
+// they will be lost; the question, where it stands and its answers stay as they are.
+TEST(MainLoop, QuitQuestionWarnsOfUnsavedPolynomials) {
+    const std::string warning =
+        "Polynomials changed since the last save or load will be lost unless saved.";
+    const struct {
+        const char* what;
+        bool changed;
+        int rows;
+        std::string under;  // the row under the question
+    } cases[] = {
+        {"changed", true, 25, warning},
+        {"changed, 50 rows", true, 50, warning},
+        {"nothing changed", false, 25, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh t;
+        if (c.changed) SetPolynomial(t.store(), 6, {1, 2});
+        t.terminal.Feed({"x", keys::kEsc, "q"});
+        EXPECT_FALSE(t.Run([&](Kaldex& k) {
+            k.console.screen.SetRows(c.rows);
+            RunKaldex(k);
+        }));
+        const int row = c.rows / 2;
+        EXPECT_EQ(TrimmedRow(t.screen(), row), "Are you sure you want to quit (y/n)-->");
+        EXPECT_EQ(TrimmedRow(t.screen(), row + 1), c.under);
+        EXPECT_EQ(ColoursAt(t.screen(), row + 1, 1), (Colours{15, 1}));
+        EXPECT_EQ(t.screen().CursorRow(), row);
+        EXPECT_EQ(t.screen().CursorColumn(), 39);
+    }
+    // Saved or loaded since: no warning; emptied since: nothing left to lose, no warning.
+    for (const bool emptied : {false, true}) {
+        Fresh t;
+        SetPolynomial(t.store(), 6, {1, 2});
+        NoteSavedOrLoaded(t.kaldex);
+        if (emptied) ClearLocation(t.store(), 6);
+        t.terminal.Feed({"x", keys::kEsc});
+        EXPECT_FALSE(t.Run(RunKaldex));
+        EXPECT_EQ(TrimmedRow(t.screen(), 13), "") << emptied;
     }
 }
 
