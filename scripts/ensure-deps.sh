@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
 # Checks for the Debian packages the build needs and installs the missing ones when it can
 # (as root, or through sudo); otherwise prints the exact command to run.
+# Usage: ensure-deps.sh [--packaging]
 set -euo pipefail
 
+# What building the program, its tests and its benchmarks needs.
 packages=(cmake make g++ pkg-config libncurses-dev libgtest-dev libvterm-dev libbenchmark-dev man-db)
+# With --packaging (make package, make test), also what making and judging the Debian package
+# needs: dpkg-dev and file let CPack compute its dependencies, lintian checks it. `make run`
+# does without them.
+if [ "${1:-}" = "--packaging" ]; then
+    packages+=(dpkg-dev file lintian)
+fi
 # libFuzzer targets are built only where clang is present; they are not required.
 
 missing=()

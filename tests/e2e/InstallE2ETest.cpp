@@ -1,12 +1,13 @@
 // The installed program: put into a temporary DESTDIR by the install rules, then started on a
 // pseudo-terminal from a directory without a menu file, it finds its own copy and reaches the
-// main menu.
+// main menu. The uninstall script, given the install's record, takes it all away again.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "e2e/KaldexSteps.h"
 #include "e2e/PtyHarness.h"
@@ -25,7 +26,8 @@ TEST(InstallE2E, InstalledProgramStartsFromADirectoryWithoutMenuFile) {
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     const fs::path prefix = destdir / "usr/local";
     EXPECT_TRUE(fs::exists(prefix / "share/kaldex/KALDMENU.DAT"));
-    EXPECT_TRUE(fs::exists(prefix / "share/man/man1/kaldex.1"));
+    EXPECT_TRUE(fs::exists(prefix / "share/man/man1/kaldex.1.gz"));
+    EXPECT_TRUE(fs::exists(prefix / "share/doc/kaldex/copyright"));
 
     PtyOptions options;
     options.copyMenuFile = false;
@@ -36,6 +38,21 @@ TEST(InstallE2E, InstalledProgramStartsFromADirectoryWithoutMenuFile) {
         ASSERT_TRUE(ReachMainMenu(pty));
         EXPECT_NE(pty.RowText(3).find("1. Polynomial arithmetic"), std::string::npos);
     }
+
+    // The record `make install` keeps, with the install's DESTDIR: nothing of kaldex's stays
+    // behind, its own directories included, and nothing outside DESTDIR is touched.
+    const fs::path record = destdir / "installed-files.txt";
+    fs::copy_file(fs::path(KALDEX_BUILD_DIR) / "install_manifest.txt", record);
+    const std::string uninstall = "DESTDIR='" + destdir.string() + "' '" + KALDEX_SOURCE_DIR +
+                                  "/scripts/uninstall.sh' '" + record.string() + "' > /dev/null";
+    ASSERT_EQ(std::system(uninstall.c_str()), 0) << uninstall;
+    std::vector<std::string> left;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(destdir)) {
+        if (!entry.is_directory() || entry.path().filename() == "kaldex") {
+            left.push_back(entry.path().string());
+        }
+    }
+    EXPECT_EQ(left, std::vector<std::string>{});
     fs::remove_all(destdir);
 }
 

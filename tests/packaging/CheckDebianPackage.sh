@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Builds the Debian package as a user's `make package` does, from a release build of the program
+# alone in a directory of its own, and checks it: what it installs, dependencies computed from the
+# binary with their versions, a hardened and stripped program, and lintian (where installed)
+# without a single error or warning.
+# Usage: CheckDebianPackage.sh SOURCE_DIR WORK_DIR
+set -euo pipefail
+source_dir=$1
+work=$2
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+rm -rf "$work"
+mkdir -p "$work"
+cmake -S "$source_dir" -B "$work/build" -DCMAKE_BUILD_TYPE=Release \
+    -DKALDEX_TESTS=OFF -DKALDEX_BENCH=OFF > "$work/configure.log" ||
+    { cat "$work/configure.log"; fail "configure"; }
+cmake --build "$work/build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-4}" --target kaldex kaldex_docs \
+    > "$work/build.log" || { cat "$work/build.log"; fail "build"; }
+(cd "$work/build" && cpack -G DEB > "$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; fail "cpack"; }
+debs=("$work"/build/*.deb)
+if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+    fail "expected one .deb, found: ${debs[*]}"
+fi
+deb=${debs[0]}
+echo "package: $(basename "$deb")"
+
+contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
+for path in ./usr/bin/kaldex ./usr/share/kaldex/KALDMENU.DAT ./usr/share/man/man1/kaldex.1.gz \
+    ./usr/share/doc/kaldex/copyright ./usr/share/doc/kaldex/changelog.Debian.gz; do
+    grep -qxF "$path" <<< "$contents" || fail "the package lacks $path"
+done
+
+depends=$(dpkg-deb --field "$deb" Depends)
+echo "Depends: $depends"
+for library in libc6 libncursesw6 libstdc++6; do
+    grep -qF ", $library (>= " <<< ", $depends" ||
+        fail "Depends names no version of $library: $depends"
+done
+
+dpkg-deb -x "$deb" "$work/root"
+program=$work/root/usr/bin/kaldex
+# Read into variables first: grep -q ending a pipe early would fail it under pipefail.
+header=$(readelf -h "$program")
+segments=$(readelf -lW "$program")
+dynamic=$(readelf -dW "$program")
+symbols=$(readelf --dyn-syms -W "$program")
+sections=$(readelf -SW "$program")
+grep -q 'Type: *DYN' <<< "$header" || fail "the program is not position-independent"
+grep -q GNU_RELRO <<< "$segments" || fail "no read-only relocations"
+grep -qE 'FLAGS.*(BIND_NOW| NOW)' <<< "$dynamic" || fail "no immediate binding"
+grep -q '__stack_chk_fail' <<< "$symbols" || fail "no stack protector"
+grep -q '_chk@' <<< "$symbols" || fail "no checked (fortified) calls"
+! grep -qE ' \.symtab | \.debug_' <<< "$sections" || fail "not stripped"
+# The copyright file names the licence of LICENSE and carries its text.
+grep -qx 'License: Expat' "$work/root/usr/share/doc/kaldex/copyright" || fail "copyright: no licence"
+grep -q 'Permission is hereby granted' "$work/root/usr/share/doc/kaldex/copyright" ||
+    fail "copyright: no licence text"
+
+if command -v lintian > /dev/null; then
+    # Root gets a notice on standard error that is not a finding.
+    lintian --fail-on error,warning --info "$deb" 2> >(grep -v 'root privileges' >&2) ||
+        fail "lintian"
+    echo "lintian: no errors, no warnings"
+else
+    echo "lintian is not installed: its check is skipped"
+fi
