@@ -4,6 +4,7 @@
 #define NCURSES_NOMACROS
 #include <curses.h>
 
+#include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <unistd.h>
@@ -128,20 +129,46 @@ std::string StringCapability(const char* name) {
     return text;
 }
 
-// Bytes written to the terminal directly. Curses sends what it has before it returns from any
-// call that writes, so these arrive in the order written.
-void WriteAll(std::string_view bytes) {
+// Whether the terminal takes output now: not when it is stopped (Ctrl-S) or its buffer is full.
+bool TakesOutputNow() {
+    struct pollfd output = {STDOUT_FILENO, POLLOUT, 0};
+    return poll(&output, 1, 0) > 0 && (output.revents & POLLOUT) != 0;
+}
+
+// Writes as much as the terminal takes without waiting; false when some had to be dropped.
+bool WriteWithoutWaiting(std::string_view bytes) {
+    const int flags = fcntl(STDOUT_FILENO, F_GETFL);
+    // The file description is shared with the shell: non-blocking only for these writes.
+    if (flags >= 0 && (flags & O_NONBLOCK) == 0) fcntl(STDOUT_FILENO, F_SETFL, flags | O_NONBLOCK);
     while (!bytes.empty()) {
         const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) break;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    if (flags >= 0 && (flags & O_NONBLOCK) == 0) fcntl(STDOUT_FILENO, F_SETFL, flags);
+    return bytes.empty();
+}
+
+// Bytes written to the terminal directly. Curses sends what it has before it returns from any
+// call that writes, so these arrive in the order written. Once an end signal has come, nothing
+// waits for the terminal any more: a stopped terminal (Ctrl-S, a stalled link) must not hold
+// the program back from ending, nor from rescuing the user's work first. False when output was
+// dropped for that reason.
+bool WriteAll(std::string_view bytes) {
+    while (!bytes.empty()) {
+        if (EndSignal() != 0) return WriteWithoutWaiting(bytes);
+        const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;  // the end flag is looked at again
         if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             // Left non-blocking by whoever shares the terminal: wait until it takes more.
             struct pollfd output = {STDOUT_FILENO, POLLOUT, 0};
             if (poll(&output, 1, -1) >= 0 || errno == EINTR) continue;
         }
-        if (written <= 0) return;  // the terminal is gone: the next read finds out
+        if (written <= 0) return true;  // the terminal is gone: the next read finds out
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
+    return true;
 }
 
 bool FlagCapability(const char* name) {
@@ -167,6 +194,9 @@ struct CursesTerminal::Session {
     // Leaves the full-screen mode; `def_prog_mode` first when it is to be resumed.
     void Leave(bool toResume);
     void LeaveForGood();
+    // Gives the terminal back without waiting for it: the way back a crash takes, as much of it
+    // as the terminal takes at once, and the terminal modes put back.
+    void LeaveWithoutWaiting();
     KeyCode AfterEscape();
     PainterSetup MakePainterSetup() const;
 
@@ -186,9 +216,10 @@ struct CursesTerminal::Session {
     std::unique_ptr<ScreenPainter> painter;
     std::string update;  // the bytes of one update, kept to spare an allocation per key
 
-    bool narrow = false;   // the notice asking for a wider window is shown
-    int viewTop = 0;       // first screen row (from 0) shown on the terminal's first line
-    int cursorState = -1;  // 0 hidden, 1 normal, 2 insert; -1 unknown
+    bool outputBlocked = false;  // output was dropped because an end signal came meanwhile
+    bool narrow = false;         // the notice asking for a wider window is shown
+    int viewTop = 0;             // first screen row (from 0) shown on the terminal's first line
+    int cursorState = -1;        // 0 hidden, 1 normal, 2 insert; -1 unknown
 };
 
 CursesTerminal::Session::Session() {
@@ -311,7 +342,7 @@ void CursesTerminal::Session::ShowNarrowNotice(int columns) {
     painter->ShowText("KALDEX needs a window 80 columns wide.\nThis one has " +
                           std::to_string(columns) + ": please make it wider.",
                       update);
-    WriteAll(update);
+    if (!WriteAll(update)) outputBlocked = true;
 }
 
 void CursesTerminal::Session::Draw(const Screen& screen) {
@@ -350,7 +381,7 @@ void CursesTerminal::Session::Draw(const Screen& screen) {
     painter->Paint(screen.AllCells(), rows, viewTop, update);
     painter->MoveCursor(cursorRow - 1 - viewTop, cursorColumn - 1, update);
     SetCursor(wanted, update);
-    WriteAll(update);
+    if (!WriteAll(update)) outputBlocked = true;
 }
 
 void CursesTerminal::Session::Leave(bool toResume) {
@@ -375,6 +406,19 @@ void CursesTerminal::Session::LeaveForGood() {
     terminal = nullptr;
     SetCrashReset({});
     RestoreSignalHandlers(savedActions);
+    ended = true;
+}
+
+void CursesTerminal::Session::LeaveWithoutWaiting() {
+    if (ended) return;
+    // Curses' own way out would wait for the terminal: its writes block, and it puts the modes
+    // back only once the output has drained. It is left as it stands; the process ends next.
+    WriteWithoutWaiting(StringCapability("sgr0") + StringCapability("op") + cursorStyleReset +
+                        cursorNormal + StringCapability("rmkx") + StringCapability("rmcup"));
+    RestoreShellModes();
+    SetCrashReset({});
+    RestoreSignalHandlers(savedActions);
+    inCurses = false;
     ended = true;
 }
 
@@ -480,7 +524,13 @@ void CursesTerminal::End(const Screen& screen, std::string_view text) {
     Session& session = *session_;
     if (!session.ended) {
         session.Draw(screen);
-        session.LeaveForGood();
+        // After an end signal a terminal that does not take output now would hold curses' way
+        // out for ever.
+        if (EndSignal() != 0 && (session.outputBlocked || !TakesOutputNow())) {
+            session.LeaveWithoutWaiting();
+        } else {
+            session.LeaveForGood();
+        }
     }
     WriteAll(text);
 }

@@ -59,6 +59,10 @@ void SaveShellModes() {
     if (tcgetattr(STDIN_FILENO, &shellModes) == 0) haveShellModes = 1;
 }
 
+void RestoreShellModes() {
+    if (haveShellModes) tcsetattr(STDIN_FILENO, TCSANOW, &shellModes);
+}
+
 void ClearSignalMarks() {
     endSignal = 0;
     suspendRequested = 0;

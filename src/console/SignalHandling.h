@@ -27,6 +27,8 @@ struct SavedSignalActions {
 
 // Keeps the terminal modes as they are now, for a crash handler to put back.
 void SaveShellModes();
+// Puts those modes back at once, without waiting for output to drain.
+void RestoreShellModes();
 // Forgets the marks of signals that came before.
 void ClearSignalMarks();
 // A signal ignored by whoever started the program (nohup, a shell without job control) stays

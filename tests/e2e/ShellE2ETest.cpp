@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -203,6 +204,37 @@ TEST(ShellE2E, SignalsGiveTheTerminalBack) {
         // Back on the normal screen, which the program never drew on, with the cursor shown.
         EXPECT_EQ(pty.TrimmedRow(1), "");
         EXPECT_TRUE(pty.Cursor().visible);
+    }
+}
+
+// Whether the program waits inside a write to its terminal.
+bool BlockedInWrite(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/syscall");
+    long number = -1;
+    in >> number;
+    return number == SYS_write;
+}
+
+// With the terminal stopped (Ctrl-S) the program's output waits; an end signal still ends it at
+// once, the rescue save done first, and giving the terminal back waits for nothing either.
+TEST(ShellE2E, EndSignalsActWhileOutputIsBlocked) {
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        PtyHarness pty;
+        ASSERT_TRUE(ReachMainMenu(pty));
+        pty.SendKey(Key::Enter);
+        ASSERT_TRUE(pty.WaitForTextAt(1, 27, "Polynomial Arithmetic Menu"));
+        ASSERT_TRUE(EnterPolynomial(pty, '1', {"4", "1"}));  // x + 4
+        pty.SendText(" ");
+        ASSERT_TRUE(pty.WaitForTextAt(1, 27, "Polynomial Arithmetic Menu"));
+        ASSERT_TRUE(pty.WaitForQuiet());
+        pty.SendBytes("\x13");   // XOFF: the terminal takes no more output
+        pty.SendKey(Key::Down);  // the bar moves: the program writes, and waits
+        ASSERT_TRUE(pty.WaitUntil([&] { return BlockedInWrite(pty.Pid()); }, "a blocked write"));
+        pty.Signal(signal);
+        ASSERT_TRUE(pty.WaitForExit());
+        EXPECT_EQ(pty.Status().code, 128 + signal);
+        EXPECT_EQ(pty.ReadFile("SAVE0000.KLD").substr(0, 15), "1\r\n1\r\n1\r\n4\r\n1\r\n");
     }
 }
 
