@@ -359,6 +359,32 @@ std::vector<Step> RowSwitchSteps(const PtyHarness& pty) {
     return steps;
 }
 
+// From the arithmetic menu to the graph of location 1 (degree 50) over its automatic range, 40
+// pans and zooms, and back.
+std::vector<Step> GraphSteps(const PtyHarness& pty) {
+    const std::string enter = pty.KeyBytes(Key::Enter);
+    const auto anyRow = [](std::string text) {
+        return [text](const PtyHarness& p) { return AnyRowHas(p, text); };
+    };
+    const auto graphShown = [](const PtyHarness& p) { return AnyRowHas(p, "Left/Right=Pan"); };
+    std::vector<Step> steps = {
+        {pty.KeyBytes(Key::Esc), [](const PtyHarness& p) { return TitleIs(p, kMainTitle); }},
+        {"2", [](const PtyHarness& p) { return HighlightedRow(p) == 4; }},
+        {enter, anyRow("Input the polynomial Loc (0-9)-->")},
+        {"1", anyRow("Input the smallest x")},
+        {enter, anyRow("Input the largest x")},
+        {enter, graphShown},
+    };
+    const std::string keys[] = {pty.KeyBytes(Key::Right), pty.KeyBytes(Key::Left), "+", "-"};
+    for (int i = 0; i < 40; ++i) steps.push_back({keys[i % 4], graphShown});
+    steps.push_back({pty.KeyBytes(Key::Esc), [](const PtyHarness& p) {
+                         return TitleIs(p, kMainTitle) && HighlightedRow(p) == 4;
+                     }});
+    steps.push_back({"1", [](const PtyHarness& p) { return HighlightedRow(p) == 3; }});
+    steps.push_back({enter, [](const PtyHarness& p) { return TitleIs(p, kArithmeticTitle); }});
+    return steps;
+}
+
 Figures RunScript(const Script& script, bool verbose, int repeats) {
     PtyHarness pty;
     for (const auto& [name, contents] : script.files) pty.WriteFile(name, contents);
@@ -445,6 +471,7 @@ int Main(bool verbose, int repeats, const std::string& only) {
         {"display 0 to 10", {{"SAVE0001.KLD", saveFile}}, LoadThenArithmeticMenu, DisplaySteps, 1},
         {"division screen", {{"SAVE0001.KLD", saveFile}}, LoadThenArithmeticMenu, DivisionSteps, 1},
         {"20 row switches F4", {}, ReachArithmeticMenu, RowSwitchSteps},
+        {"degree-50 graph", {{"SAVE0001.KLD", saveFile}}, LoadThenArithmeticMenu, GraphSteps},
     };
 
     std::printf("keyreplay: kaldex on an 80x25 pseudo-terminal (TERM=xterm-256color)\n\n");

@@ -44,7 +44,7 @@ void Screen::ClearScreen() {
 }
 
 void Screen::SetColours(int foreground, int background) {
-    colour_ = static_cast<std::uint8_t>((foreground & 0x0F) | ((background & 0x07) << 4));
+    colour_ = ColourByte({foreground, background});
 }
 
 void Screen::MoveCursor(int row, int column) {

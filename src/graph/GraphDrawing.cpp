@@ -167,8 +167,7 @@ std::string GraphLabelText(double value) {
         std::snprintf(scientific, sizeof scientific, "%.*e", digits - 1, value);
         const double rounded = std::strtod(scientific, nullptr);
         if (std::isfinite(rounded)) {
-            std::string text = NumberText(rounded);
-            if (text.front() == ' ') text.erase(0, 1);
+            const std::string text = WithoutLeadingBlank(NumberText(rounded));
             if (text.size() <= kLabelWidth) return text;
         }
         // The same digits in the exponent form, which the number text keeps for values that

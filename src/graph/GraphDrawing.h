@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "console/Colours.h"
 #include "console/Screen.h"
 #include "graph/GraphRange.h"
 
@@ -26,9 +27,9 @@ inline constexpr unsigned char kCross = 197;
 inline constexpr unsigned char kRootMarkBelow = 30;  // a triangle pointing up at the axis
 inline constexpr unsigned char kRootMarkAbove = 31;  // pointing down, when the axis is the last row
 
-// Colour bytes: the curve yellow on blue, everything else bright white on blue.
-inline constexpr std::uint8_t kCurveColour = 0x1E;
-inline constexpr std::uint8_t kGraphColour = 0x1F;
+// Colour bytes: the curve yellow on blue, everything else in the normal colours.
+inline constexpr std::uint8_t kCurveColour = ColourByte(kCurveColours);
+inline constexpr std::uint8_t kGraphColour = ColourByte(kNormalColours);
 
 struct GraphCells {
     int rows = 0;

@@ -24,6 +24,13 @@ double Steps(const GraphRange& range, double from, double to, int steps) {
     return (to / 2 - from / 2) / (range.high / 2 - range.low / 2) * steps;
 }
 
+// The range itself when the other would pass the largest x or give too few distinct columns.
+GraphRange EitherRange(const GraphRange& range, const GraphRange& other) {
+    const bool fits = other.low >= -kLargestGraphX && other.high <= kLargestGraphX &&
+                      other.high - other.low >= NarrowestGraphWidth(other.low / 2 + other.high / 2);
+    return fits ? other : range;
+}
+
 }  // namespace
 
 double NarrowestGraphWidth(double centre) {
@@ -68,6 +75,23 @@ GraphRange AutomaticXRange(std::span<const double> held) {
         range.high = centre + narrowest / 2;
     }
     return range;
+}
+
+GraphRange PannedRange(const GraphRange& range, int quarters) {
+    const double shift = (range.high - range.low) / 4 * quarters;
+    return EitherRange(range, {range.low + shift, range.high + shift});
+}
+
+GraphRange ZoomedIn(const GraphRange& range) {
+    const double centre = range.low / 2 + range.high / 2;
+    const double half = (range.high - range.low) / 4;
+    return EitherRange(range, {centre - half, centre + half});
+}
+
+GraphRange ZoomedOut(const GraphRange& range) {
+    const double centre = range.low / 2 + range.high / 2;
+    const double half = range.high - range.low;
+    return EitherRange(range, {centre - half, centre + half});
 }
 
 std::vector<double> RootBoundPoints(std::span<const double> coefficients) {

@@ -33,6 +33,14 @@ double StepPoint(const GraphRange& range, int step, int steps);
 // to hold.
 GraphRange AutomaticXRange(std::span<const double> held);
 
+// The range moved by a quarter of its width, to the right for a positive count of quarters.
+// Unchanged where it would pass the largest x.
+GraphRange PannedRange(const GraphRange& range, int quarters);
+// The range halved (zoomed in) or doubled (zoomed out) around its centre. Unchanged where it
+// would pass the largest x or become narrower than the columns can show.
+GraphRange ZoomedIn(const GraphRange& range);
+GraphRange ZoomedOut(const GraphRange& range);
+
 // Until the roots themselves are known: both ends of a bound on the magnitude of every complex
 // root of the polynomial (coefficients from power 0 up to its real degree), which by the
 // Gauss-Lucas theorem holds every turning point too. Empty for a constant.

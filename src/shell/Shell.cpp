@@ -8,6 +8,7 @@
 #include "entry/InputByCoefficients.h"
 #include "files/SaveFile.h"
 #include "files/UtilitiesMenu.h"
+#include "graph/GraphScreen.h"
 #include "ui/ChangeLocations.h"
 #include "ui/DisplayPolynomials.h"
 #include "ui/Explanation.h"
@@ -50,17 +51,6 @@ bool ConfirmQuit(Kaldex& kaldex) {
     } while (key != "y" && key != "n");
     screen.MoveCursor(row, 1, false);
     return quitFlag == 1;
-}
-
-void ShowGraphingMenu(Kaldex& kaldex) {
-    Screen& screen = kaldex.console.screen;
-    kaldex.console.CurrentTitle = "Graphing a Polynomial Menu";
-    screen.SetColours(kNormalColours);
-    ShowTitle(kaldex.console, kaldex.console.CurrentTitle, "");
-    screen.WriteLine("");
-    screen.WriteLine("Sorry, Graph not yet implemented ...");
-    screen.WriteLine("");
-    StandardPause(kaldex);
 }
 
 void RootFinderMenu(Kaldex& kaldex) {

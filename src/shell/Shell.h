@@ -1,6 +1,6 @@
 #pragma once
-// The program's outer flow: start-up screens, the main menu loop, quitting, and the two main-menu
-// entries without a subsystem of their own (graphing and the root finder).
+// The program's outer flow: start-up screens, the main menu loop, quitting, and the main-menu
+// entry without a subsystem of its own (the root finder).
 
 namespace kaldex {
 
@@ -12,7 +12,6 @@ void RunKaldex(Kaldex& kaldex);
 
 // The quit question; true when the user answered "y".
 bool ConfirmQuit(Kaldex& kaldex);
-void ShowGraphingMenu(Kaldex& kaldex);
 void RootFinderMenu(Kaldex& kaldex);
 
 }  // namespace kaldex

@@ -32,10 +32,14 @@ void ShowTitle(Console& console, std::string_view title, std::string_view subtit
 }
 
 void DrawStatusLine(Console& console) {
+    DrawStatusLine(console, kStatusLegend);
+}
+
+void DrawStatusLine(Console& console, std::string_view legend) {
     Screen& screen = console.screen;
     screen.MoveCursor(screen.Rows(), 1, false);
     screen.SetColours(kStatusLineColours);
-    screen.Write(kStatusLegend);
+    screen.Write(legend);
     screen.SetColours(kNormalColours);
     screen.SetTextWindow(2, screen.Rows() - 1);
 }

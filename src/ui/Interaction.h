@@ -19,6 +19,8 @@ void ShowTitle(Console& console, std::string_view title, std::string_view subtit
 // The function-key legend on the last row, yellow on black; colours back to 15 on 1 and the
 // text window at rows 2..ScreenRows-1.
 void DrawStatusLine(Console& console);
+// The same with a legend of a screen's own keys (80 characters).
+void DrawStatusLine(Console& console, std::string_view legend);
 
 // "PRESS ANY KEY TO CONTINUE" on row ScreenRows-1 until a key comes; the row is blanked again,
 // the cursor goes back where it was (hidden) and the pause-key flag is set.

@@ -108,6 +108,23 @@ TEST(GraphRange, AutomaticYRangeLeavesTheFewValuesThatDwarfTheRestOutside) {
     EXPECT_GT(GraphValue(c, 2.2), 150.0);
 }
 
+TEST(GraphRange, PanAndZoomStopAtTheLimits) {
+    const GraphRange ordinary{-1, 3};
+    EXPECT_EQ(PannedRange(ordinary, 1), (GraphRange{0, 4}));
+    EXPECT_EQ(PannedRange(ordinary, -1), (GraphRange{-2, 2}));
+    EXPECT_EQ(ZoomedIn(ordinary), (GraphRange{0, 2}));
+    EXPECT_EQ(ZoomedOut(ordinary), (GraphRange{-3, 5}));
+    // Past the largest x, or narrower than the columns can show: the range stays.
+    const GraphRange wide{-6e299, 6e299};
+    EXPECT_EQ(ZoomedOut(wide), wide);
+    EXPECT_EQ(PannedRange(GraphRange{0, kLargestGraphX}, 1), (GraphRange{0, kLargestGraphX}));
+    const GraphRange narrow{1.0, 1.0 + 1.5e-12};
+    EXPECT_EQ(ZoomedIn(narrow), narrow);
+    GraphRange tiny{-1e-299, 1e-299};
+    for (int i = 0; i < 10; ++i) tiny = ZoomedIn(tiny);
+    EXPECT_LT(tiny.low, tiny.high);
+}
+
 TEST(GraphRange, StepsStayFiniteInTheWidestRange) {
     const GraphRange widest{-DBL_MAX, DBL_MAX};
     EXPECT_DOUBLE_EQ(StepsFromLow(widest, 0.0, 80), 40.0);

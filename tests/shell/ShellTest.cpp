@@ -165,19 +165,5 @@ TEST(RootFinder, MessageOnRow13ThenBackWithTheSameItem) {
     EXPECT_EQ(TrimmedRow(again.screen(), 13), "") << "the title cleared the message";
 }
 
-TEST(Graphing, OnePauseThenMainMenuWithItemTwo) {
-    Fresh t;
-    t.terminal.Feed({"x", "2", keys::kEnter});
-    EXPECT_FALSE(t.Run(RunKaldex));
-    EXPECT_EQ(TrimmedRow(t.screen(), 3), "Sorry, Graph not yet implemented ...");
-    EXPECT_NE(RowText(t.screen(), 1).find("Graphing a Polynomial Menu"), std::string::npos);
-
-    Fresh after;
-    after.terminal.Feed({"x", "2", keys::kEnter, "x"});
-    EXPECT_FALSE(after.Run(RunKaldex));
-    EXPECT_EQ(HighlightedRow(after.screen()), 4);
-    EXPECT_EQ(RowText(after.screen(), 25), kStatusLine);
-}
-
 }  // namespace
 }  // namespace kaldex::test

@@ -1,0 +1,79 @@
+// One redraw of the graph at degree 50 after a key has moved the view: the y range sampled
+// again, the title, the graph and the status line drawn into the screen, and the painter's
+// difference for the terminal, at 25 and at 50 rows.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "console/Console.h"
+#include "console/ScreenPainter.h"
+#include "graph/GraphRange.h"
+#include "graph/GraphScreen.h"
+
+namespace kaldex {
+namespace {
+
+class NoTerminal : public Terminal {
+  public:
+    KeyCode ReadKey(const Screen&) override { return keys::kEsc; }
+    void ShellOut(const Screen&, std::string_view) override {}
+    void End(const Screen&, std::string_view) override {}
+};
+
+// An xterm of 16 colours, as far as the painter needs to know it.
+PainterSetup XtermSetup(int lines) {
+    PainterSetup setup;
+    setup.lines = lines;
+    for (int colour = 0; colour < 256; ++colour) {
+        setup.pens[static_cast<std::size_t>(colour)] =
+            Pen{0, static_cast<std::int8_t>(colour & 0x0F),
+                static_cast<std::int8_t>((colour >> 4) & 0x07)};
+        setup.glyphs[static_cast<std::size_t>(colour)] =
+            colour >= 0x20 && colour < 0x7F ? std::string(1, static_cast<char>(colour))
+                                            : std::string("\xE2\x96\x88");
+    }
+    setup.clearScreen = "\x1b[H\x1b[2J";
+    setup.clearToLineEnd = "\x1b[K";
+    setup.normalAttributes = "\x1b[m";
+    for (int c = 0; c < 16; ++c) {
+        setup.foregrounds[static_cast<std::size_t>(c)] = "\x1b[38;5;" + std::to_string(c) + "m";
+        setup.backgrounds[static_cast<std::size_t>(c)] = "\x1b[48;5;" + std::to_string(c) + "m";
+    }
+    setup.moveTo = [](int line, int column) {
+        return "\x1b[" + std::to_string(line + 1) + ";" + std::to_string(column + 1) + "H";
+    };
+    return setup;
+}
+
+void BM_GraphRedrawDegree50(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    NoTerminal terminal;
+    Console console(terminal);
+    console.screen.SetRows(rows);
+    console.screen.SetScreenMode();
+    console.CurrentTitle = "Graphing a Polynomial Menu";
+    std::vector<double> coefficients(51);
+    for (std::size_t k = 0; k <= 50; ++k)
+        coefficients[k] = static_cast<double>(k % 7) - 3 + static_cast<double>(k) / 8;
+    const GraphedPolynomial graphed{coefficients, {-1.0, 0.5}, ": f(x) = ..."};
+    ScreenPainter painter(XtermSetup(rows));
+    std::string out;
+    GraphRange x{-1.2, 1.2};
+    int quarters = 1;
+    for (auto _ : state) {
+        // Right, then Left, so the view keeps moving between two places.
+        x = PannedRange(x, quarters);
+        quarters = -quarters;
+        ShowGraph(console, graphed, GraphView{x, AutomaticYRange(coefficients, x)});
+        out.clear();
+        painter.Paint(console.screen.AllCells(), rows, 0, out);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BM_GraphRedrawDegree50)->Arg(25)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace kaldex

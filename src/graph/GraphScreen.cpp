@@ -1,0 +1,168 @@
+#include "graph/GraphScreen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string_view>
+
+#include "graph/GraphDrawing.h"
+#include "graph/GraphSamples.h"
+#include "text/NumberText.h"
+#include "text/NumberValidation.h"
+#include "text/PolynomialText.h"
+#include "ui/FunctionKeys.h"
+#include "ui/Interaction.h"
+#include "ui/Kaldex.h"
+
+namespace kaldex {
+
+namespace {
+
+constexpr std::string_view kGraphTitle = "Graphing a Polynomial Menu";
+constexpr std::string_view kFunctionPrefix = ": f(x) = ";
+constexpr std::string_view kCut = " ...";
+constexpr std::string_view kEmptyLocation = "There is no polynomial in this Loc.";
+constexpr std::string_view kDegreeTooHigh =
+    "You are limited to a polynomial of n <= 50 for graphing.";
+constexpr std::string_view kSmallestPrompt = "Input the smallest x (Enter for automatic) -->";
+constexpr std::string_view kLargestPrompt = "Input the largest x (Enter for automatic) -->";
+constexpr std::string_view kGraphLegend =
+    " Left/Right=Pan    +=Zoom in    -=Zoom out    A=Automatic range   ESC=Main menu ";
+static_assert(kGraphLegend.size() == Screen::kColumns);
+
+// The location by one key, as the evaluation asks it: a digit 0 to 9, or Esc (-1). Any other
+// key asks again.
+int AskGraphLocation(Kaldex& kaldex) {
+    Screen& screen = kaldex.console.screen;
+    for (;;) {
+        ShowTitle(kaldex.console, kaldex.console.CurrentTitle, "");
+        screen.WriteLine("");
+        screen.Write("Input the polynomial Loc (0-9)-->");
+        screen.MoveCursor(screen.CursorRow(), screen.CursorColumn(), true);
+        const KeyCode key = WaitKey(kaldex.console);
+        screen.MoveCursor(screen.CursorRow(), screen.CursorColumn(), false);
+        if (key == keys::kEsc) return -1;
+        if (ValidateNumberText(key, 0, 9) == 0) return key[0] - '0';
+    }
+}
+
+void Refuse(Kaldex& kaldex, std::string_view message) {
+    kaldex.console.screen.WriteLine("");
+    kaldex.console.screen.WriteLine(message);
+    StandardPause(kaldex);
+}
+
+// One end of the x range as typed: nothing for an empty answer (the automatic end), or a
+// number; no value at all for an answer that is not a number the graph can reach.
+std::optional<std::optional<double>> RangeEnd(const std::string& answer) {
+    if (answer.empty()) return std::optional<double>{};
+    if (!IsDecimalNumberText(answer)) return std::nullopt;
+    const ParsedNumber number = ParseNumber(answer);
+    if (number.overflow || std::fabs(number.value) > kLargestGraphX) return std::nullopt;
+    return std::optional<double>{number.value};
+}
+
+// The two questions, asked again together until both answers are numbers (or empty) and the
+// smallest lies below the largest by a width the columns can show.
+GraphRange AskXRange(Kaldex& kaldex, const GraphRange& automatic) {
+    for (;;) {
+        const auto low = RangeEnd(PromptedInput(kaldex.console, kSmallestPrompt));
+        const auto high = RangeEnd(PromptedInput(kaldex.console, kLargestPrompt));
+        if (!low || !high) continue;
+        const GraphRange range{low->value_or(automatic.low), high->value_or(automatic.high)};
+        if (range.low < range.high &&
+            range.high - range.low >= NarrowestGraphWidth(range.low / 2 + range.high / 2))
+            return range;
+    }
+}
+
+// The points the automatic x range holds: for now both ends of a bound on the roots, which
+// holds every real root and turning point.
+std::vector<double> HeldPoints(std::span<const double> coefficients) {
+    return RootBoundPoints(coefficients);
+}
+
+GraphView ViewOver(const GraphedPolynomial& graphed, const GraphRange& x) {
+    return GraphView{x, AutomaticYRange(graphed.coefficients, x)};
+}
+
+// Shows the graph and serves its keys until Esc or Enter.
+void RunGraph(Kaldex& kaldex, const GraphedPolynomial& graphed, const GraphRange& automatic,
+              const GraphRange& typed) {
+    GraphView view = ViewOver(graphed, typed);
+    bool draw = true;
+    for (;;) {
+        if (draw) ShowGraph(kaldex.console, graphed, view);
+        draw = true;
+        const KeyCode key = kaldex.console.ReadKey();
+        if (const int n = FunctionKeyNumber(key); n != 0) {
+            HandleFunctionKey(kaldex, key);
+            // A message written without a wait (F1, F7 to F10) stays until the next key.
+            draw = n >= 2 && n <= 6;
+            continue;
+        }
+        if (key == keys::kEsc || key == keys::kEnter) return;
+        GraphRange x = view.x;
+        if (key == keys::kLeft) x = PannedRange(view.x, -1);
+        if (key == keys::kRight) x = PannedRange(view.x, 1);
+        if (key == "+") x = ZoomedIn(view.x);
+        if (key == "-") x = ZoomedOut(view.x);
+        if (LowerCaseKey(key) == "a") x = automatic;
+        if (x != view.x) view = ViewOver(graphed, x);
+    }
+}
+
+}  // namespace
+
+std::string GraphSubtitle(std::string_view title, std::string_view polynomialText) {
+    // The title line is centred: 78 characters at most start in column 1 and leave it a blank
+    // at either end.
+    constexpr std::size_t kTitleWidth = Screen::kColumns - 2;
+    std::string subtitle(kFunctionPrefix);
+    const std::size_t room = kTitleWidth - title.size() - subtitle.size();
+    if (polynomialText.size() <= room) return subtitle.append(polynomialText);
+    // Cut before the sign of the last term that fits with the mark, so that no number is cut
+    // in two; a separator at position p leaves p characters and the mark.
+    const std::string_view kept = polynomialText.substr(0, room - kCut.size() + 3);
+    std::size_t cut = 0;
+    for (std::string_view separator : {" + ", " - "}) {
+        const std::size_t at = kept.rfind(separator);
+        if (at != std::string_view::npos) cut = std::max(cut, at);
+    }
+    if (cut == 0) cut = room - kCut.size();
+    return subtitle.append(polynomialText.substr(0, cut)).append(kCut);
+}
+
+void ShowGraph(Console& console, const GraphedPolynomial& graphed, const GraphView& view) {
+    Screen& screen = console.screen;
+    screen.SetColours(kNormalColours);
+    ShowTitle(console, console.CurrentTitle, graphed.subtitle);
+    const int rows = screen.Rows() - 2;
+    const GraphCells cells =
+        DrawGraph(graphed.coefficients, view.x, view.y, rows, graphed.realRoots);
+    for (int row = 1; row <= rows; ++row) {
+        for (int column = 1; column <= Screen::kColumns; ++column)
+            screen.Put(row + 1, column, cells.At(row, column));
+    }
+    DrawStatusLine(console, kGraphLegend);
+}
+
+void ShowGraphingMenu(Kaldex& kaldex) {
+    kaldex.console.CurrentTitle = std::string(kGraphTitle);
+    kaldex.console.screen.SetColours(kNormalColours);
+    const int location = AskGraphLocation(kaldex);
+    if (location < 0) return;
+    const std::string text = PolynomialText(kaldex.store, location);
+    if (text.empty()) return Refuse(kaldex, kEmptyLocation);
+    GraphedPolynomial graphed{GraphedCoefficients(kaldex.store, location), {}, ""};
+    if (graphed.coefficients.size() - 1 > kLargestGraphedDegree)
+        return Refuse(kaldex, kDegreeTooHigh);
+    graphed.subtitle = GraphSubtitle(kGraphTitle, text);
+
+    const GraphRange automatic = AutomaticXRange(HeldPoints(graphed.coefficients));
+    kaldex.console.screen.WriteLine("");
+    const GraphRange typed = AskXRange(kaldex, automatic);
+    RunGraph(kaldex, graphed, automatic, typed);
+}
+
+}  // namespace kaldex

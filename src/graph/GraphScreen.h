@@ -1,0 +1,43 @@
+#pragma once
+// The graphing screen behind main menu item 2: the location of the polynomial by one key, the x
+// range by two typed answers (empty for automatic), then the graph in the whole text window
+// until Esc or Enter. Left and Right pan, "+" and "-" zoom, "a" goes back to the automatic
+// range; the function keys are served while the graph waits, and the graph is drawn again after
+// them.
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "console/Console.h"
+#include "graph/GraphRange.h"
+
+namespace kaldex {
+
+struct Kaldex;
+
+inline constexpr int kLargestGraphedDegree = 50;
+
+// What a redraw needs, kept while the graph is shown.
+struct GraphedPolynomial {
+    std::span<const double> coefficients;  // from power 0 up to the real degree
+    std::vector<double> realRoots;
+    std::string subtitle;  // ": f(x) = " and the polynomial, shortened to fit the title line
+};
+
+struct GraphView {
+    GraphRange x;
+    GraphRange y;
+};
+
+void ShowGraphingMenu(Kaldex& kaldex);
+
+// The subtitle that follows the title: ": f(x) = " and the polynomial text, cut after the last
+// whole term that fits on the title line with " ..." when the whole text does not.
+std::string GraphSubtitle(std::string_view title, std::string_view polynomialText);
+
+// The title with the subtitle, the graph filling the text window at the current height, and the
+// status line naming the graph's keys; the cursor hidden at the top of the window.
+void ShowGraph(Console& console, const GraphedPolynomial& graphed, const GraphView& view);
+
+}  // namespace kaldex

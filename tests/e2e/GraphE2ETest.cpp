@@ -1,0 +1,102 @@
+// The graph on the real program: a parabola typed in, graphed over a typed range, zoomed, and its
+// half-block cells and colours read back as the terminal shows them, on terminals of 256, 8 and
+// no colours.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/KaldexSteps.h"
+#include "e2e/PtyHarness.h"
+
+namespace kaldex::e2e {
+namespace {
+
+constexpr std::string_view kGraphLegend =
+    " Left/Right=Pan    +=Zoom in    -=Zoom out    A=Automatic range   ESC=Main menu ";
+
+bool IsHalfBlock(const std::string& text) {
+    return text == "\u2580" || text == "\u2584" || text == "\u2588";
+}
+
+// The row of the x axis, or 0 when it is not in view.
+int AxisRow(const PtyHarness& pty) {
+    for (int row = 2; row < pty.Rows(); ++row) {
+        if (pty.RowText(row).find("\u2500\u2500\u2500\u2500") != std::string::npos) return row;
+    }
+    return 0;
+}
+
+TEST(GraphE2E, AParabolaDrawnZoomedAndLeft) {
+    struct Case {
+        const char* term;
+        Colours curve, axis;
+    };
+    constexpr Colours kNone{-1, -1};
+    const std::vector<Case> cases = {
+        {"xterm-256color", {14, 1}, {15, 1}},
+        {"xterm", {14, 1}, {15, 1}},  // yellow as bold brown
+        {"vt100", kNone, kNone},      // no colours: the half blocks alone draw the curve
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.term);
+        PtyOptions options;
+        options.term = c.term;
+        PtyHarness pty(options);
+        ASSERT_TRUE(ReachMainMenu(pty));
+        ChooseItem(pty, '1');
+        ASSERT_TRUE(EnterPolynomial(pty, '1', {"-4", "0", "1"}));  // x^2 - 4
+        pty.SendText(" ");
+        ASSERT_TRUE(pty.WaitForTextAt(1, 27, "Polynomial Arithmetic Menu"));
+        pty.SendKey(Key::Esc);
+        ASSERT_TRUE(pty.WaitForTextAt(1, 24, kMainTitle));
+
+        ChooseItem(pty, '2');
+        ASSERT_TRUE(pty.WaitForTextAt(3, 1, "Input the polynomial Loc (0-9)-->"));
+        pty.SendText("1");
+        ASSERT_TRUE(pty.WaitForTextAnywhere("Input the smallest x"));
+        pty.SendText("-3\r3\r");
+        ASSERT_TRUE(pty.WaitForTextAt(25, 1, kGraphLegend));
+        ASSERT_TRUE(pty.WaitForQuiet());
+        EXPECT_EQ(pty.TrimmedRow(1),
+                  "                  Graphing a Polynomial Menu: f(x) = x^2 - 4");
+
+        // The curve crosses the x axis at x = 2, in column 67 of [-3, 3]; the ends of the axis
+        // carry the x range.
+        const int axis = AxisRow(pty);
+        ASSERT_GT(axis, 2) << pty.ScreenDump();
+        EXPECT_EQ(pty.RowText(axis).substr(0, 2), "-3") << pty.ScreenDump();
+        EXPECT_TRUE(IsHalfBlock(pty.TextAt(axis, 67))) << pty.ScreenDump();
+        EXPECT_EQ(pty.ColoursAt(axis, 67), c.curve);
+        EXPECT_EQ(pty.TextAt(axis, 10), "\u2500");
+        EXPECT_EQ(pty.ColoursAt(axis, 10), c.axis);
+        EXPECT_EQ(pty.TextAt(3, 41), "\u2502") << "the y axis at x = 0";
+        int blocks = 0;
+        for (int row = 2; row <= 24; ++row) {
+            for (int column = 1; column <= 80; ++column) {
+                if (IsHalfBlock(pty.TextAt(row, column))) ++blocks;
+            }
+        }
+        EXPECT_GT(blocks, 80);
+
+        // Zoomed in to [-1.5, 1.5], where every value is below 0: the x range stands on the
+        // top row, the x axis being above the view.
+        pty.SendText("+");
+        EXPECT_TRUE(pty.WaitUntil(
+            [&] {
+                const std::string top = pty.TrimmedRow(2);
+                return top.rfind("-1.5", 0) == 0 && top.ends_with(" 1.5");
+            },
+            "the range halved to [-1.5, 1.5]"));
+        EXPECT_EQ(AxisRow(pty), 0);
+
+        pty.SendKey(Key::Esc);
+        ASSERT_TRUE(pty.WaitForTextAt(1, 24, kMainTitle));
+        EXPECT_TRUE(pty.WaitForTextAt(4, 1, "> 2."));
+        EXPECT_TRUE(pty.WaitForTextAt(25, 1, kLegend));
+    }
+}
+
+}  // namespace
+}  // namespace kaldex::e2e

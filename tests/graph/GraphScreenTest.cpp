@@ -1,0 +1,297 @@
+#include "graph/GraphScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "graph/GraphDrawing.h"
+#include "shell/Shell.h"
+#include "support/ScreenText.h"
+#include "support/TestKaldex.h"
+
+namespace kaldex::test {
+namespace {
+
+constexpr const char* kLocPrompt = "Input the polynomial Loc (0-9)-->";
+const std::string kSmallest = "Input the smallest x (Enter for automatic) -->? ";
+const std::string kLargest = "Input the largest x (Enter for automatic) -->? ";
+const std::string kGraphLegend =
+    " Left/Right=Pan    +=Zoom in    -=Zoom out    A=Automatic range   ESC=Main menu ";
+const std::string kStatusLine =
+    " F1=Help     F2=Shell out     F3=Explanation    F4=25/50 row mode    ESC=Cancel ";
+
+// The x range as the graph shows it: the labels at both ends of the x axis.
+std::pair<std::string, std::string> XLabels(const Screen& screen) {
+    const auto isLabel = [](char c) { return c > ' ' && c < 0x7F; };
+    for (int row = 2; row < screen.Rows(); ++row) {
+        const std::string text = RowText(screen, row);
+        if (std::count(text.begin(), text.end(), '\xC4') < 20) continue;
+        std::size_t left = 0;
+        while (isLabel(text[left])) ++left;
+        std::size_t right = text.size();
+        while (isLabel(text[right - 1])) --right;
+        return {text.substr(0, left), text.substr(right)};
+    }
+    return {"", ""};
+}
+
+// The main menu item highlighted: its row, or 0.
+int HighlightedRow(const Screen& screen) {
+    for (int r = 3; r < 12; ++r) {
+        if (RowText(screen, r).rfind("> ", 0) == 0) return r;
+    }
+    return 0;
+}
+
+// From the start-up pause into the graphing screen of the main menu.
+void ToGraphing(TestKaldex& t) {
+    t.terminal.Feed({"x", "2", keys::kEnter});
+}
+
+TEST(GraphingScreen, RefusalsPauseThenBackToTheMainMenuWithItemTwo) {
+    struct Case {
+        const char* name;
+        std::vector<double> coefficients;  // none: the location stays empty
+        const char* message;
+    };
+    std::vector<double> degree51(52, 0.0);
+    degree51[51] = 1;
+    const Case cases[] = {
+        {"an empty location", {}, "There is no polynomial in this Loc."},
+        {"a degree above 50", degree51, "You are limited to a polynomial of n <= 50 for graphing."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestKaldex t;
+        if (!c.coefficients.empty()) {
+            for (std::size_t k = 0; k < c.coefficients.size(); ++k)
+                t.store().CoefficientTable[5][k] = c.coefficients[k];
+            t.store().DegreeTable[5] = static_cast<std::int16_t>(c.coefficients.size() - 1);
+            t.store().LocationTag[5] = DegreeTag(t.store().DegreeTable[5]);
+        }
+        ToGraphing(t);
+        t.terminal.Feed({"q", "5"});  // a key that is not a digit asks again
+        EXPECT_FALSE(t.Run(RunKaldex));
+        EXPECT_TRUE(RowsAre(t.screen(), 2, {"", std::string(kLocPrompt) + "5", "", c.message}))
+            << Dump(t.screen());
+        EXPECT_NE(RowText(t.screen(), 24).find("PRESS ANY KEY TO CONTINUE"), std::string::npos);
+
+        TestKaldex after;
+        if (!c.coefficients.empty()) after.store() = t.store();
+        ToGraphing(after);
+        after.terminal.Feed({"5", "x"});
+        EXPECT_FALSE(after.Run(RunKaldex));
+        EXPECT_EQ(HighlightedRow(after.screen()), 4);
+        EXPECT_EQ(RowText(after.screen(), 25), kStatusLine);
+    }
+}
+
+TEST(GraphingScreen, EscAtTheLocationReturnsAtOnce) {
+    TestKaldex t;
+    ToGraphing(t);
+    t.terminal.Feed({keys::kEsc});
+    EXPECT_FALSE(t.Run(RunKaldex));
+    EXPECT_EQ(HighlightedRow(t.screen()), 4) << "no pause before the main menu";
+    EXPECT_EQ(t.terminal.KeysLeft(), 0u);
+}
+
+// A polynomial of nominal degree 60 whose terms above x^3 are 0 has real degree 3 and is drawn.
+TEST(GraphingScreen, TheRealDegreeCountsNotTheNominalOne) {
+    TestKaldex t;
+    SetPolynomial(t.store(), 1, {0, -4, 0, 1});
+    t.store().DegreeTable[1] = 60;
+    t.kaldex.console.CurrentTitle = "Graphing a Polynomial Menu";
+    t.terminal.Feed({"1", keys::kEnter, keys::kEnter});
+    EXPECT_FALSE(t.Run(ShowGraphingMenu));
+    EXPECT_EQ(RowText(t.screen(), 25), kGraphLegend);
+    // The text form writes the terms as the nominal degree leads it to.
+    EXPECT_EQ(TrimmedRow(t.screen(), 1),
+              "                Graphing a Polynomial Menu: f(x) =  + x^3 - 4x");
+}
+
+// x^3 - 4x in location 1, graphed from the main menu after the given answers and keys.
+struct GraphOfACubic : TestKaldex {
+    GraphOfACubic(const char* smallest, const char* largest, const std::vector<KeyCode>& keys) {
+        SetPolynomial(store(), 1, {0, -4, 0, 1});
+        ToGraphing(*this);
+        terminal.Type(std::string("1") + smallest + "\r" + largest + "\r");
+        terminal.Feed(keys);
+        EXPECT_FALSE(Run(RunKaldex));
+    }
+};
+
+TEST(GraphingScreen, KeysMoveTheView) {
+    struct Step {
+        KeyCode key;
+        const char* left;
+        const char* right;
+    };
+    const Step steps[] = {
+        {keys::kRight, "0", "4"},  // a quarter of the width
+        {keys::kLeft, "-1", "3"},
+        {"+", "0", "2"},  // half the width around the centre
+        {"-", "-1", "3"},
+        {"-", "-3", "5"},
+        {"=", "-3", "5"},      // other keys change nothing
+        {"A", "-4.8", "4.8"},  // the automatic range
+        {keys::kRight, "-2.4", "7.2"},
+        {"a", "-4.8", "4.8"},
+    };
+    std::vector<KeyCode> keys;
+    for (const Step& s : steps) {
+        keys.push_back(s.key);
+        SCOPED_TRACE(::testing::Message() << "after " << keys.size() << " keys");
+        const GraphOfACubic graph("-1", "3", keys);
+        EXPECT_EQ(XLabels(graph.kaldex.console.screen),
+                  std::make_pair(std::string(s.left), std::string(s.right)))
+            << Dump(graph.kaldex.console.screen);
+    }
+}
+
+TEST(GraphingScreen, RangeAnswers) {
+    struct Case {
+        std::vector<std::string> typed;  // every answer, in order
+        const char* left;
+        const char* right;
+    };
+    const Case cases[] = {
+        {{"", ""}, "-4.8", "4.8"},  // empty answers: the automatic range
+        {{"-1", "3"}, "-1", "3"},
+        {{"", "3"}, "-4.8", "3"},  // each empty answer takes its end of the automatic range
+        {{"1", ""}, "1", "4.8"},
+        {{"3", "-1", "-1", "3"}, "-1", "3"},  // smallest not below largest: both again
+        {{"2", "2", "-1", "3"}, "-1", "3"},
+        {{"5", "", "-1", "3"}, "-1", "3"},                    // 5 lies beyond the automatic 4.8
+        {{"abc", "3", "-1", "3"}, "-1", "3"},                 // not a number
+        {{"1e301", "1e302", "-1", "3"}, "-1", "3"},           // beyond the largest x
+        {{"1", "1.0000000000000002", "-1", "3"}, "-1", "3"},  // too narrow to draw
+        {{"-.5D+1", "1E1"}, "-5", "10"},
+    };
+    for (const Case& c : cases) {
+        std::string typed;
+        for (const std::string& answer : c.typed) typed += answer + "\r";
+        SCOPED_TRACE(typed);
+        TestKaldex t;
+        SetPolynomial(t.store(), 1, {0, -4, 0, 1});
+        ToGraphing(t);
+        t.terminal.Type("1" + typed);
+        EXPECT_FALSE(t.Run(RunKaldex));
+        EXPECT_EQ(XLabels(t.screen()), std::make_pair(std::string(c.left), std::string(c.right)))
+            << Dump(t.screen());
+        if (c.typed.size() > 2) {
+            TestKaldex asked;
+            SetPolynomial(asked.store(), 1, {0, -4, 0, 1});
+            ToGraphing(asked);
+            asked.terminal.Type("1" + c.typed[0] + "\r" + c.typed[1] + "\r");
+            EXPECT_FALSE(asked.Run(RunKaldex));
+            const auto trimmed = [](std::string row) {
+                while (row.back() == ' ') row.pop_back();
+                return row;
+            };
+            EXPECT_TRUE(
+                RowsAre(asked.screen(), 2,
+                        {"", std::string(kLocPrompt) + "1", "", trimmed(kSmallest + c.typed[0]),
+                         trimmed(kLargest + c.typed[1]), trimmed(kSmallest)}))
+                << Dump(asked.screen());
+        }
+    }
+}
+
+TEST(GraphingScreen, EscAndEnterBackToTheMainMenuWithItemTwo) {
+    for (const KeyCode& key : {keys::kEsc, keys::kEnter}) {
+        const GraphOfACubic graph("", "", {"+", key});
+        const Screen& screen = graph.kaldex.console.screen;
+        EXPECT_EQ(HighlightedRow(screen), 4) << Dump(screen);
+        EXPECT_EQ(RowText(screen, 25), kStatusLine);
+        EXPECT_EQ(graph.terminal.KeysLeft(), 0u);
+    }
+}
+
+TEST(GraphingScreen, FillsTheTextWindowInTheCurveColours) {
+    const GraphOfACubic graph("-3", "3", {});
+    const Screen& screen = graph.kaldex.console.screen;
+    EXPECT_EQ(TrimmedRow(screen, 1),
+              "                 Graphing a Polynomial Menu: f(x) = x^3 - 4x");
+    int curveCells = 0;
+    for (int row = 2; row <= 24; ++row) {
+        for (int column = 1; column <= 80; ++column) {
+            const Cell cell = screen.At(row, column);
+            const bool curve = cell.character == kUpperHalfBlock ||
+                               cell.character == kLowerHalfBlock || cell.character == kFullBlock;
+            curveCells += curve ? 1 : 0;
+            EXPECT_EQ(ColoursAt(screen, row, column), curve ? (Colours{14, 1}) : (Colours{15, 1}));
+        }
+    }
+    EXPECT_GT(curveCells, 80);
+    // The y axis stands where x = 0 is, in column 41 of [-3, 3].
+    EXPECT_EQ(screen.At(3, 41).character, kVerticalLine);
+    EXPECT_EQ(RowText(screen, 25), kGraphLegend);
+    EXPECT_EQ(ColoursAt(screen, 25, 1), (Colours{14, 0}));
+}
+
+TEST(GraphingScreen, FunctionKeysAreServedAndTheGraphDrawnAgain) {
+    // F1's message stays until the next key, which draws the graph again.
+    const GraphOfACubic help("-3", "3", {FunctionKey(1)});
+    EXPECT_EQ(TrimmedRow(help.kaldex.console.screen, 4).substr(0, 42),
+              "Sorry, help not available on that subject.");
+    const GraphOfACubic helped("-3", "3", {FunctionKey(1), "x"});
+    EXPECT_EQ(XLabels(helped.kaldex.console.screen),
+              std::make_pair(std::string("-3"), std::string("3")));
+    EXPECT_EQ(TrimmedRow(helped.kaldex.console.screen, 4).find("Sorry"), std::string::npos);
+
+    // F4 switches to 50 rows and draws the graph at the new height, with no pause.
+    const GraphOfACubic tall("-3", "3", {FunctionKey(4)});
+    const Screen& screen = tall.kaldex.console.screen;
+    ASSERT_EQ(screen.Rows(), 50);
+    EXPECT_EQ(RowText(screen, 50), kGraphLegend);
+    EXPECT_EQ(screen.At(49, 41).character, kVerticalLine) << Dump(screen);
+    int lowerCurveCells = 0;
+    for (int row = 25; row <= 49; ++row) {
+        for (int column = 1; column <= 80; ++column)
+            lowerCurveCells += ColoursAt(screen, row, column) == Colours{14, 1} ? 1 : 0;
+    }
+    EXPECT_GT(lowerCurveCells, 10) << "the curve reaches into the rows below 24";
+
+    // F5's dump and its pause, then the graph again.
+    const GraphOfACubic dumped("-3", "3", {FunctionKey(5), "1", "3", "x"});
+    EXPECT_EQ(XLabels(dumped.kaldex.console.screen),
+              std::make_pair(std::string("-3"), std::string("3")));
+    EXPECT_EQ(RowText(dumped.kaldex.console.screen, 25), kGraphLegend);
+}
+
+TEST(GraphingScreen, ALongPolynomialIsShortenedInTheTitle) {
+    TestKaldex t;
+    std::vector<double> c(51, 0.0);
+    for (std::size_t k = 0; k <= 50; ++k) c[k] = static_cast<double>(k) + 0.5;
+    for (std::size_t k = 0; k <= 50; ++k) t.store().CoefficientTable[1][k] = c[k];
+    t.store().DegreeTable[1] = 50;
+    t.store().LocationTag[1] = "50";
+    t.kaldex.console.CurrentTitle = "Graphing a Polynomial Menu";
+    t.terminal.Type("1\r\r");
+    EXPECT_FALSE(t.Run(ShowGraphingMenu));
+    EXPECT_EQ(TrimmedRow(t.screen(), 1),
+              "     Graphing a Polynomial Menu: f(x) = 50.5x^50 + 49.5x^49 + 48.5x^48 ...")
+        << Dump(t.screen());
+}
+
+// Coefficients near the largest double: every value beyond it lies past the edge of the view,
+// and no key can end the program with the overflow error.
+TEST(GraphingScreen, HugeValuesAreClippedNeverAnError) {
+    TestKaldex t;
+    std::vector<double> c{1e308, -1e308, 1e308};
+    SetPolynomial(t.store(), 1, {1e308, -1e308, 1e308});
+    ToGraphing(t);
+    t.terminal.Type("1\r\r");
+    std::vector<KeyCode> keys(200, "-");
+    t.terminal.Feed(keys);
+    t.terminal.Feed({keys::kRight, keys::kLeft, "+", "a"});
+    EXPECT_FALSE(t.Run(RunKaldex));
+    EXPECT_EQ(RowText(t.screen(), 25), kGraphLegend);
+    EXPECT_FALSE(t.terminal.ended);
+}
+
+}  // namespace
+}  // namespace kaldex::test
