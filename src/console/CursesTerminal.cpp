@@ -41,7 +41,7 @@ struct CursesKey {
     TerminalKey key;
 };
 
-constexpr std::array<CursesKey, 27> kCursesKeys = {{
+constexpr std::array<CursesKey, 29> kCursesKeys = {{
     {KEY_UP, TerminalKey::Up},
     {KEY_DOWN, TerminalKey::Down},
     {KEY_LEFT, TerminalKey::Left},
@@ -65,6 +65,8 @@ constexpr std::array<CursesKey, 27> kCursesKeys = {{
     {KEY_F(8), TerminalKey::F8},
     {KEY_F(9), TerminalKey::F9},
     {KEY_F(10), TerminalKey::F10},
+    {KEY_F(11), TerminalKey::F11},
+    {KEY_F(12), TerminalKey::F12},
     // The keypad's corners, as some terminals report Home, PgUp, End and PgDn; after the keys
     // themselves, so that a key is defined by its own number.
     {KEY_A1, TerminalKey::Home},
@@ -432,15 +434,27 @@ void CursesTerminal::Session::CheckSignals() {
     if (TakeSuspendRequest()) Suspend();
 }
 
-// After Esc: the character already waiting, if any, decides what the Esc was; what it does not
-// take, and a decoded key, are read again as keys of their own.
+// After Esc: the characters already waiting, if any, decide what the Esc was (Alt+digit, a
+// control sequence curses did not know, or Esc alone); what they do not take, and a decoded
+// key, are read again as keys of their own, in the order they came.
 KeyCode CursesTerminal::Session::AfterEscape() {
+    // Longer than any control sequence a key sends.
+    constexpr std::size_t kLongestLook = 16;
+    std::u32string waiting;
     wint_t next = 0;
-    const int result = wget_wch(input, &next);
-    const char32_t waiting[1] = {static_cast<char32_t>(next)};
-    const EscapeKey escape = TranslateEscape(std::u32string_view(waiting, result == OK ? 1 : 0));
-    if (result == OK && escape.taken == 0) unget_wch(static_cast<wchar_t>(next));
+    int result = ERR;
+    while (waiting.size() < kLongestLook) {
+        result = wget_wch(input, &next);
+        if (result != OK) break;
+        waiting.push_back(static_cast<char32_t>(next));
+        if (next == 27) break;  // the next Esc starts a key of its own
+    }
+    const EscapeKey escape = TranslateEscape(waiting);
+    // Put back last first: curses hands back what was put back most recently first.
     if (result == KEY_CODE_YES) ungetch(static_cast<int>(next));
+    for (std::size_t k = waiting.size(); k > escape.taken; --k) {
+        unget_wch(static_cast<wchar_t>(waiting[k - 1]));
+    }
     return escape.key;
 }
 

@@ -1,5 +1,8 @@
 #include "console/KeyTranslation.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "console/CodePage437.h"
 
 namespace kaldex {
@@ -59,12 +62,49 @@ KeyCode TranslateCharacter(char32_t typed, bool utf8) {
     return KeyCode(1, static_cast<char>(byte));
 }
 
+namespace {
+
+bool Within(char32_t c, char32_t low, char32_t high) {
+    return c >= low && c <= high;
+}
+
+// The length of the control sequence that the waiting characters start with (after its Esc),
+// or 0 when they start none, or only part of one.
+std::size_t ControlSequenceLength(std::u32string_view waiting) {
+    if (waiting.size() >= 2 && waiting[0] == U'O') return Within(waiting[1], 0x20, 0x7E) ? 2 : 0;
+    if (waiting.empty() || waiting[0] != U'[') return 0;
+    // The Linux console's F1..F5: Esc [ [ and a letter.
+    if (waiting.size() >= 3 && waiting[1] == U'[' && Within(waiting[2], 0x40, 0x7E)) return 3;
+    std::size_t k = 1;
+    while (k < waiting.size() && Within(waiting[k], 0x30, 0x3F)) ++k;  // parameters
+    while (k < waiting.size() && Within(waiting[k], 0x20, 0x2F)) ++k;  // intermediates
+    return k < waiting.size() && Within(waiting[k], 0x40, 0x7E) ? k + 1 : 0;
+}
+
+// The key of a sequence of kExtraKeySequences, written without its Esc.
+const KeySequence* KnownSequence(std::u32string_view sequence) {
+    for (const KeySequence& known : kExtraKeySequences) {
+        const std::string_view bytes = std::string_view(known.bytes).substr(1);
+        if (bytes.size() == sequence.size() &&
+            std::equal(bytes.begin(), bytes.end(), sequence.begin(),
+                       [](char byte, char32_t c) { return static_cast<char32_t>(byte) == c; })) {
+            return &known;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 EscapeKey TranslateEscape(std::u32string_view waiting) {
     if (!waiting.empty() && waiting[0] >= U'0' && waiting[0] <= U'9') {
         const char32_t digit = waiting[0];
         return {FunctionKey(digit == U'0' ? 10 : static_cast<int>(digit - U'0')), 1};
     }
-    return {keys::kEsc, 0};
+    const std::size_t length = ControlSequenceLength(waiting);
+    if (length == 0) return {keys::kEsc, 0};
+    const KeySequence* known = KnownSequence(waiting.substr(0, length));
+    return {known != nullptr ? TranslateTerminalKey(known->key) : KeyCode{}, length};
 }
 
 }  // namespace kaldex

@@ -6,9 +6,10 @@
 // - TranslateTerminalKey: a decoded key (arrows, editing keys, F1..F10) to its key code;
 // - TranslateCharacter: a typed character to its key code (Enter, Backspace, a code page byte);
 // - TranslateEscape: what an Esc makes together with the characters already waiting after it
-//   (Alt+digit is Esc followed at once by the digit).
-// kExtraKeySequences lists the sequences the session teaches curses besides those the
-// terminal's description names.
+//   (Alt+digit is Esc followed at once by the digit; a control sequence is one key, or none).
+// kExtraKeySequences lists the sequences of the common terminal families (xterm, VT220, rxvt,
+// the Linux console), which the session teaches curses besides those the terminal's
+// description names, so that the keys work whatever TERM says.
 
 #include <array>
 #include <cstddef>
@@ -44,6 +45,8 @@ enum class TerminalKey : std::uint8_t {
     F8,
     F9,
     F10,
+    F11,  // the program has no use for F11 and F12; they are known only to be dropped whole
+    F12,
 };
 
 // The key code of a decoded key; empty for TerminalKey::None.
@@ -61,7 +64,11 @@ struct EscapeKey {
 };
 
 // Esc with a digit waiting is Alt+digit, which stands for F1..F9 and, for 0, F10: some
-// terminals keep the function keys for themselves. Anything else leaves Esc on its own.
+// terminals keep the function keys for themselves. A complete control sequence waiting after
+// the Esc (Esc [ with parameter and intermediate bytes and one final byte from @ to ~, or Esc O
+// and one character) is a key of kExtraKeySequences, or otherwise a key the program does not
+// know, dropped whole: read as Esc and characters it would act as Esc and typed keys. Anything
+// else leaves Esc on its own.
 EscapeKey TranslateEscape(std::u32string_view waiting);
 
 // A byte sequence some terminals send for a key whose entry in the terminal's description
@@ -71,21 +78,66 @@ struct KeySequence {
     TerminalKey key;
 };
 
-inline constexpr std::array<KeySequence, 14> kExtraKeySequences = {{
-    {"\033[11~", TerminalKey::F1},
-    {"\033[12~", TerminalKey::F2},
-    {"\033[13~", TerminalKey::F3},
-    {"\033[14~", TerminalKey::F4},
+inline constexpr std::array<KeySequence, 54> kExtraKeySequences = {{
+    // F1..F4: VT100 and xterm (SS3), rxvt, the Linux console.
     {"\033OP", TerminalKey::F1},
     {"\033OQ", TerminalKey::F2},
     {"\033OR", TerminalKey::F3},
     {"\033OS", TerminalKey::F4},
-    {"\033[H", TerminalKey::Home},
-    {"\033[F", TerminalKey::End},
+    {"\033[11~", TerminalKey::F1},
+    {"\033[12~", TerminalKey::F2},
+    {"\033[13~", TerminalKey::F3},
+    {"\033[14~", TerminalKey::F4},
+    {"\033[[A", TerminalKey::F1},
+    {"\033[[B", TerminalKey::F2},
+    {"\033[[C", TerminalKey::F3},
+    {"\033[[D", TerminalKey::F4},
+    {"\033[[E", TerminalKey::F5},
+    // F5..F12: xterm, VT220 and rxvt alike.
+    {"\033[15~", TerminalKey::F5},
+    {"\033[17~", TerminalKey::F6},
+    {"\033[18~", TerminalKey::F7},
+    {"\033[19~", TerminalKey::F8},
+    {"\033[20~", TerminalKey::F9},
+    {"\033[21~", TerminalKey::F10},
+    {"\033[23~", TerminalKey::F11},
+    {"\033[24~", TerminalKey::F12},
+    // Arrows in the normal and the application mode.
+    {"\033[A", TerminalKey::Up},
+    {"\033[B", TerminalKey::Down},
+    {"\033[C", TerminalKey::Right},
+    {"\033[D", TerminalKey::Left},
+    {"\033OA", TerminalKey::Up},
+    {"\033OB", TerminalKey::Down},
+    {"\033OC", TerminalKey::Right},
+    {"\033OD", TerminalKey::Left},
+    // The editing keys: VT220 (Find, Insert, Remove, Select, Prev, Next), xterm, rxvt.
     {"\033[1~", TerminalKey::Home},
+    {"\033[2~", TerminalKey::Insert},
+    {"\033[3~", TerminalKey::Delete},
     {"\033[4~", TerminalKey::End},
+    {"\033[5~", TerminalKey::PageUp},
+    {"\033[6~", TerminalKey::PageDown},
     {"\033[7~", TerminalKey::Home},
     {"\033[8~", TerminalKey::End},
+    {"\033[H", TerminalKey::Home},
+    {"\033[F", TerminalKey::End},
+    {"\033OH", TerminalKey::Home},
+    {"\033OF", TerminalKey::End},
+    {"\033[Z", TerminalKey::BackTab},
+    // The keypad in the application mode: Enter, and the digits' editing keys.
+    {"\033OM", TerminalKey::Enter},
+    {"\033Ow", TerminalKey::Home},
+    {"\033Oq", TerminalKey::End},
+    {"\033Oy", TerminalKey::PageUp},
+    {"\033Os", TerminalKey::PageDown},
+    {"\033Op", TerminalKey::Insert},
+    {"\033On", TerminalKey::Delete},
+    {"\033Ox", TerminalKey::Up},
+    {"\033Or", TerminalKey::Down},
+    {"\033Ov", TerminalKey::Right},
+    {"\033Ot", TerminalKey::Left},
+    {"\033Ou", TerminalKey::None},  // the keypad's 5
 }};
 
 }  // namespace kaldex

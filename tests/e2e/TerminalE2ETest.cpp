@@ -66,6 +66,27 @@ TEST(TerminalE2E, ATerminalWithoutCursorAddressingIsRefused) {
     EXPECT_EQ(pty.Output().find("Explanation"), std::string::npos);
 }
 
+// An xterm-like emulator under TERM=vt100, whose description knows F1..F4 only: F6 and the
+// Delete key still arrive whole, and a sequence the program does not know (Ctrl+Up) does
+// nothing at all, where its Esc would have asked the quit question and its characters been
+// read as keys.
+TEST(TerminalE2E, KeysArriveWholeWhateverTheTerminalDescriptionKnows) {
+    PtyOptions options;
+    options.term = "vt100";
+    PtyHarness pty(options);
+    ASSERT_TRUE(ReachMainMenu(pty));
+    pty.SendBytes("\033[1;5A\033[3~");
+    ASSERT_TRUE(pty.WaitForQuiet());
+    EXPECT_TRUE(pty.WaitForTextAt(1, 24, kMainTitle));
+    EXPECT_TRUE(pty.WaitForTextAt(3, 1, "> 1. Polynomial arithmetic"));
+    EXPECT_EQ(pty.TrimmedRow(9), "");
+    pty.SendBytes("\033[17~");  // F6: the memory report, then its pause
+    EXPECT_TRUE(pty.WaitForTextAt(8, 1, "Stack Space"));
+    EXPECT_TRUE(pty.WaitForTextAt(24, 28, kPause));
+    pty.SendBytes("\0331");  // Alt+1 is F1, as before
+    EXPECT_TRUE(pty.WaitForTextAnywhere("Sorry, help not available on that subject."));
+}
+
 TEST(TerminalE2E, FiftyRowsOnAShorterTerminalShowTheMenuAfterAPause) {
     for (int lines : {25, 24}) {
         SCOPED_TRACE(lines);
