@@ -2,7 +2,8 @@
 
 namespace kaldex {
 
-ColourMode ChooseColourMode(int colours, bool setsColours) {
+ColourMode ChooseColourMode(int colours, bool setsColours, const char* noColour) {
+    if (noColour != nullptr && noColour[0] != '\0') return ColourMode::Monochrome;
     if (!setsColours) return ColourMode::Monochrome;
     if (colours >= 16) return ColourMode::Sixteen;
     if (colours >= 8) return ColourMode::EightBold;

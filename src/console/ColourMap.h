@@ -17,9 +17,10 @@ enum class ColourMode {
     Monochrome,  // no colour: the highlight (a light background) in reverse video
 };
 
-// From what the terminal offers: how many colours it has, and whether it can set both the
-// foreground and the background colour.
-ColourMode ChooseColourMode(int colours, bool setsColours);
+// From what the terminal offers (how many colours it has, and whether it can set both the
+// foreground and the background colour) and what the user asks: `noColour` is the value of
+// NO_COLOR (nullptr when unset), which, set and not empty, asks for no colour at all.
+ColourMode ChooseColourMode(int colours, bool setsColours, const char* noColour);
 
 // A text colour (0..15) as the terminal numbers it: bits 0 and 2 change places, the
 // brightness bit stays.

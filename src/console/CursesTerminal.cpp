@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -98,6 +99,18 @@ bool LocaleIsUtf8() {
     const char* codeset = nl_langinfo(CODESET);
     return codeset != nullptr &&
            (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+}
+
+// LINES and COLUMNS, when a shell exported them, describe the window they were set in, and curses
+// would take them over the real size for good, resizes included (an 80-column window would stay
+// "narrow" after COLUMNS=40). Where the terminal reports its size they are dropped, so curses
+// asks the terminal, at the start and after each resize; elsewhere they are all there is.
+void ForgetSizeVariables() {
+    struct winsize size {};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+        unsetenv("LINES");
+        unsetenv("COLUMNS");
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -231,6 +244,7 @@ CursesTerminal::Session::Session() {
     InstallSignalHandlers(savedActions);
     waitSignals = WaitSignals();
     const std::string term = std::getenv("TERM") ? std::getenv("TERM") : "";
+    ForgetSizeVariables();
     terminal = newterm(nullptr, stdout, stdin);
     if (terminal == nullptr) {
         RestoreSignalHandlers(savedActions);
@@ -262,8 +276,10 @@ CursesTerminal::Session::Session() {
         if (key_defined(extra.bytes) == 0) define_key(extra.bytes, CursesCodeOf(extra.key));
     }
 
-    colourMode = ChooseColourMode(tigetnum("colors"), !StringCapability("setaf").empty() &&
-                                                          !StringCapability("setab").empty());
+    colourMode =
+        ChooseColourMode(tigetnum("colors"),
+                         !StringCapability("setaf").empty() && !StringCapability("setab").empty(),
+                         std::getenv("NO_COLOR"));
 
     cursorStyleSet = StringCapability("Ss");
     cursorStyleReset = StringCapability("Se");

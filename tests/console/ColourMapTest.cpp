@@ -46,21 +46,32 @@ TEST(ColourMap, PensByMode) {
     }
 }
 
-TEST(ColourMap, ModeFromWhatTheTerminalOffers) {
+TEST(ColourMap, ModeFromWhatTheTerminalOffersAndNoColour) {
     struct Case {
         int colours;
         bool setsColours;
+        const char* noColour;  // NO_COLOR's value, nullptr when unset
         ColourMode mode;
     };
     const Case cases[] = {
-        {256, true, ColourMode::Sixteen},     {16, true, ColourMode::Sixteen},
-        {15, true, ColourMode::EightBold},    {8, true, ColourMode::EightBold},
-        {7, true, ColourMode::Monochrome},    {-1, true, ColourMode::Monochrome},
-        {256, false, ColourMode::Monochrome}, {8, false, ColourMode::Monochrome},
+        {256, true, nullptr, ColourMode::Sixteen},
+        {16, true, nullptr, ColourMode::Sixteen},
+        {15, true, nullptr, ColourMode::EightBold},
+        {8, true, nullptr, ColourMode::EightBold},
+        {7, true, nullptr, ColourMode::Monochrome},
+        {-1, true, nullptr, ColourMode::Monochrome},
+        {256, false, nullptr, ColourMode::Monochrome},
+        {8, false, nullptr, ColourMode::Monochrome},
+        // NO_COLOR set and not empty, whatever its value, takes the colours away; empty, it is
+        // as if unset.
+        {256, true, "1", ColourMode::Monochrome},
+        {8, true, "0", ColourMode::Monochrome},
+        {256, true, "", ColourMode::Sixteen},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ChooseColourMode(c.colours, c.setsColours), c.mode)
-            << c.colours << " colours, sets colours " << c.setsColours;
+        EXPECT_EQ(ChooseColourMode(c.colours, c.setsColours, c.noColour), c.mode)
+            << c.colours << " colours, sets colours " << c.setsColours << ", NO_COLOR "
+            << (c.noColour != nullptr ? c.noColour : "unset");
     }
 }
 

@@ -19,22 +19,27 @@ namespace {
 TEST(TerminalE2E, ColoursOnTerminalsOfManyFewAndNoColours) {
     struct Case {
         const char* term;
+        const char* noColour;  // NO_COLOR's value, nullptr for unset
         Colours title, bar, status;
         bool reverseBar;  // the highlight shown in reverse video
     };
     constexpr Colours kNone{-1, -1};
     const std::vector<Case> cases = {
         // 16 foregrounds as colours of their own.
-        {"xterm-256color", {15, 1}, {1, 7}, {14, 0}, false},
+        {"xterm-256color", nullptr, {15, 1}, {1, 7}, {14, 0}, false},
         // 8 colours: the bright foregrounds are their base colour in bold.
-        {"xterm", {15, 1}, {1, 7}, {14, 0}, false},
+        {"xterm", nullptr, {15, 1}, {1, 7}, {14, 0}, false},
         // No colour at all: the highlight bar in reverse video, the rest plain.
-        {"vt100", kNone, kNone, kNone, true},
+        {"vt100", nullptr, kNone, kNone, kNone, true},
+        // NO_COLOR set and not empty: the same as a terminal without colours; empty, ignored.
+        {"xterm-256color", "1", kNone, kNone, kNone, true},
+        {"xterm-256color", "", {15, 1}, {1, 7}, {14, 0}, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.term);
+        SCOPED_TRACE(std::string(c.term) + ", NO_COLOR " + (c.noColour ? c.noColour : "unset"));
         PtyOptions options;
         options.term = c.term;
+        if (c.noColour != nullptr) options.environment["NO_COLOR"] = c.noColour;
         PtyHarness pty(options);
         ASSERT_TRUE(ReachMainMenu(pty));
         ASSERT_TRUE(pty.WaitForTextAt(1, 24, kMainTitle));
@@ -47,6 +52,21 @@ TEST(TerminalE2E, ColoursOnTerminalsOfManyFewAndNoColours) {
         EXPECT_FALSE(pty.ReverseAt(4, 1));
         EXPECT_FALSE(pty.ReverseAt(25, 1));
     }
+}
+
+// LINES and COLUMNS left in the environment (exported by a shell for another window) do not
+// decide the size: an 80x25 window is not taken for a narrow one, and a resize is still seen.
+TEST(TerminalE2E, TheSizeComesFromTheTerminalNotFromLinesAndColumns) {
+    PtyOptions options;
+    options.environment = {{"LINES", "20"}, {"COLUMNS", "40"}};
+    PtyHarness pty(options);
+    ASSERT_TRUE(ReachMainMenu(pty));
+    EXPECT_EQ(pty.Output().find("80 columns"), std::string::npos);
+    pty.Resize(25, 70);
+    ASSERT_TRUE(pty.WaitForText(1, "80 columns"));
+    pty.Resize(25, 80);
+    ASSERT_TRUE(pty.WaitForTextAt(1, 24, kMainTitle));
+    ASSERT_TRUE(pty.WaitForTextAt(25, 1, kLegend));
 }
 
 // 50 rows on a terminal of 25 (or 24) lines: the view shows the rows that lead to the cursor, so
