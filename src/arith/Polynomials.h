@@ -11,43 +11,46 @@
 
 namespace kaldex {
 
-// result := first + second (or first - second). The result location is cleared first and must
-// differ from both operands; an empty operand is re-tagged "Z". The result keeps the larger
+// Writes the sum (or the difference first minus second) into result, which is cleared first and
+// must differ from both operands; an empty operand is re-tagged "Z". The result keeps the larger
 // operand degree even when its leading coefficient cancels to 0.
 void AddPolynomials(PolynomialStore& store, int first, int second, int result);
 void SubtractPolynomials(PolynomialStore& store, int first, int second, int result);
 
-// result := first * second. 0 done; 1 refused because the degree would exceed 100 (the result
-// is then left empty).
+// Writes the product into result. Returns 0 when done, 1 when refused because the degree would
+// exceed 100 (the result is then left empty).
 std::int16_t MultiplyPolynomials(PolynomialStore& store, int first, int second, int result);
 
-// quotient and remainder of dividend / divisor, four distinct locations. 0 done, also for a
-// zero divisor (quotient tagged "U", or "I" for 0/0, remainder "Z"); 1 refused because the
-// dividend's degree is smaller than the divisor's. The divisor's degree is taken as its highest
+// Divides dividend by divisor into quotient and remainder; the four locations differ. Returns 0
+// when done, a zero divisor included (the quotient is tagged "U", or "I" when the dividend is
+// zero too, and the remainder "Z"), and 1 when refused because the dividend's degree is smaller
+// than the divisor's. The divisor's degree is taken as its highest
 // power with a coefficient other than 0.0, so a cancelled leading term is never divided by.
 std::int16_t DividePolynomials(PolynomialStore& store, int dividend, int divisor, int quotient,
                                int remainder);
 
-// Synthetic division by x + b0 (only coefficient 0 of the divisor is read): writes the quotient
-// with its degree and tag and returns the remainder.
+// Synthetic division by the linear divisor x + c, where c is the divisor's constant coefficient
+// (the only one read): writes the quotient with its degree and tag and returns the remainder.
 double DivideByLinear(PolynomialStore& store, int dividend, int divisor, int quotient);
 
-// destination := source ^ power; work is left empty; three distinct locations. A constant that
+// Writes source raised to power into destination; work is left empty; the three locations
+// differ. A constant that
 // is not negative takes any real power; otherwise the power must be a whole number >= 0 and the
 // result degree at most 100. The zero polynomial gives "Z", "I" (power 0) or "U" (negative).
 void RaisePolynomialToPower(PolynomialStore& store, int source, int work, int destination,
                             double power);
 
-// result := f[g(x)] for f and g of degree 1 or more; scratch and location 11 are work space and
-// left empty. 0 done; 1 refused because degree(f) * degree(g) exceeds 100 (result left empty).
+// Writes f with g put in for x into result, for f and g of degree 1 or more; scratch and work
+// location 11 are used on the way and left empty. Returns 0 when done, 1 when refused because
+// the product of the two degrees exceeds 100 (the result is then left empty).
 std::int16_t SubstitutePolynomial(PolynomialStore& store, int f, int g, int result, int scratch);
 
 // The value at x by Horner's rule.
 double EvaluatePolynomial(const PolynomialStore& store, int location, double x);
 
 // The largest magnitude of power the power screen accepts for a location: 100 / degree for a
-// non-constant polynomial; for a constant c, the power that keeps |c|^p within 10^308 (1e308 for
-// 0, 1 and -1). A constant 0 (or an empty location) is re-tagged "Z".
+// non-constant polynomial; for a constant, the largest power whose result stays within 10^308
+// (1e308 for 0, 1 and -1). A constant 0 (or an empty location) is re-tagged "Z".
 double PowerBound(PolynomialStore& store, int location);
 
 }  // namespace kaldex

@@ -9,11 +9,11 @@
 
 namespace kaldex {
 
-// destination := d/dx source. The destination is cleared first; the derivative of a constant
-// (or of an empty source) is the zero polynomial, tag "Z". Source and destination differ.
+// Writes the derivative of source into destination, which is cleared first; the derivative of a
+// constant (or of an empty source) is the zero polynomial, tag "Z". Source and destination differ.
 void DifferentiatePolynomial(PolynomialStore& store, int source, int destination);
 
-// destination := the integral of source with constant of integration 0. Returns 0 when done, 1
+// Writes the integral of source, with constant term 0, into destination. Returns 0 when done, 1
 // when refused because the result would pass degree 100 (nothing in the store changes then).
 // The integral of the zero polynomial (or of an empty source) is the zero polynomial, tag "Z".
 // Source and destination differ.

@@ -1,7 +1,8 @@
 #pragma once
-// The three screens of the calculus menu: evaluating a stored polynomial at typed values of x,
-// the derivative of f (location 1) into location 2 and its integral into location 3. Each runs
-// below the title and subtitle the menu has drawn.
+// The calculus menu's own three screens. The evaluation asks for a location and then prints the
+// polynomial's value for each x typed until the user stops; the derivative of f goes into g's
+// location and its integral into the result's (see store/Locations.h). Each screen starts below
+// the title and subtitle that the menu has drawn.
 
 #include <string_view>
 

@@ -1,6 +1,7 @@
 #pragma once
-// Key codes as the whole program compares them: one character for an ordinary key, or NUL
-// followed by the scan code for an extended key (arrows, editing keys, F1 to F10).
+// A key as the whole program compares it: the character itself for an ordinary key; for an
+// arrow, an editing key or F1 to F10, a NUL and then the key's scan code, so that every key is a
+// short string that the screens compare with the named constants below.
 
 #include <string>
 #include <string_view>

@@ -1,8 +1,8 @@
 #pragma once
-// The one-line field editor that the grid editor opens on each cell: it edits a text in place on
-// the screen, with overwrite and insert modes shown by two cursor shapes, and returns the key that
-// ended the editing so that the caller can move on. The key handling is a pure step over a small
-// state, so that it can be tested key by key without a screen.
+// Editing one cell of the grid as a line of text where it stands on the screen. The cursor's
+// shape tells overwrite from insert. A key that moves away from the cell ends the edit and is
+// handed back, and the grid decides from it where to go. ApplyFieldKey is the whole key handling
+// as a step over FieldState, so that tests can follow it key by key without a screen.
 
 #include <string>
 #include <string_view>
@@ -32,8 +32,8 @@ bool ApplyFieldKey(FieldState& state, const KeyCode& key, int width, std::string
 // Edits `text` at the given screen row from column `firstColumn`, `width` characters wide, in the
 // highlight colours, until a key that ends the editing; returns that key. The text keeps every
 // edit whatever the key (Esc does not cancel), also when the program ends while it waits. Leaves
-// the field as drawn, the cursor hidden in the shape of the last mode and the colours back at 15
-// on 1.
+// the field as drawn, the cursor hidden in the shape of the last mode and the colours back at the
+// normal pair.
 KeyCode EditField(Console& console, std::string& text, int row, int firstColumn, int width,
                   std::string_view allowed);
 

@@ -1,9 +1,11 @@
 #pragma once
-// The grid editor: a full-screen table in which the user types a list of numbers, either the
-// coefficients a(0), a(1), ... of a polynomial (one column) or roots as real part, imaginary part
-// and multiplicity (three columns). Rows are opened one at a time up to a limit, the table
-// scrolls inside its band of rows, and each cell is edited with the field editor. The caller
-// writes any headings above the grid; the grid writes its own row labels.
+// A table of numbers edited cell by cell, behind both ways of typing a polynomial in: one column
+// of coefficients indexed by power, or three columns per root (real part, imaginary part,
+// multiplicity). It works on the caller's RootEntry records in place. The table grows by a row
+// whenever the cursor moves on from its last row, until the caller's limit; when more rows are
+// open than the band of screen rows holds, the view scrolls to keep the current row in sight.
+// Every cell is a FieldEditor field. Headings above the table belong to the caller; the row
+// labels are drawn here.
 
 #include <span>
 #include <string>
@@ -39,7 +41,7 @@ struct GridState {
     bool operator==(const GridState&) const = default;
 };
 
-// «a(12)» in one-column mode, «n = 13» in three-column mode.
+// The label of record 12: "a(12)" in one-column mode, "n = 13" in three-column mode.
 std::string GridRowLabel(GridMode mode, int index);
 
 // Moves the current cell for a key that ended a field (Enter, Tab, Shift-Tab, Up, Down, PgUp,

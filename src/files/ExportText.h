@@ -1,7 +1,8 @@
 #pragma once
-// The export line of a polynomial: its algebraic text without blanks, with the exponent form of
-// coefficients written as explicit powers of ten («1.5D+20x^2» becomes «1.5*10^(+20)*x^2»), for
-// other programs to read. Also the whole export file, one quoted line per user location in use.
+// What the export writes for other programs to read: a polynomial's text with its blanks taken
+// out and each D exponent spelled as a product with a power of ten, since other programs do not
+// read the D ("1.5D+20x^2" turns into "1.5*10^(+20)*x^2"); and the whole file, one quoted line
+// for each user location in use.
 
 #include <string>
 #include <string_view>

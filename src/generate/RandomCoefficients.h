@@ -1,26 +1,32 @@
 #pragma once
-// The formulas of random generation, as functions of the uniform values r (0 <= r < 1) drawn for
-// them, so that the screen alone decides the order of the draws. A coefficient is a signed
-// mantissa times a random power of ten, so that sizes spread over many orders of magnitude.
+// The arithmetic of random generation, kept apart from the drawing: every function takes the
+// uniform values (from 0 up to but not including 1) already drawn for it, so that the screen
+// alone decides in which order they are drawn. A coefficient is a signed mantissa times a random
+// power of ten, which spreads the sizes over many orders of magnitude instead of crowding them
+// near the largest.
 
 namespace kaldex {
 
-// A coefficient limit c written as m × 10^e: e = floor(ln c / ln 10), m = 10^(ln c / ln 10 - e).
+// The limit split as mantissa * 10^exponent: the exponent is the floor of the limit's decimal
+// logarithm, and the mantissa what is left (from 1 up to 10).
 struct CoefficientScale {
     double mantissa = 1.0;
     int exponent = 0;
 };
 CoefficientScale ScaleOfLimit(double limit);
 
-// floor(r × (highest + 1)): a degree from 0 to highest.
-int RandomDegree(double r, int highest);
-// The default ranges: (1 - 2 r1) × 10^floor(11 - 20 r2).
-double DefaultRandomCoefficient(double r1, double r2);
-// Integer coefficients up to the limit c: with b the largest whole number not above c,
-// floor(b - (2b + 1) r) + 1, each whole number from -b to b equally likely.
-double IntegerRandomCoefficient(double r, double limit);
-// Non-integer coefficients: (m - 2 m r1) × 10^floor((e + 1) - 2 |e| r2), so that their size
-// never exceeds 10 × c.
-double NonIntegerRandomCoefficient(double r1, double r2, const CoefficientScale& scale);
+// A degree from 0 to highest, each equally likely.
+int RandomDegree(double draw, int highest);
+// With no limit asked for: a mantissa above -1 and up to 1, times a power of ten from 10^-9 to
+// 10^10 (10^11 only for a power draw of exactly 0).
+double DefaultRandomCoefficient(double mantissaDraw, double powerDraw);
+// A whole number from minus to plus the largest whole number not above the limit, each equally
+// likely.
+double IntegerRandomCoefficient(double draw, double limit);
+// Below a limit that need not be whole: the limit's mantissa scaled into (-mantissa, mantissa],
+// times a power of ten that goes down from one above the limit's exponent over twice its size,
+// so that no coefficient exceeds ten times the limit.
+double NonIntegerRandomCoefficient(double mantissaDraw, double powerDraw,
+                                   const CoefficientScale& scale);
 
 }  // namespace kaldex

@@ -83,16 +83,16 @@ double DrawCoefficient(RandomSource& random, const Limits& limits, const Coeffic
         case CoefficientKind::Integer:
             return IntegerRandomCoefficient(random.Next(), limits.limit);
         case CoefficientKind::NonInteger: {
-            const double r1 = random.Next();
-            const double r2 = random.Next();
-            return NonIntegerRandomCoefficient(r1, r2, scale);
+            const double mantissaDraw = random.Next();
+            const double powerDraw = random.Next();
+            return NonIntegerRandomCoefficient(mantissaDraw, powerDraw, scale);
         }
         case CoefficientKind::Default:
             break;
     }
-    const double r1 = random.Next();
-    const double r2 = random.Next();
-    return DefaultRandomCoefficient(r1, r2);
+    const double mantissaDraw = random.Next();
+    const double powerDraw = random.Next();
+    return DefaultRandomCoefficient(mantissaDraw, powerDraw);
 }
 
 }  // namespace

@@ -25,9 +25,9 @@ struct RootPlan {
     int degree = 0;
 };
 
-// Joins rows with equal real and equal imaginary parts (exact comparison), adding their
-// multiplicities; rows of multiplicity 0 are dropped. Every row joined into an earlier one is
-// set to (0, 0, 0) in the rows given.
+// Rows that name the same root (real and imaginary parts compared exactly) become one row with
+// the multiplicities added up; rows of multiplicity 0 are left out. Every row joined into an
+// earlier one is set to (0, 0, 0) in the rows given.
 std::vector<RootEntry> MergeEqualRows(std::span<RootEntry> rows);
 
 // The three passes over the merged roots (which are consumed: partners found are emptied).

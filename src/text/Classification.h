@@ -1,5 +1,5 @@
 #pragma once
-// The name of a polynomial by its degree («2ND DEGREE EQUATION», "ZERO POLYNOMIAL").
+// The name of a polynomial by its degree ("2ND DEGREE EQUATION", "ZERO POLYNOMIAL").
 
 #include <string>
 

@@ -141,28 +141,28 @@ std::string NumberText(double value) {
         for (int i = from; i < to; ++i) put(d.digits[static_cast<std::size_t>(i)]);
     };
     put(std::signbit(value) ? '-' : ' ');
-    const int n = d.count;
-    const int before = d.exponent + 1;  // digits before the decimal point
-    const int e = before - n;           // value = D times ten to e
-    if (e >= -kSignificantDigits && before <= kSignificantDigits) {
-        if (e >= 0) {
-            putDigits(0, n);
-            for (int i = 0; i < e; ++i) put('0');
+    const int count = d.count;
+    const int before = d.exponent + 1;     // digits before the decimal point
+    const int lastPower = before - count;  // the power of ten of the last digit
+    if (lastPower >= -kSignificantDigits && before <= kSignificantDigits) {
+        if (lastPower >= 0) {
+            putDigits(0, count);
+            for (int i = 0; i < lastPower; ++i) put('0');
         } else if (before > 0) {
             putDigits(0, before);
             put('.');
-            putDigits(before, n);
+            putDigits(before, count);
         } else {
             put('.');
             for (int i = 0; i < -before; ++i) put('0');
-            putDigits(0, n);
+            putDigits(0, count);
         }
         return std::string(text, length);
     }
     put(d.digits[0]);
-    if (n > 1) {
+    if (count > 1) {
         put('.');
-        putDigits(1, n);
+        putDigits(1, count);
     }
     put('D');
     put(d.exponent < 0 ? '-' : '+');

@@ -1,6 +1,9 @@
 #pragma once
-// The one conversion of numbers to text and back: a sign position, at most 16 significant
-// digits, no zero before the point, exponent form with the letter D.
+// Numbers to text and text to numbers, each done in one place so that the screens, the save
+// file and the export always agree. A number's text starts with a place for its sign (a blank
+// unless it is negative), keeps at most 16 significant digits, has no zero before a decimal
+// point, and turns to an exponent with the letter D once its digits would reach more than 16
+// places to either side of the point.
 
 #include <cstdint>
 #include <string>
@@ -8,9 +11,10 @@
 
 namespace kaldex {
 
-// « 0», « .5», «-2.5», « 1.5D+20». A value that is not finite raises the overflow error.
+// For example " 0", " .5", "-2.5" and " 1.5D+20". A value that is not finite raises the
+// overflow error.
 std::string NumberText(double value);
-// « 5», «-12», « 0».
+// For example " 5", "-12" and " 0".
 std::string IntegerText(std::int64_t value);
 
 // The text without the blank that number and integer text put where a minus sign would stand.

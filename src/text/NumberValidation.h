@@ -1,6 +1,6 @@
 #pragma once
-// Whether a typed text is a whole number within bounds: every location, degree, multiplicity and
-// file-number question repeats while this says no.
+// Checks an answer that must be a whole number in a range. The questions for a location, a
+// degree, a multiplicity or a file number loop on it and ask again until it passes.
 
 #include <cstdint>
 #include <string_view>

@@ -17,7 +17,7 @@ std::string PolynomialText(const PolynomialStore& store, int location);
 // followed by the text form, fitted from the column where the prefix ends so that no term is
 // split across screen lines. Only the prefix for an empty location.
 std::string PolynomialLine(std::string_view prefix, const PolynomialStore& store, int location);
-// «a(3)x^3 + a(2)x^2 + a(1)x + a(0)».
+// For degree 3: "a(3)x^3 + a(2)x^2 + a(1)x + a(0)".
 std::string GeneralFormText(int degree);
 // The prefix and the general form, fitted as PolynomialLine fits the text form.
 std::string GeneralFormLine(std::string_view prefix, int degree);

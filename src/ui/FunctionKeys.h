@@ -1,6 +1,8 @@
 #pragma once
-// The global keys F1 to F10, served at menus and at every pause: help and placeholder messages,
-// the shell-out, the explanation, the 25/50-row switch, the location dump and the memory report.
+// What F1 to F10 do. The menus and every pause hand the key they read to HandleFunctionKey, and
+// nothing else does, so typing into a question or an editor never sets one off. Besides a help
+// line and the messages of the keys that do nothing, the keys open a shell, show the explanation,
+// switch between 25 and 50 rows, dump a location's raw contents and report free memory.
 
 #include "console/KeyCode.h"
 

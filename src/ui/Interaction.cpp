@@ -22,7 +22,7 @@ void ShowTitle(Console& console, std::string_view title, std::string_view subtit
     screen.SetTextWindow(1, screen.Rows() - 1);
     screen.ClearTextWindow();
     const int length = static_cast<int>(title.size() + subtitle.size());
-    // (80 - L) / 2 to the nearest integer, a half going to the even neighbour.
+    // (80 - length) / 2 to the nearest integer, a half going to the even neighbour.
     const int column = static_cast<int>(std::nearbyint((80 - length) / 2.0));
     screen.TabTo(column);
     std::string line(title);

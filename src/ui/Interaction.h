@@ -37,9 +37,8 @@ KeyCode WaitKey(Console& console);
 // and the prompt again.
 std::string PromptedInput(Console& console, std::string_view prompt);
 
-// PromptedInput for a number: an answer that is not a number in the system's number syntax, or
-// one beyond the range of a double, gives "Redo from start" and the prompt again. An empty
-// answer is 0.
+// PromptedInput for a number: an answer that ParseNumber cannot take whole, or one beyond the
+// range of a double, gives "Redo from start" and the prompt again. An empty answer is 0.
 double PromptedNumber(Console& console, std::string_view prompt);
 
 // The answer part of a typed line, or nothing when the line must be typed again.

@@ -55,7 +55,8 @@ TEST(ClassifyPolynomial, Table) {
         store.CoefficientTable[7][0] = c.c0;
         std::string classification = "before";
         ClassifyPolynomial(store, 7, classification);
-        EXPECT_EQ(classification, c.classification) << "tag «" << c.tag << "» degree " << c.degree;
+        EXPECT_EQ(classification, c.classification)
+            << "tag \"" << c.tag << "\" degree " << c.degree;
     }
 }
 

@@ -161,8 +161,8 @@ TEST(ParseNumber, Table) {
     };
     for (const Case& c : cases) {
         const ParsedNumber parsed = ParseNumber(c.text);
-        EXPECT_EQ(parsed.value, c.value) << "text «" << c.text << "»";
-        EXPECT_EQ(parsed.overflow, c.overflow) << "text «" << c.text << "»";
+        EXPECT_EQ(parsed.value, c.value) << "text \"" << c.text << '"';
+        EXPECT_EQ(parsed.overflow, c.overflow) << "text \"" << c.text << '"';
     }
 }
 
@@ -185,9 +185,9 @@ TEST(ParseNumber, ReadsNumberTextBackAsTheValueTo16Digits) {
         const ParsedNumber parsed = ParseNumber(text);
         ASSERT_FALSE(parsed.overflow) << text;
         if (v == 0.0) continue;
-        ASSERT_EQ(parsed.value, RoundedTo16Digits(v)) << "value " << v << " text «" << text << "»";
-        // A 16-digit text need not survive the trip through a double (the text « 1D+23» reads
-        // as the double nearest 1E23, whose own text is « 9.999999999999999D+22»), but the text
+        ASSERT_EQ(parsed.value, RoundedTo16Digits(v)) << "value " << v << " text \"" << text << '"';
+        // A 16-digit text need not survive the trip through a double (the text " 1D+23" reads
+        // as the double nearest 1E23, whose own text is " 9.999999999999999D+22"), but the text
         // of a value read back is stable.
         const std::string again = NumberText(parsed.value);
         ASSERT_EQ(NumberText(ParseNumber(again).value), again) << "value " << v;

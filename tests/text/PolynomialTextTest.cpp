@@ -55,7 +55,7 @@ TEST(PolynomialText, Degree20FitsTermsInto80ColumnLines) {
 TEST(PolynomialText, Degree100IsWholeTermsOnPaddedLines) {
     const std::string actual =
         PolynomialText(StoreWith(100, std::vector<double>(101, 1.0)), kLocation);
-    // «x^100» and ten terms « + x^99» to « + x^90» fill 75 columns; « + x^89» does not fit.
+    // "x^100" and ten terms " + x^99" to " + x^90" fill 75 columns; " + x^89" does not fit.
     std::string first = "x^100";
     for (int k = 99; k >= 90; --k) first += " + x^" + std::to_string(k);
     first += std::string(5, ' ');
@@ -64,7 +64,7 @@ TEST(PolynomialText, Degree100IsWholeTermsOnPaddedLines) {
     const std::regex wholeTerms(R"(^(x\^100)?( \+ x(\^[0-9]+)?| \+ 1)* *$)");
     for (std::size_t start = 0; start < actual.size(); start += 80) {
         const std::string line = actual.substr(start, 80);
-        EXPECT_TRUE(std::regex_match(line, wholeTerms)) << "line «" << line << "»";
+        EXPECT_TRUE(std::regex_match(line, wholeTerms)) << "line \"" << line << '"';
     }
     EXPECT_EQ(actual.substr(actual.size() - 14), " + x^2 + x + 1");
 }
