@@ -8,7 +8,7 @@ RELEASE := build/release
 # What make install put in place, kept under a name that cpack's own install does not overwrite.
 INSTALL_RECORD := $(RELEASE)/installed-files.txt
 
-.PHONY: run test test-release bench build program deps fuzz install uninstall package pictures format clean
+.PHONY: run test test-release bench build program deps fuzz install uninstall package pictures format format-check clean
 
 deps:
 	@scripts/ensure-deps.sh
@@ -58,8 +58,14 @@ install: program
 uninstall:
 	@DESTDIR="$(DESTDIR)" scripts/uninstall.sh $(INSTALL_RECORD)
 
+# One formatter for every machine: Debian's clang-format 14, which the dependency script installs.
 format:
-	@clang-format -i $$(git ls-files '*.cpp' '*.h')
+	@scripts/ensure-deps.sh --formatting
+	@git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 -i
+
+format-check:
+	@scripts/ensure-deps.sh --formatting
+	@git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run -Werror
 
 clean:
 	@rm -rf build

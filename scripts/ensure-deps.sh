@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks for the Debian packages the build needs and installs the missing ones when it can
 # (as root, or through sudo); otherwise prints the exact command to run.
-# Usage: ensure-deps.sh [--packaging]
+# Usage: ensure-deps.sh [--packaging | --formatting]
 set -euo pipefail
 
 # What building the program, its tests and its benchmarks needs.
@@ -11,6 +11,11 @@ packages=(cmake make g++ pkg-config libncurses-dev libgtest-dev libvterm-dev lib
 # does without them.
 if [ "${1:-}" = "--packaging" ]; then
     packages+=(dpkg-dev file lintian)
+fi
+# With --formatting (make format, make format-check), the one formatter every machine uses:
+# Debian's clang-format 14, so that all of them format alike.
+if [ "${1:-}" = "--formatting" ]; then
+    packages+=(clang-format-14)
 fi
 # libFuzzer targets are built only where clang is present; they are not required.
 
