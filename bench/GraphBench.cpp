@@ -21,6 +21,7 @@ class NoTerminal : public Terminal {
     KeyCode ReadKey(const Screen&) override { return keys::kEsc; }
     void ShellOut(const Screen&, std::string_view) override {}
     void End(const Screen&, std::string_view) override {}
+    int WindowRows() const override { return 50; }
 };
 
 // An xterm of 16 colours, as far as the painter needs to know it.

@@ -201,7 +201,8 @@ struct CursesTerminal::Session {
     ~Session();
 
     void Draw(const Screen& screen);
-    void ShowNarrowNotice(int columns);
+    // Shows a notice in place of the screen, once, until the window's size changes.
+    void ShowNotice(const std::string& text);
     // Appends what hides the cursor or shows it in its shape; nothing when it is so already.
     void SetCursor(int wanted, std::string& out);
     void CheckSignals();
@@ -232,7 +233,7 @@ struct CursesTerminal::Session {
     std::string update;  // the bytes of one update, kept to spare an allocation per key
 
     bool outputBlocked = false;  // output was dropped because an end signal came meanwhile
-    bool narrow = false;         // the notice asking for a wider window is shown
+    bool noticeShown = false;    // a notice asking for a larger window stands for the screen
     int viewTop = 0;             // first screen row (from 0) shown on the terminal's first line
     int cursorState = -1;        // 0 hidden, 1 normal, 2 insert; -1 unknown
 };
@@ -352,14 +353,12 @@ void CursesTerminal::Session::SetCursor(int wanted, std::string& out) {
     cursorState = wanted;
 }
 
-void CursesTerminal::Session::ShowNarrowNotice(int columns) {
-    if (narrow) return;
-    narrow = true;
+void CursesTerminal::Session::ShowNotice(const std::string& text) {
+    if (noticeShown) return;
+    noticeShown = true;
     update.clear();
     SetCursor(0, update);
-    painter->ShowText("KALDEX needs a window 80 columns wide.\nThis one has " +
-                          std::to_string(columns) + ": please make it wider.",
-                      update);
+    painter->ShowText(text, update);
     if (!WriteAll(update)) outputBlocked = true;
 }
 
@@ -370,16 +369,24 @@ void CursesTerminal::Session::Draw(const Screen& screen) {
         doupdate();
         inCurses = true;
         painter->Forget();
-        narrow = false;
+        noticeShown = false;
     }
     const int lines = LINES;
     const int columns = COLS;
     if (lines != painter->Lines() || columns != painter->Columns()) {
         painter->Resize(lines, columns);
-        narrow = false;
+        noticeShown = false;
     }
     if (columns < Screen::kColumns) {
-        ShowNarrowNotice(columns);
+        ShowNotice("KALDEX needs a window 80 columns wide.\nThis one has " +
+                   std::to_string(columns) + ": please make it wider.");
+        return;
+    }
+    // 50 rows cannot follow the cursor as 25 rows do on a window of 24: a menu, a result and its
+    // pause stand too far apart for one view.
+    if (screen.Rows() == Screen::kMaxRows && lines < Screen::kMaxRows) {
+        ShowNotice("KALDEX in 50-row mode needs a window 50 rows high.\nThis one has " +
+                   std::to_string(lines) + ": please make it taller.");
         return;
     }
 
@@ -520,9 +527,9 @@ KeyCode CursesTerminal::ReadKey(const Screen& screen) {
             session.Draw(screen);
             continue;
         }
-        // While the notice asks for a wider window the screen cannot be seen: keys typed blind
+        // While a notice asks for a larger window the screen cannot be seen: keys typed blind
         // are dropped rather than acted on.
-        if (session.narrow) continue;
+        if (session.noticeShown) continue;
         KeyCode key;
         if (result == KEY_CODE_YES) {
             key = TranslateTerminalKey(TerminalKeyOf(typed));
@@ -548,6 +555,10 @@ void CursesTerminal::ShellOut(const Screen& screen, std::string_view announcemen
     const std::int16_t failure = RunUserShell();
     session.Draw(screen);
     if (failure != 0) throw RunTimeError(failure);
+}
+
+int CursesTerminal::WindowRows() const {
+    return LINES;
 }
 
 void CursesTerminal::End(const Screen& screen, std::string_view text) {

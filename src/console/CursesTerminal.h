@@ -1,8 +1,10 @@
 #pragma once
 // The real terminal: the program's one curses session, and the one file that knows curses. It
 // sets the terminal's modes, reads the keys (curses decodes their sequences), learns the
-// terminal's strings and sends the screen through a painter, with the cursor in its two shapes
-// and a view that follows the cursor on a terminal of fewer rows. It carries out suspend and
+// terminal's strings and sends the screen through a painter, with the cursor in its two shapes,
+// a view that follows the cursor on a terminal of fewer rows than 25, and a notice instead of
+// the screen while the window is narrower than 80 columns or, in 50-row mode, shorter than 50
+// rows. It carries out suspend and
 // resume and the shell-out, and gives the terminal back in its usual state on every way out
 // (normal end, exception, termination and crash signals). What needs no curses lives beside it:
 // CodePage437 (the cells' characters), ColourMap (their colours), KeyTranslation (what each key
@@ -29,6 +31,7 @@ class CursesTerminal : public Terminal {
     KeyCode ReadKey(const Screen& screen) override;
     void ShellOut(const Screen& screen, std::string_view announcement) override;
     void End(const Screen& screen, std::string_view text) override;
+    int WindowRows() const override;
 
   private:
     struct Session;

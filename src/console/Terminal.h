@@ -39,6 +39,10 @@ class Terminal {
     // Shows the final screen, leaves the full-screen mode for good and writes `text` (complete
     // lines) on the terminal's normal screen, so that the last words stay readable.
     virtual void End(const Screen& screen, std::string_view text) = 0;
+
+    // The rows of the terminal's window as last seen, so that a screen mode it cannot show is
+    // not chosen.
+    virtual int WindowRows() const = 0;
 };
 
 }  // namespace kaldex

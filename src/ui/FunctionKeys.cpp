@@ -125,10 +125,19 @@ void Serve(Kaldex& kaldex, int n, KeyCode& key) {
             kaldex.flags[kTitleRedrawFlag] = 1;
             key = PressAnyKey(kaldex);
             break;
-        case 4:
+        case 4: {
+            // 50 rows on a window that cannot show them would leave the user looking at a part
+            // of the screen: the switch is refused where F1's line would stand, saying why.
+            const int windowRows = kaldex.console.terminal.WindowRows();
+            if (screen.Rows() < Screen::kMaxRows && windowRows < Screen::kMaxRows) {
+                WriteMessage(screen, "50-row mode needs a window 50 rows high; this one has " +
+                                         std::to_string(windowRows) + ".");
+                break;
+            }
             ToggleScreenRows(kaldex);
             if (atPause) key = PressAnyKey(kaldex);
             break;
+        }
         case 5:
             ShowLocationDump(kaldex);
             key = PressAnyKey(kaldex);

@@ -1,6 +1,6 @@
 // How the real terminal shows the program: the colour map on terminals of 256, 8 and no colours,
-// a terminal that cannot show a full screen, the two cursor shapes, the view of 50 rows on a
-// shorter terminal, and suspending with Ctrl-Z.
+// a terminal that cannot show a full screen, keys whatever the terminal's description knows, the
+// two cursor shapes, 50 rows only on a window of 50, and suspending with Ctrl-Z.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -107,7 +107,10 @@ TEST(TerminalE2E, KeysArriveWholeWhateverTheTerminalDescriptionKnows) {
     EXPECT_TRUE(pty.WaitForTextAnywhere("Sorry, help not available on that subject."));
 }
 
-TEST(TerminalE2E, FiftyRowsOnAShorterTerminalShowTheMenuAfterAPause) {
+// 50 rows on a window of fewer: F4 keeps 25 rows and says why; a window that shrinks below 50
+// rows in 50-row mode gets a notice, as a narrow one does, until it is tall enough again, and
+// keys typed blind meanwhile are dropped.
+TEST(TerminalE2E, FiftyRowsOnlyOnAWindowOfFiftyRows) {
     for (int lines : {25, 24}) {
         SCOPED_TRACE(lines);
         PtyOptions options;
@@ -115,16 +118,30 @@ TEST(TerminalE2E, FiftyRowsOnAShorterTerminalShowTheMenuAfterAPause) {
         PtyHarness pty(options);
         ASSERT_TRUE(ReachMainMenu(pty));
         pty.SendKey(Key::F4);
-        ASSERT_TRUE(pty.WaitForQuiet());
-        ASSERT_TRUE(pty.WaitForTextAt(1, 24, kMainTitle));
-        pty.SendKey(Key::Enter);
-        ASSERT_TRUE(pty.WaitForTextAt(1, 27, "Polynomial Arithmetic Menu"));
-        ChooseItem(pty, '1');
-        ASSERT_TRUE(pty.WaitForTextAt(lines, 28, kPause));
-        pty.SendText(" ");
-        ASSERT_TRUE(pty.WaitForTextAt(1, 27, "Polynomial Arithmetic Menu"));
-        EXPECT_TRUE(pty.WaitForTextAt(3, 1, "> 1. Add two polynomials"));
+        EXPECT_TRUE(pty.WaitForTextAt(9, 1,
+                                      "50-row mode needs a window 50 rows high; this one has " +
+                                          std::to_string(lines) + "."));
+        if (lines == 25) {
+            EXPECT_TRUE(pty.WaitForTextAt(25, 1, kLegend));
+        }
     }
+
+    PtyOptions options;
+    options.rows = 50;
+    PtyHarness pty(options);
+    ASSERT_TRUE(ReachMainMenu(pty));
+    pty.SendKey(Key::F4);
+    ASSERT_TRUE(pty.WaitForTextAt(50, 1, kLegend));
+    pty.Resize(30, 80);
+    ASSERT_TRUE(pty.WaitForTextAnywhere("KALDEX in 50-row mode needs a window 50 rows high."));
+    EXPECT_TRUE(pty.WaitForTextAnywhere("This one has 30: please make it taller."));
+    pty.SendText("3");
+    pty.SendKey(Key::Enter);
+    ASSERT_TRUE(pty.WaitForQuiet());
+    pty.Resize(50, 80);
+    ASSERT_TRUE(pty.WaitForTextAt(50, 1, kLegend));
+    EXPECT_TRUE(pty.WaitForTextAt(1, 24, kMainTitle));
+    EXPECT_TRUE(pty.WaitForTextAt(3, 1, "> 1. Polynomial arithmetic"));
 }
 
 // The field editor shows a blinking underline while overwriting and a blinking block while

@@ -36,7 +36,10 @@ class ScriptedTerminal : public Terminal {
     KeyCode ReadKey(const Screen& screen) override;
     void ShellOut(const Screen& screen, std::string_view announcement) override;
     void End(const Screen& screen, std::string_view text) override;
+    int WindowRows() const override { return windowRows; }
 
+    // The window's rows that the program is told.
+    int windowRows = 50;
     // What the terminal saw.
     int shellOuts = 0;
     std::string lastAnnouncement;

@@ -232,6 +232,40 @@ TEST(FunctionKeys, ServesEachKeyWhereItWasPressed) {
     }
 }
 
+// On a window of fewer than 50 rows, F4 keeps 25 rows and says why in one line where F1's line
+// would stand, without a pause of its own; from 50 rows it goes back to 25 on any window.
+TEST(FunctionKeys, FiftyRowsAreRefusedOnAShorterWindow) {
+    const std::string refusal = "50-row mode needs a window 50 rows high; this one has 24.";
+    const struct {
+        const char* what;
+        Place place;
+        int row;  // of the refusal
+        int keysRead;
+    } cases[] = {
+        {"at a menu", Place::Menu, 9, 0},
+        {"at a pause", Place::Pause, 14, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestKaldex t;
+        t.terminal.windowRows = 24;
+        SetUpScreen(t, c.place);
+        ASSERT_TRUE(Serve(t, c.place, {F(4)}));
+        EXPECT_EQ(t.terminal.KeysRead(), c.keysRead);
+        EXPECT_EQ(t.screen().Rows(), 25);
+        EXPECT_TRUE(RowsAre(t.screen(), c.row - 1, {kDots, OverDots(refusal), kDots}))
+            << Dump(t.screen());
+        EXPECT_TRUE(RowsAre(t.screen(), 25, {kLegend}));
+    }
+    TestKaldex back;
+    back.terminal.windowRows = 30;
+    back.screen().SetRows(50);
+    SetUpScreen(back, Place::Menu);
+    ASSERT_TRUE(Serve(back, Place::Menu, {F(4)}));
+    EXPECT_EQ(back.screen().Rows(), 25);
+    EXPECT_TRUE(RowsAre(back.screen(), 25, {kLegend}));
+}
+
 TEST(FunctionKeys, OtherKeysLeaveTheScreenAsItWas) {
     const std::vector<KeyCode> others = {
         "a",         "0",         keys::kEnter, keys::kEsc, keys::kUp, keys::kShiftTab,
