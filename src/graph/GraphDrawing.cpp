@@ -29,6 +29,10 @@ class Canvas {
     void Write(int row, int column, std::string_view text) {
         for (char c : text) Put(row, column++, static_cast<unsigned char>(c), kGraphColour);
     }
+    bool IsCurve(int row, int column) const {
+        return cells_[static_cast<std::size_t>(row * kGraphColumns + column)].colour ==
+               kCurveColour;
+    }
     std::vector<Cell> Take() { return std::move(cells_); }
 
   private:
@@ -126,17 +130,21 @@ GraphCells DrawGraph(std::span<const double> coefficients, const GraphRange& x, 
         for (int row = 0; row < rows; ++row)
             canvas.Put(row, axisColumn, row == axisRow ? kCross : kVerticalLine, kGraphColour);
     }
-    // The marks stand in the row under the axis, pointing at it: on the axis row itself the
-    // curve, which crosses there, would always hide them.
-    if (xAxisShown && rows > 1) {
-        const bool below = axisRow + 1 < rows;
+    DrawCurve(canvas, SampleColumns(coefficients, x), y);
+    // A mark stands beside the axis, pointing at it: under it, or above it where the curve
+    // takes the cell under it. On the axis row itself the curve, which crosses there, would
+    // always hide it; where the curve takes both cells beside it, the curve is drawn.
+    if (xAxisShown) {
         for (double root : realRoots) {
             if (!InRange(x, root)) continue;
-            canvas.Put(below ? axisRow + 1 : axisRow - 1, ColumnOf(x, root),
-                       below ? kRootMarkBelow : kRootMarkAbove, kGraphColour);
+            const int column = ColumnOf(x, root);
+            if (axisRow + 1 < rows && !canvas.IsCurve(axisRow + 1, column)) {
+                canvas.Put(axisRow + 1, column, kRootMarkBelow, kGraphColour);
+            } else if (axisRow > 0 && !canvas.IsCurve(axisRow - 1, column)) {
+                canvas.Put(axisRow - 1, column, kRootMarkAbove, kGraphColour);
+            }
         }
     }
-    DrawCurve(canvas, SampleColumns(coefficients, x), y);
 
     // The x range along the x axis, or along the edge nearer to where it would be.
     const int xLabelRow = xAxisShown ? axisRow : y.low > 0.0 ? rows - 1 : 0;

@@ -24,8 +24,8 @@ inline constexpr unsigned char kFullBlock = 219;
 inline constexpr unsigned char kHorizontalLine = 196;
 inline constexpr unsigned char kVerticalLine = 179;
 inline constexpr unsigned char kCross = 197;
-inline constexpr unsigned char kRootMarkBelow = 30;  // a triangle pointing up at the axis
-inline constexpr unsigned char kRootMarkAbove = 31;  // pointing down, when the axis is the last row
+inline constexpr unsigned char kRootMarkBelow = 30;  // a triangle under the axis, pointing up
+inline constexpr unsigned char kRootMarkAbove = 31;  // above it, pointing down
 
 // Colour bytes: the curve yellow on blue, everything else in the normal colours.
 inline constexpr std::uint8_t kCurveColour = ColourByte(kCurveColours);
