@@ -31,6 +31,30 @@ const std::string kClosing =
     return pty.WaitForTextAt(1, 27, "Polynomial Arithmetic Menu");
 }
 
+// From a start to the arithmetic menu.
+::testing::AssertionResult ReachArithmeticMenu(PtyHarness& pty) {
+    if (auto main = ReachMainMenu(pty); !main) return main;
+    pty.SendKey(Key::Enter);
+    return pty.WaitForTextAt(1, 27, "Polynomial Arithmetic Menu");
+}
+
+// From the main menu: loads the save file of that number (seen in the listing first) through the
+// utilities menu and comes back to that menu.
+::testing::AssertionResult LoadThroughUtilities(PtyHarness& pty, int number) {
+    const std::string name = "SAVE000" + std::to_string(number) + ".KLD";
+    ChooseItem(pty, '5');
+    if (auto menu = pty.WaitForTextAt(1, 28, "Polynomial Utilities Menu"); !menu) return menu;
+    ChooseItem(pty, '5');
+    if (auto asked = pty.WaitForTextAnywhere("(0000-9999)-->?"); !asked) return asked;
+    if (auto listed = pty.WaitForTextAnywhere(name); !listed) return listed;
+    pty.SendText(std::to_string(number) + "\r");
+    if (auto loaded = pty.WaitForTextAnywhere("File " + name + " successfully loaded."); !loaded) {
+        return loaded;
+    }
+    pty.SendText(" ");
+    return pty.WaitForTextAt(1, 28, "Polynomial Utilities Menu");
+}
+
 std::vector<std::string> SaveFiles(const std::filesystem::path& directory) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(directory)) {
@@ -68,9 +92,7 @@ class SpareDirectory {
 TEST(FilesE2E, TerminationSignalRescuesUnsavedPolynomials) {
     PtyHarness pty;
     pty.WriteFile("SAVE0000.KLD", "someone else's file");
-    ASSERT_TRUE(ReachMainMenu(pty));
-    pty.SendKey(Key::Enter);
-    ASSERT_TRUE(pty.WaitForTextAt(1, 27, "Polynomial Arithmetic Menu"));
+    ASSERT_TRUE(ReachArithmeticMenu(pty));
     ASSERT_TRUE(EnterIntoArithmeticMenu(pty, '1', {"1", "0", "1"}));  // x^2 + 1
     pty.Signal(SIGTERM);
     ASSERT_TRUE(pty.WaitForExit());
@@ -87,14 +109,7 @@ TEST(FilesE2E, TerminationSignalRescuesUnsavedPolynomials) {
     PtyHarness next;
     next.WriteFile("SAVE0001.KLD", rescued);
     ASSERT_TRUE(ReachMainMenu(next));
-    ChooseItem(next, '5');
-    ASSERT_TRUE(next.WaitForTextAt(1, 28, "Polynomial Utilities Menu"));
-    ChooseItem(next, '5');
-    ASSERT_TRUE(next.WaitForTextAnywhere("(0000-9999)-->?"));
-    EXPECT_TRUE(next.WaitForTextAnywhere("SAVE0001.KLD"));
-    next.SendText("1\r");
-    ASSERT_TRUE(next.WaitForTextAnywhere("File SAVE0001.KLD successfully loaded."));
-    next.SendText(" ");
+    ASSERT_TRUE(LoadThroughUtilities(next, 1));
     ChooseItem(next, '3');
     ASSERT_TRUE(next.WaitForTextAnywhere("Display the Location from"));
     next.SendText("1\r1\r");
@@ -103,9 +118,7 @@ TEST(FilesE2E, TerminationSignalRescuesUnsavedPolynomials) {
 
 TEST(FilesE2E, FatalOverflowRescuesUnsavedPolynomials) {
     PtyHarness pty;
-    ASSERT_TRUE(ReachMainMenu(pty));
-    pty.SendKey(Key::Enter);
-    ASSERT_TRUE(pty.WaitForTextAt(1, 27, "Polynomial Arithmetic Menu"));
+    ASSERT_TRUE(ReachArithmeticMenu(pty));
     ASSERT_TRUE(EnterIntoArithmeticMenu(pty, '1', {"1D300"}));
     ASSERT_TRUE(EnterIntoArithmeticMenu(pty, '2', {"1D300"}));
     ChooseItem(pty, '3');  // the product overflows
@@ -148,9 +161,7 @@ TEST(FilesE2E, RescueFindsAPlaceWhenTheDirectoryCannotBeWritten) {
         PtyOptions options;
         options.environment = {{"HOME", c.home.string()}, {"TMPDIR", c.temporary.string()}};
         PtyHarness pty(options);
-        ASSERT_TRUE(ReachMainMenu(pty));
-        pty.SendKey(Key::Enter);
-        ASSERT_TRUE(pty.WaitForTextAt(1, 27, "Polynomial Arithmetic Menu"));
+        ASSERT_TRUE(ReachArithmeticMenu(pty));
         ASSERT_TRUE(EnterIntoArithmeticMenu(pty, '1', {"2", "-3"}));  // -3x + 2
         std::filesystem::remove_all(pty.Directory());
         pty.Signal(SIGTERM);
@@ -175,9 +186,7 @@ TEST(FilesE2E, RescueFindsAPlaceWhenTheDirectoryCannotBeWritten) {
 TEST(FilesE2E, AnEntryUnderWayIsRescued) {
     {
         PtyHarness pty;
-        ASSERT_TRUE(ReachMainMenu(pty));
-        pty.SendKey(Key::Enter);
-        ASSERT_TRUE(pty.WaitForTextAt(1, 27, "Polynomial Arithmetic Menu"));
+        ASSERT_TRUE(ReachArithmeticMenu(pty));
         ChooseItem(pty, '7');
         ASSERT_TRUE(pty.WaitForTextAnywhere("Input the Location"));
         pty.SendText("2\r2\r");
@@ -192,13 +201,7 @@ TEST(FilesE2E, AnEntryUnderWayIsRescued) {
         PtyHarness pty;
         pty.WriteFile("SAVE0000.KLD", "1\r\n4\r\n1\r\n1\r\n2\r\n" + kClosing);
         ASSERT_TRUE(ReachMainMenu(pty));
-        ChooseItem(pty, '5');
-        ASSERT_TRUE(pty.WaitForTextAt(1, 28, "Polynomial Utilities Menu"));
-        ChooseItem(pty, '5');  // load 2x + 1 into location 4: nothing changed since
-        ASSERT_TRUE(pty.WaitForTextAnywhere("(0000-9999)-->?"));
-        pty.SendText("0\r");
-        ASSERT_TRUE(pty.WaitForTextAnywhere("successfully loaded."));
-        pty.SendText(" ");
+        ASSERT_TRUE(LoadThroughUtilities(pty, 0));  // 2x + 1 in location 4: nothing changed
         ChooseItem(pty, '1');
         ASSERT_TRUE(pty.WaitForTextAnywhere("3. Generate a random polynomial"));
         ChooseItem(pty, '3');
