@@ -61,14 +61,6 @@ long long CpuNanoseconds(pid_t pid) {
     return (user + system) * (1000000000LL / sysconf(_SC_CLK_TCK));
 }
 
-// The scheduling state letter of the process ('S' while it sleeps, 'R' while it runs).
-char ProcessState(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    const std::size_t close = text.rfind(')');
-    return close == std::string::npos || close + 2 >= text.size() ? '?' : text[close + 2];
-}
-
 // Terminal output made readable: escape as \e, other control characters as ^X.
 std::string Visible(std::string_view bytes) {
     std::string text;
@@ -122,10 +114,10 @@ void WaitUntilSettled(PtyHarness& pty, const std::function<bool()>& done, const 
     for (;;) {
         pty.Pump(std::chrono::milliseconds(1));
         if (done()) {
-            const char state = ProcessState(pty.Pid());
+            const bool asleep = pty.AsleepWaitingForKey();
             const std::size_t before = pty.Output().size();
             pty.Pump();
-            if (state == 'S' && pty.Output().size() == before && done()) return;
+            if (asleep && pty.Output().size() == before && done()) return;
         }
         if (!pty.Running()) throw std::runtime_error(what + ": the program ended");
         if (Clock::now() >= deadline) {

@@ -38,7 +38,7 @@ TEST(FunctionKeysE2E, ShellOutAtAPauseRestoresTheScreenAndThePause) {
         "the screen of before, the pause included"));
     EXPECT_EQ(pty.ColoursAt(2, 3), explanationColours);
     EXPECT_EQ(pty.ColoursAt(1, 34), explanationColours);
-    ASSERT_TRUE(pty.WaitForQuiet());
+    ASSERT_TRUE(pty.WaitForSettled());
     EXPECT_TRUE(pty.Cursor().visible);
     EXPECT_TRUE(pty.Running());
 

@@ -58,7 +58,7 @@ TEST(GraphE2E, AParabolaDrawnZoomedAndLeft) {
         ASSERT_TRUE(pty.WaitForTextAnywhere("Input the smallest x"));
         pty.SendText("-3\r3\r");
         ASSERT_TRUE(pty.WaitForTextAt(25, 1, kGraphLegend));
-        ASSERT_TRUE(pty.WaitForQuiet());
+        ASSERT_TRUE(pty.WaitForSettled());
         EXPECT_EQ(pty.TrimmedRow(1),
                   "                  Graphing a Polynomial Menu: f(x) = x^2 - 4");
 

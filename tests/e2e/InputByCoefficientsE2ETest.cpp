@@ -34,7 +34,7 @@ TEST(InputByCoefficientsE2E, EnterAQuadraticFromTheRootFinderMenu) {
     pty.SendText("3\r");
     ASSERT_TRUE(pty.WaitForTextAt(9, 1, "a(1)     0"));
     EXPECT_TRUE(pty.WaitForTextAt(8, 34, "3"));
-    ASSERT_TRUE(pty.WaitForQuiet());
+    ASSERT_TRUE(pty.WaitForSettled());
     const CursorState overwrite = pty.Cursor();
     EXPECT_TRUE(overwrite.visible);
     EXPECT_EQ(overwrite.row, 9);

@@ -30,7 +30,7 @@ inline ::testing::AssertionResult ReachMainMenu(PtyHarness& pty) {
     if (pty.Rows() >= 25) {
         if (auto legend = pty.WaitForTextAt(25, 1, kLegend); !legend) return legend;
     }
-    return pty.WaitForQuiet();
+    return pty.WaitForSettled();
 }
 
 // Chooses an item of the menu on the screen by its digit and Enter.

@@ -5,7 +5,9 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 #include <vterm.h>
 
@@ -85,7 +87,7 @@ std::ostream& operator<<(std::ostream& out, const Colours& colours) {
 
 // libvterm's view of the program's output, and the cursor properties it reports.
 struct PtyHarness::Terminal {
-    Terminal(int rows, int columns, int* master) : master(master) {
+    Terminal(int rows, int columns, int* master, PtyHarness* owner) : master(master), owner(owner) {
         vt = vterm_new(rows, columns);
         vterm_set_utf8(vt, 1);
         screen = vterm_obtain_screen(vt);
@@ -121,6 +123,7 @@ struct PtyHarness::Terminal {
     static void OnOutput(const char* bytes, size_t length, void* user) {
         auto* self = static_cast<Terminal*>(user);
         if (*self->master < 0) return;
+        self->owner->NoteSent(std::string_view(bytes, length));
         while (length > 0) {
             const ssize_t written = write(*self->master, bytes, length);
             if (written <= 0) return;
@@ -141,6 +144,7 @@ struct PtyHarness::Terminal {
     VTermScreenCallbacks callbacks{};
     CursorState cursor;
     int* master;
+    PtyHarness* owner;
 };
 
 PtyHarness::PtyHarness(PtyOptions options)
@@ -148,7 +152,7 @@ PtyHarness::PtyHarness(PtyOptions options)
       directory_(MakeDirectory()),
       rows_(options_.rows),
       columns_(options_.columns) {
-    terminal_ = std::make_unique<Terminal>(rows_, columns_, &master_);
+    terminal_ = std::make_unique<Terminal>(rows_, columns_, &master_, this);
     for (const KeySource& source : kKeySources) {
         keyBytes_[source.key] = source.capability != nullptr
                                     ? TerminfoString(options_.term, source.capability)
@@ -270,6 +274,7 @@ void PtyHarness::SendText(std::string_view text) {
 void PtyHarness::SendBytes(std::string_view bytes) {
     if (bytes.empty())
         throw std::runtime_error("no bytes for this key under TERM=" + options_.term);
+    NoteSent(bytes);
     while (!bytes.empty()) {
         const ssize_t written = write(master_, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
@@ -356,15 +361,90 @@ void PtyHarness::Pump(std::chrono::milliseconds wait) {
         what.str(), timeout);
 }
 
-::testing::AssertionResult PtyHarness::WaitForQuiet(std::chrono::milliseconds quiet,
-                                                    std::chrono::milliseconds timeout) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < deadline) {
-        const std::size_t before = output_.size();
-        Pump(quiet);
-        if (output_.size() == before) return ::testing::AssertionSuccess();
+void PtyHarness::NoteSent(std::string_view bytes) {
+    struct termios modes {};
+    const bool known = master_ >= 0 && tcgetattr(master_, &modes) == 0;
+    const auto special = [&](char c, int index) {
+        return modes.c_cc[index] != _POSIX_VDISABLE && static_cast<cc_t>(c) == modes.c_cc[index];
+    };
+    std::size_t count = 0;
+    for (const char c : bytes) {
+        if (known && (modes.c_lflag & ISIG) != 0 &&
+            (special(c, VINTR) || special(c, VQUIT) || special(c, VSUSP))) {
+            continue;
+        }
+        if (known && (modes.c_iflag & IXON) != 0 && (special(c, VSTOP) || special(c, VSTART))) {
+            continue;
+        }
+        ++count;
     }
-    return ::testing::AssertionFailure() << "the program kept writing\nscreen:\n" << ScreenDump();
+    if (count == 0) return;
+    if (unsettledSent_ == 0) readBeforeUnsettled_ = BytesReadByProgram();
+    unsettledSent_ += count;
+}
+
+long long PtyHarness::BytesReadByProgram() const {
+    std::ifstream io("/proc/" + std::to_string(child_) + "/io");
+    std::string name;
+    long long value = 0;
+    while (io >> name >> value) {
+        if (name == "rchar:") return value;
+    }
+    return -1;
+}
+
+bool PtyHarness::AsleepWaitingForKey() const {
+    if (child_ <= 0) return false;
+    const std::string proc = "/proc/" + std::to_string(child_);
+    // The system call the program is blocked in, and its arguments: ppoll's fourth argument
+    // (third after the number) is its time limit, 0x0 for none.
+    std::ifstream syscall(proc + "/syscall");
+    std::string number;
+    if (syscall >> number) {
+        if (number == "running") return false;
+        std::string fds;
+        std::string count;
+        std::string limit;
+        syscall >> fds >> count >> limit;
+        return number == std::to_string(SYS_ppoll) && limit == "0x0";
+    }
+    // Where the system does not show the call, sleeping at all has to do.
+    std::ifstream stat(proc + "/stat");
+    const std::string text((std::istreambuf_iterator<char>(stat)),
+                           std::istreambuf_iterator<char>());
+    const std::size_t close = text.rfind(')');
+    return close != std::string::npos && close + 2 < text.size() && text[close + 2] == 'S';
+}
+
+::testing::AssertionResult PtyHarness::WaitForSettled(std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        Pump(std::chrono::milliseconds(1));
+        // The program's state is read before the output is drained: whatever it wrote before it
+        // went to sleep is then already there to read.
+        const bool asleep = AsleepWaitingForKey();
+        const long long read = BytesReadByProgram();
+        const bool readAll = unsettledSent_ == 0 || read < 0 || readBeforeUnsettled_ < 0 ||
+                             read - readBeforeUnsettled_ >= static_cast<long long>(unsettledSent_);
+        const std::size_t before = output_.size();
+        Pump();
+        if (asleep && readAll && output_.size() == before) {
+            unsettledSent_ = 0;
+            return ::testing::AssertionSuccess();
+        }
+        if (!Running()) {
+            return ::testing::AssertionFailure()
+                   << "the program ended instead of waiting for a key\nscreen:\n"
+                   << ScreenDump();
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return ::testing::AssertionFailure()
+                   << "timed out waiting for the program to settle (" << (asleep ? "" : "not ")
+                   << "asleep waiting for a key, " << (readAll ? "" : "not ")
+                   << "every byte sent read)\nscreen:\n"
+                   << ScreenDump();
+        }
+    }
 }
 
 ::testing::AssertionResult PtyHarness::WaitForExit(std::chrono::milliseconds timeout) {

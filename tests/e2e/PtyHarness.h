@@ -3,8 +3,9 @@
 // temporary directory holding the menu file (and whatever else a test puts there), with a chosen
 // size and TERM. Keys go in as the byte sequences terminfo gives for that TERM; everything the
 // program writes goes through libvterm, so a test reads back rows, colours and the cursor as the
-// user would see them. Every wait polls the output until a condition holds or a timeout passes;
-// nothing sleeps for a fixed time.
+// user would see them. Every wait polls the output until a condition holds or a timeout passes
+// (a screen state, or the program asleep waiting for the next key); nothing sleeps for a fixed
+// time.
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -136,10 +137,14 @@ class PtyHarness {
         std::string_view text, std::chrono::milliseconds timeout = kDefaultTimeout);
     // The program has ended; Status() tells how.
     ::testing::AssertionResult WaitForExit(std::chrono::milliseconds timeout = kDefaultTimeout);
-    // Reads output until none has come for `quiet` (the program has settled), or `timeout`.
-    ::testing::AssertionResult WaitForQuiet(
-        std::chrono::milliseconds quiet = std::chrono::milliseconds(100),
-        std::chrono::milliseconds timeout = kDefaultTimeout);
+    // Reads output until the program has done all that the bytes sent so far make it do: it has
+    // read every one of them, sleeps in its wait for the next key, and nothing it wrote is left
+    // to read. Not for bytes meant for a program it started (a shell reads those).
+    ::testing::AssertionResult WaitForSettled(std::chrono::milliseconds timeout = kDefaultTimeout);
+    // Whether the program sleeps in its wait for a key (a ppoll without a time limit), as /proc
+    // shows it; false while it runs, while it waits for anything else (a shell it started, a
+    // terminal that takes no more output) and once it has ended.
+    bool AsleepWaitingForKey() const;
     // Reads what output is there now, waiting at most `wait` for the first of it.
     void Pump(std::chrono::milliseconds wait = std::chrono::milliseconds(0));
 
@@ -175,6 +180,13 @@ class PtyHarness {
   private:
     struct Terminal;
     void Reap();
+    // Counts the bytes on their way to the program (keys, and the terminal's answers to its
+    // queries) that it will read: not those the terminal turns into a signal or a flow-control
+    // stop or start under its present modes.
+    void NoteSent(std::string_view bytes);
+    // The bytes the program has read so far, from /proc (files and the terminal alike); -1 when
+    // the system does not tell.
+    long long BytesReadByProgram() const;
 
     PtyOptions options_;
     std::filesystem::path directory_;
@@ -185,6 +197,10 @@ class PtyHarness {
     pid_t child_ = -1;
     bool inputClosed_ = false;
     std::string output_;
+    // Bytes sent since the program was last seen settled, and what it had read when the first of
+    // them was sent: it has read them all once it has read that many more.
+    std::size_t unsettledSent_ = 0;
+    long long readBeforeUnsettled_ = 0;
     ExitStatus status_;
     struct rusage usage_ {};
     std::map<Key, std::string> keyBytes_;

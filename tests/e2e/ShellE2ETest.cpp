@@ -40,7 +40,7 @@ TEST(ShellE2E, ExplanationThenMainMenuWithStatusLine) {
     PtyHarness pty;
     pty.Start();
     ASSERT_TRUE(pty.WaitForTextAt(24, 28, kPause));
-    ASSERT_TRUE(pty.WaitForQuiet());
+    ASSERT_TRUE(pty.WaitForSettled());
     EXPECT_TRUE(pty.WaitForTextAt(1, 34, "Explanation"));
     EXPECT_EQ(pty.TrimmedRow(2),
               "  This program will allow you to input a polynomial of degree, n <= 50.  With");
@@ -50,7 +50,7 @@ TEST(ShellE2E, ExplanationThenMainMenuWithStatusLine) {
         EXPECT_EQ(pty.ColoursAt(row, column), (Colours{11, 1})) << row << "," << column;
     }
     EXPECT_EQ(pty.TrimmedRow(25), "");
-    ASSERT_TRUE(pty.WaitForQuiet());  // the cursor may follow the text in a later write
+    ASSERT_TRUE(pty.WaitForSettled());  // the cursor may follow the text in a later write
     const CursorState atPause = pty.Cursor();
     EXPECT_TRUE(atPause.visible);
     EXPECT_EQ(atPause.row, 24);
@@ -59,13 +59,13 @@ TEST(ShellE2E, ExplanationThenMainMenuWithStatusLine) {
     pty.SendText("x");
     ASSERT_TRUE(pty.WaitForTextAt(1, 24, kMainTitle));
     ASSERT_TRUE(pty.WaitForTextAt(25, 1, kLegend));
-    ASSERT_TRUE(pty.WaitForQuiet());
+    ASSERT_TRUE(pty.WaitForSettled());
     EXPECT_EQ(pty.ColoursAt(1, 24), kNormal);
     EXPECT_EQ(pty.ColoursAt(25, 1), (Colours{14, 0}));
     EXPECT_EQ(pty.ColoursAt(25, 80), (Colours{14, 0}));
     EXPECT_EQ(HighlightedRow(pty), 3);
     EXPECT_EQ(pty.ColoursAt(4, 3), kNormal);
-    ASSERT_TRUE(pty.WaitForQuiet());
+    ASSERT_TRUE(pty.WaitForSettled());
     EXPECT_FALSE(pty.Cursor().visible);
 }
 
@@ -91,13 +91,13 @@ TEST(ShellE2E, ArrowsAndDigitsMoveTheBarWithoutRepaintingTheScreen) {
         {"1", 3},
     };
     for (const Step& step : steps) {
-        ASSERT_TRUE(pty.WaitForQuiet());
+        ASSERT_TRUE(pty.WaitForSettled());
         const std::size_t before = pty.Output().size();
         pty.SendBytes(step.bytes);
         ASSERT_TRUE(pty.WaitUntil([&] { return HighlightedRow(pty) == step.row; },
                                   "the bar on row " + std::to_string(step.row)));
         // A key without effect changes nothing: let its answer (if any) arrive.
-        ASSERT_TRUE(pty.WaitForQuiet());
+        ASSERT_TRUE(pty.WaitForSettled());
         // Two items change (about 120 bytes); a full repaint of this screen takes over 700.
         EXPECT_LT(pty.Output().size() - before, 300u)
             << "after the key for row " << step.row << ":\n"
@@ -112,7 +112,7 @@ TEST(ShellE2E, EscAndYesEndWithTheFarewellOnTheNormalScreen) {
     ASSERT_TRUE(ReachMainMenu(pty));
     pty.SendKey(Key::Esc);
     ASSERT_TRUE(pty.WaitForTextAt(12, 1, kQuitQuestion));
-    ASSERT_TRUE(pty.WaitForQuiet());
+    ASSERT_TRUE(pty.WaitForSettled());
     EXPECT_TRUE(pty.Cursor().visible);
     pty.SendText("y");
     ASSERT_TRUE(pty.WaitForExit());
@@ -184,7 +184,7 @@ TEST(ShellE2E, SignalsGiveTheTerminalBack) {
         SCOPED_TRACE(strsignal(c.signal));
         PtyHarness pty;
         ASSERT_TRUE(ReachMainMenu(pty));
-        ASSERT_TRUE(pty.WaitForQuiet());
+        ASSERT_TRUE(pty.WaitForSettled());
         ASSERT_FALSE(pty.Cursor().visible);
         const std::size_t before = pty.Output().size();
         pty.Signal(c.signal);
@@ -227,7 +227,7 @@ TEST(ShellE2E, EndSignalsActWhileOutputIsBlocked) {
         ASSERT_TRUE(EnterPolynomial(pty, '1', {"4", "1"}));  // x + 4
         pty.SendText(" ");
         ASSERT_TRUE(pty.WaitForTextAt(1, 27, "Polynomial Arithmetic Menu"));
-        ASSERT_TRUE(pty.WaitForQuiet());
+        ASSERT_TRUE(pty.WaitForSettled());
         pty.SendBytes("\x13");   // XOFF: the terminal takes no more output
         pty.SendKey(Key::Down);  // the bar moves: the program writes, and waits
         ASSERT_TRUE(pty.WaitUntil([&] { return BlockedInWrite(pty.Pid()); }, "a blocked write"));
@@ -334,7 +334,7 @@ TEST(ShellE2E, TwentyFourRowsAndANarrowWindow) {
         pty.Resize(25, 80);
         ASSERT_TRUE(pty.WaitForTextAt(1, 34, "Explanation"));
         ASSERT_TRUE(pty.WaitForTextAt(24, 28, kPause));
-        ASSERT_TRUE(pty.WaitForQuiet());
+        ASSERT_TRUE(pty.WaitForSettled());
         EXPECT_EQ(pty.ColoursAt(2, 1), (Colours{11, 1}));
     }
 }

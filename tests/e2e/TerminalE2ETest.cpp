@@ -96,7 +96,7 @@ TEST(TerminalE2E, KeysArriveWholeWhateverTheTerminalDescriptionKnows) {
     PtyHarness pty(options);
     ASSERT_TRUE(ReachMainMenu(pty));
     pty.SendBytes("\033[1;5A\033[3~");
-    ASSERT_TRUE(pty.WaitForQuiet());
+    ASSERT_TRUE(pty.WaitForSettled());
     EXPECT_TRUE(pty.WaitForTextAt(1, 24, kMainTitle));
     EXPECT_TRUE(pty.WaitForTextAt(3, 1, "> 1. Polynomial arithmetic"));
     EXPECT_EQ(pty.TrimmedRow(9), "");
@@ -137,7 +137,7 @@ TEST(TerminalE2E, FiftyRowsOnlyOnAWindowOfFiftyRows) {
     EXPECT_TRUE(pty.WaitForTextAnywhere("This one has 30: please make it taller."));
     pty.SendText("3");
     pty.SendKey(Key::Enter);
-    ASSERT_TRUE(pty.WaitForQuiet());
+    ASSERT_TRUE(pty.WaitForSettled());
     pty.Resize(50, 80);
     ASSERT_TRUE(pty.WaitForTextAt(50, 1, kLegend));
     EXPECT_TRUE(pty.WaitForTextAt(1, 24, kMainTitle));
@@ -150,7 +150,7 @@ TEST(TerminalE2E, CursorShapesOfTheFieldEditor) {
     PtyHarness pty;
     pty.Start();
     ASSERT_TRUE(pty.WaitForTextAt(24, 28, kPause));
-    ASSERT_TRUE(pty.WaitForQuiet());
+    ASSERT_TRUE(pty.WaitForSettled());
     EXPECT_EQ(pty.Cursor().shape, VTERM_PROP_CURSORSHAPE_UNDERLINE);
     pty.SendText(" ");
     ASSERT_TRUE(pty.WaitForTextAt(1, 24, kMainTitle));
@@ -164,7 +164,7 @@ TEST(TerminalE2E, CursorShapesOfTheFieldEditor) {
     ASSERT_TRUE(pty.WaitForText(4, "degree"));
     pty.SendText("2\r");
     ASSERT_TRUE(pty.WaitForTextAnywhere("a(0)"));
-    ASSERT_TRUE(pty.WaitForQuiet());
+    ASSERT_TRUE(pty.WaitForSettled());
     const CursorState cursor = pty.Cursor();
     EXPECT_TRUE(cursor.visible);
     EXPECT_NE(pty.RowText(cursor.row).find("a(0)"), std::string::npos);
@@ -203,7 +203,7 @@ TEST(TerminalE2E, SuspendGivesTheTerminalBackAndRedrawsOnReturn) {
         ASSERT_TRUE(
             pty.WaitUntil([&] { return pty.Output().find(rmcup, before) != std::string::npos; },
                           "the full-screen mode left"));
-        ASSERT_TRUE(pty.WaitForQuiet());
+        ASSERT_TRUE(pty.WaitForSettled());
         const std::string after = pty.Output().substr(before);
         const std::size_t back = after.find(smcup, after.find(rmcup));
         ASSERT_NE(back, std::string::npos);

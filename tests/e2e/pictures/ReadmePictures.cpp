@@ -102,7 +102,7 @@ int Run(const std::string& directory) {
     if (!Require(ReachMainMenu(pty))) return 1;
     pty.SendKey(Key::Down);
     pty.SendKey(Key::Up);
-    if (!Require(pty.WaitForQuiet())) return 1;
+    if (!Require(pty.WaitForSettled())) return 1;
     if (!Write(directory + "/main-menu.svg", ScreenSvg(pty))) return 1;
 
     pty.SendText("1\r");
@@ -111,7 +111,7 @@ int Run(const std::string& directory) {
     if (!EnterIntoArithmeticMenu(pty, '2', {"2", "-3"})) return 1;
     pty.SendText("1\r");
     if (!Require(pty.WaitForTextAnywhere("The resulting polynomial is a:"))) return 1;
-    if (!Require(pty.WaitForQuiet())) return 1;
+    if (!Require(pty.WaitForSettled())) return 1;
     if (!Write(directory + "/result.svg", ScreenSvg(pty))) return 1;
     return 0;
 }
