@@ -19,6 +19,7 @@ void EntryScope::RescueAs(const LocationCopy& contents) {
 
 void EntryScope::Undo() {
     RestoreLocation(kaldex_.store, before_);
+    kaldex_.entryInProgress.reset();
 }
 
 void EntryScope::Finish() {

@@ -26,7 +26,9 @@ class EntryScope {
     const LocationCopy& Before() const { return before_; }
     // What a rescue file is to hold for the location from now on (what has been typed so far).
     void RescueAs(const LocationCopy& contents);
-    // Puts the location back as it was when the entry began.
+    // Puts the location back as it was when the entry began and ends the note: the store holds
+    // all there is to rescue again. An entry given up (by a key that cancels it, whether the
+    // screen then returns or throws) calls this first.
     void Undo();
     // The entry has put its result into the store: a rescue file holds the store as it is.
     void Finish();
