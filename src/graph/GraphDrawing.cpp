@@ -192,7 +192,7 @@ std::string GraphLabelText(double value) {
         text += s.substr(marker + 1);
         if (text.size() <= kLabelWidth) return text;
     }
-    return "0";  // not reached: one digit always fits, as in «-1D-300»
+    return "0";  // not reached: one digit always fits, as in "-1D-300"
 }
 
 }  // namespace kaldex

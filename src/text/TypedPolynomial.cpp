@@ -84,7 +84,7 @@ bool ReadNumber(Scan& scan, std::string& text, bool& hasExponent) {
     return true;
 }
 
-// Whether «10^» (blanks allowed before the ^) stands at the scan: the power of ten the export
+// Whether `10^` (blanks allowed before the ^) stands at the scan: the power of ten the export
 // writes after a coefficient.
 bool AtPowerOfTen(const Scan& scan) {
     if (scan.Peek() != '1' || scan.Peek(1) != '0') return false;
@@ -93,7 +93,7 @@ bool AtPowerOfTen(const Scan& scan) {
     return scan.Peek(ahead) == '^';
 }
 
-// «10^(+20)», «10^(-05)», «10^20»: appended to the coefficient's text as its exponent.
+// `10^(+20)`, `10^(-05)`, `10^20`: appended to the coefficient's text as its exponent.
 bool ReadPowerOfTen(Scan& scan, std::string& text) {
     scan.at += 2;
     scan.SkipBlanks();
@@ -111,7 +111,7 @@ bool ReadPowerOfTen(Scan& scan, std::string& text) {
     return true;
 }
 
-// After an x: «^n» or «**n», or nothing for the first power.
+// After an x: `^n` or `**n`, or nothing for the first power.
 bool ReadPower(Scan& scan, int& power) {
     power = 1;
     std::size_t ahead = 0;

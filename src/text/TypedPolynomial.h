@@ -1,6 +1,6 @@
 #pragma once
-// A polynomial typed as one line of text, such as «3x^2 - 2x + 1» or the quoted line the export
-// writes («"-x^3+1.5*10^(+20)*x^2"»), read into coefficients. A line that cannot be read is
+// A polynomial typed as one line of text, such as `3x^2 - 2x + 1` or the quoted line the export
+// writes (`"-x^3+1.5*10^(+20)*x^2"`), read into coefficients. A line that cannot be read is
 // refused with the column where reading stopped and what would have been read there.
 
 #include <array>
@@ -29,7 +29,7 @@ struct TypedPolynomial {
 };
 
 // Terms with an optional sign (the first) or a sign (every other), an optional coefficient in the
-// number syntax (digits with one point at most, an E or D exponent, or the export's «*10^(+20)»),
+// number syntax (digits with one point at most, an E or D exponent, or the export's `*10^(+20)`),
 // an optional "*", then x, x^n or x**n for n from 0 to 100, or no x for a constant. Blanks may
 // stand between the parts; the whole line may be enclosed in double quotes. A coefficient, or a
 // sum of coefficients of one power, beyond the range of a double is refused.

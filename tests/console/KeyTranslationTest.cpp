@@ -116,8 +116,8 @@ TEST(KeyTranslation, EscapeAndWhatFollows) {
         const EscapeKey escape = TranslateEscape(c.waiting);
         std::string waiting;
         for (char32_t w : c.waiting) waiting += w < 128 ? static_cast<char>(w) : '?';
-        EXPECT_EQ(escape.key, c.code) << "after «" << waiting << "»: " << Shown(escape.key);
-        EXPECT_EQ(escape.taken, c.taken) << "after «" << waiting << "»";
+        EXPECT_EQ(escape.key, c.code) << "after \"" << waiting << "\": " << Shown(escape.key);
+        EXPECT_EQ(escape.taken, c.taken) << "after \"" << waiting << '"';
     }
 }
 

@@ -114,7 +114,7 @@ TEST(PolynomialLine, Degree100AfterAPrefixIsWholeTermsOnPaddedLines) {
     const std::regex wholeTerms(R"(^(P\(10\) = x\^100)?( \+ x(\^[0-9]+)?| \+ 1)* *$)");
     for (std::size_t start = 0; start < actual.size(); start += 80) {
         const std::string line = actual.substr(start, 80);
-        EXPECT_TRUE(std::regex_match(line, wholeTerms)) << "line «" << line << "»";
+        EXPECT_TRUE(std::regex_match(line, wholeTerms)) << "line \"" << line << '"';
     }
 }
 
@@ -130,7 +130,7 @@ TEST(GeneralFormText, Table) {
     const std::string actual = GeneralFormText(12);
     EXPECT_EQ(actual, expected) << FirstDifference(expected, actual);
 
-    // After "f(x) = " the first line holds one term less: « + a(6)x^6 + » would pass column 80.
+    // After "f(x) = " the first line holds one term less: " + a(6)x^6 + " would pass column 80.
     const std::string prefixed = "f(x) = " + line1.substr(0, 66);
     ASSERT_EQ(prefixed.size(), 73u);
     const std::string expectedLine =

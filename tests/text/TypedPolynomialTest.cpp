@@ -102,18 +102,18 @@ TEST(ReadTypedPolynomial, Table) {
         const TypedPolynomial read = ReadTypedPolynomial(c.line);
         if (c.expected.empty()) {
             ASSERT_EQ(read.outcome, Outcome::Read)
-                << "«" << c.line << "» refused at column " << read.column << ": " << read.expected;
-            EXPECT_EQ(ReadCoefficients(read), c.coefficients) << "«" << c.line << "»";
+                << '"' << c.line << "\" refused at column " << read.column << ": " << read.expected;
+            EXPECT_EQ(ReadCoefficients(read), c.coefficients) << '"' << c.line << '"';
             for (std::size_t k = c.coefficients.size(); k < read.coefficients.size(); ++k)
-                EXPECT_EQ(read.coefficients[k], 0.0) << "«" << c.line << "» power " << k;
+                EXPECT_EQ(read.coefficients[k], 0.0) << '"' << c.line << "\" power " << k;
         } else {
-            ASSERT_EQ(read.outcome, Outcome::Refused) << "«" << c.line << "»";
-            EXPECT_EQ(read.column, c.column) << "«" << c.line << "»";
-            EXPECT_EQ(read.expected, c.expected) << "«" << c.line << "»";
+            ASSERT_EQ(read.outcome, Outcome::Refused) << '"' << c.line << '"';
+            EXPECT_EQ(read.column, c.column) << '"' << c.line << '"';
+            EXPECT_EQ(read.expected, c.expected) << '"' << c.line << '"';
         }
     }
     for (const char* empty : {"", "   ", "\"\"", " \" \" "})
-        EXPECT_EQ(ReadTypedPolynomial(empty).outcome, Outcome::Empty) << "«" << empty << "»";
+        EXPECT_EQ(ReadTypedPolynomial(empty).outcome, Outcome::Empty) << '"' << empty << '"';
 }
 
 // Every polynomial of the text tests comes back, to 16 digits, from its text as the screen shows
@@ -131,11 +131,11 @@ TEST(ReadTypedPolynomial, ReadsBackWhatThePolynomialTextWrites) {
         for (const std::string& line : {text, exported, "\"" + exported + "\""}) {
             const TypedPolynomial read = ReadTypedPolynomial(line);
             ASSERT_NE(read.outcome, Outcome::Refused)
-                << "«" << line << "» at column " << read.column << ": " << read.expected;
+                << '"' << line << "\" at column " << read.column << ": " << read.expected;
             for (std::size_t k = 0; k < read.coefficients.size(); ++k) {
                 const double c = k < p.coefficients.size() ? p.coefficients[k] : 0.0;
                 EXPECT_EQ(read.coefficients[k], test::RoundedTo16Digits(c))
-                    << "«" << line << "» power " << k;
+                    << '"' << line << "\" power " << k;
             }
         }
     }
