@@ -40,7 +40,7 @@ int AskEvaluationLocation(Kaldex& kaldex) {
         screen.WriteLine("");
         screen.Write("Input the polynomial Loc (0-9)-->");
         screen.MoveCursor(screen.CursorRow(), screen.CursorColumn(), true);
-        const KeyCode key = WaitKey(kaldex.console);
+        const KeyCode key = WaitKey(kaldex.console, EscKey::IsAnAnswer);
         screen.MoveCursor(screen.CursorRow(), screen.CursorColumn(), false);
         const bool bad = ValidateNumberText(key, 0, 9) != 0;
         // A key that is not a digit reads as 0, so it is tested against location 0 below.

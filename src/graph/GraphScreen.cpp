@@ -39,7 +39,7 @@ int AskGraphLocation(Kaldex& kaldex) {
         screen.WriteLine("");
         screen.Write("Input the polynomial Loc (0-9)-->");
         screen.MoveCursor(screen.CursorRow(), screen.CursorColumn(), true);
-        const KeyCode key = WaitKey(kaldex.console);
+        const KeyCode key = WaitKey(kaldex.console, EscKey::IsAnAnswer);
         screen.MoveCursor(screen.CursorRow(), screen.CursorColumn(), false);
         if (key == keys::kEsc) return -1;
         if (ValidateNumberText(key, 0, 9) == 0) return key[0] - '0';

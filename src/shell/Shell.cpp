@@ -9,6 +9,7 @@
 #include "files/SaveFile.h"
 #include "files/UtilitiesMenu.h"
 #include "graph/GraphScreen.h"
+#include "ui/CancellableScreen.h"
 #include "ui/ChangeLocations.h"
 #include "ui/DisplayPolynomials.h"
 #include "ui/Explanation.h"
@@ -46,7 +47,9 @@ bool ConfirmQuit(Kaldex& kaldex) {
         }
         screen.MoveCursor(row, 1, true);
         screen.Write("Are you sure you want to quit (y/n)-->");
-        key = LowerCaseKey(WaitKey(kaldex.console));
+        key = LowerCaseKey(WaitKey(kaldex.console, EscKey::IsAnAnswer));
+        // Esc takes back the wish to quit.
+        if (key == keys::kEsc) key = "n";
         quitFlag = key == "n" ? 0 : 1;
     } while (key != "y" && key != "n");
     screen.MoveCursor(row, 1, false);
@@ -102,7 +105,7 @@ void RunKaldex(Kaldex& kaldex) {
                 ArithmeticMenu(kaldex);
                 break;
             case 2:
-                ShowGraphingMenu(kaldex);
+                RunCancellable(kaldex, ShowGraphingMenu);
                 break;
             case 3:
                 CalculusMenu(kaldex);

@@ -92,9 +92,9 @@ void ShowLocationDump(Kaldex& kaldex) {
     screen.WriteLine(std::string(640, ' '));  // rows 16 to 23 blank
     screen.MoveCursor(16, 1, true);
     screen.Write("Loc-->");
-    const int location = DigitValue(WaitKey(kaldex.console));
+    const int location = DigitValue(WaitKey(kaldex.console, EscKey::IsAnAnswer));
     screen.Write("Degree-->");
-    const int degree = DigitValue(WaitKey(kaldex.console));
+    const int degree = DigitValue(WaitKey(kaldex.console, EscKey::IsAnAnswer));
     screen.WriteLine(IntegerText(store.DegreeTable[location]) + " ");
     for (int power = degree; power >= 0; --power) {
         screen.Write(NumberText(store.CoefficientTable[location][power]) + " ");

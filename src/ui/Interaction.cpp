@@ -65,8 +65,9 @@ void StandardPause(Kaldex& kaldex) {
     HandleFunctionKey(kaldex, key);
 }
 
-KeyCode WaitKey(Console& console) {
+KeyCode WaitKey(Console& console, EscKey esc) {
     KeyCode key = console.ReadKey();
+    if (key == keys::kEsc && esc == EscKey::Cancels) throw QuestionCancelled{};
     std::string echo;
     for (char c : key) {
         // Control characters (Enter, Esc, the NUL of an extended key) leave no mark.
@@ -106,16 +107,34 @@ PromptAnswer TakeAnswer(std::string_view line) {
 
 namespace {
 
-// Reads one line with echo at the cursor; Backspace removes the last character typed.
-std::string ReadTypedLine(Console& console) {
+// Echoes one typed character and remembers where it went.
+void EchoCharacter(Screen& screen, char c, std::vector<std::pair<int, int>>& positions) {
+    const std::string_view character(&c, 1);
+    if (screen.CursorColumn() > Screen::kColumns) {
+        screen.Write(character);  // wraps first; remember where the character really went
+        positions.emplace_back(screen.CursorRow(), screen.CursorColumn() - 1);
+    } else {
+        positions.emplace_back(screen.CursorRow(), screen.CursorColumn());
+        screen.Write(character);
+    }
+}
+
+// Reads one line with echo at the cursor, starting from `typed`; Backspace removes the last
+// character typed and Esc cancels the question.
+std::string ReadTypedLine(Console& console, std::string_view typed) {
     Screen& screen = console.screen;
     const bool wasVisible = screen.CursorVisible();
     screen.MoveCursor(screen.CursorRow(), screen.CursorColumn(), true);
     std::string line;
     std::vector<std::pair<int, int>> positions;  // where each typed character was echoed
+    for (char c : typed) {
+        EchoCharacter(screen, c, positions);
+        line += c;
+    }
     for (;;) {
         const KeyCode key = console.ReadKey();
         if (key == keys::kEnter) break;
+        if (key == keys::kEsc) throw QuestionCancelled{};
         if (key == keys::kBackspace || key == "\x7f") {
             if (line.empty()) continue;
             line.pop_back();
@@ -127,13 +146,7 @@ std::string ReadTypedLine(Console& console) {
             continue;
         }
         if (key.size() != 1 || static_cast<unsigned char>(key[0]) < 32) continue;
-        if (screen.CursorColumn() > Screen::kColumns) {
-            screen.Write(key);  // wraps first; remember where the character really went
-            positions.emplace_back(screen.CursorRow(), screen.CursorColumn() - 1);
-        } else {
-            positions.emplace_back(screen.CursorRow(), screen.CursorColumn());
-            screen.Write(key);
-        }
+        EchoCharacter(screen, key[0], positions);
         line += key;
     }
     screen.MoveCursor(screen.CursorRow(), screen.CursorColumn(), wasVisible);
@@ -142,13 +155,19 @@ std::string ReadTypedLine(Console& console) {
 
 }  // namespace
 
+std::string PromptedLine(Console& console, std::string_view prompt, std::string_view typed) {
+    Screen& screen = console.screen;
+    screen.Write(prompt);
+    screen.Write("? ");
+    std::string line = ReadTypedLine(console, typed);
+    screen.WriteLine("");
+    return line;
+}
+
 std::string PromptedInput(Console& console, std::string_view prompt) {
     Screen& screen = console.screen;
     for (;;) {
-        screen.Write(prompt);
-        screen.Write("? ");
-        const std::string line = ReadTypedLine(console);
-        screen.WriteLine("");
+        const std::string line = PromptedLine(console, prompt);
         PromptAnswer answer = TakeAnswer(line);
         if (answer.valid) return answer.text;
         screen.WriteLine("");

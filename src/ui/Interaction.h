@@ -1,6 +1,7 @@
 #pragma once
 // The interaction routines every screen shares: the title line, the status line, the pause,
-// single-key answers and prompted line input.
+// single-key answers and prompted line input. Esc at a question cancels it: the routine throws
+// QuestionCancelled, and the menu that ran the screen undoes the screen (RunCancellable).
 
 #include <string>
 #include <string_view>
@@ -29,8 +30,20 @@ KeyCode PressAnyKey(Kaldex& kaldex);
 // PressAnyKey, then the function-key service for the key read.
 void StandardPause(Kaldex& kaldex);
 
+// Thrown by WaitKey, PromptedLine, PromptedInput and PromptedNumber when the user presses Esc.
+struct QuestionCancelled {};
+
+// What Esc does at a single-key question: it cancels the question, or it is an answer that the
+// question gives a meaning of its own (the quit question's no, the function keys' questions).
+enum class EscKey { Cancels, IsAnAnswer };
+
 // Waits for a key, echoes it and ends the line. No function-key service.
-KeyCode WaitKey(Console& console);
+KeyCode WaitKey(Console& console, EscKey esc = EscKey::Cancels);
+
+// Writes the prompt and "? " and reads one line with echo, starting from `typed` as though the
+// user had just typed it; Backspace removes the last character. Returns the whole line, and ends
+// it on the screen.
+std::string PromptedLine(Console& console, std::string_view prompt, std::string_view typed = "");
 
 // Writes the prompt and "? ", reads a typed line and returns the answer taken from it; an answer
 // followed by anything but blanks (a comma, text after a closing quote) gives "Redo from start"

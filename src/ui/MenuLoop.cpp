@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "ui/CancellableScreen.h"
 #include "ui/Interaction.h"
 #include "ui/Kaldex.h"
 #include "ui/MenuSelector.h"
@@ -39,8 +40,13 @@ void RunMenu(Kaldex& kaldex, const MenuScreen& menu) {
         bool pause = true;
         if (choice <= static_cast<int>(menu.items.size())) {
             const MenuItem& item = menu.items[static_cast<std::size_t>(choice - 1)];
-            if (!item.subtitle.empty()) ShowTitle(console, console.CurrentTitle, item.subtitle);
-            pause = item.action(kaldex);
+            // A screen left with Esc at one of its questions is undone and not paused after.
+            const bool ended = RunCancellable(kaldex, [&item, &pause](Kaldex& k) {
+                if (!item.subtitle.empty())
+                    ShowTitle(k.console, k.console.CurrentTitle, item.subtitle);
+                pause = item.action(k);
+            });
+            if (!ended) pause = false;
         }
         if (menu.cursorRowAfterItem != 0) screen.MoveCursor(menu.cursorRowAfterItem, 1, false);
         if (pause) StandardPause(kaldex);

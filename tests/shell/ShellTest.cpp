@@ -70,6 +70,7 @@ TEST(MainLoop, QuitQuestionAnswers) {
         {{"Y"}, true},
         {{"n"}, false},
         {{"N"}, false},
+        {{keys::kEsc}, false},  // Esc takes back the wish to quit
         {{"q", FunctionKey(1), "y"}, true},
     };
     for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "support/ScreenText.h"
@@ -139,6 +140,30 @@ TEST(PromptedInput, BackspaceRemovesTheLastCharacterTyped) {
     ASSERT_TRUE(t.Run([&](Kaldex& k) { answer = PromptedInput(k.console, "n"); }));
     EXPECT_EQ(answer, "5");
     EXPECT_EQ(TrimmedRow(t.screen(), 1), "n? 5");
+}
+
+TEST(PromptedLine, StartsFromTheTextGivenWhichTheUserCanEdit) {
+    TestKaldex t;
+    t.terminal.Feed({keys::kBackspace, "2", keys::kEnter});
+    std::string line;
+    ASSERT_TRUE(t.Run([&](Kaldex& k) { line = PromptedLine(k.console, "Type", "x^3,"); }));
+    EXPECT_EQ(line, "x^32");
+    EXPECT_EQ(TrimmedRow(t.screen(), 1), "Type? x^32");
+    EXPECT_EQ(t.screen().CursorRow(), 2);
+}
+
+TEST(Questions, EscCancelsEveryKindOfQuestion) {
+    const std::function<void(Kaldex&)> questions[] = {
+        [](Kaldex& k) { WaitKey(k.console); },
+        [](Kaldex& k) { PromptedInput(k.console, "p-->"); },
+        [](Kaldex& k) { PromptedNumber(k.console, "p-->"); },
+        [](Kaldex& k) { PromptedLine(k.console, "p-->", "kept"); },
+    };
+    for (const auto& question : questions) {
+        TestKaldex t;
+        t.terminal.Feed(keys::kEsc);
+        EXPECT_THROW(t.Run(question), QuestionCancelled);
+    }
 }
 
 }  // namespace
