@@ -58,22 +58,27 @@ bool AskOverwrite(Console& console) {
     return LowerCaseKey(key) == "o";
 }
 
-// The location as the grid leaves it: the typed coefficients up to the degree asked, zero
-// leading coefficients dropped and the tag of what is left; the root list as it was.
+// The location as the grid leaves it.
 LocationCopy TypedCoefficients(const LocationCopy& before, std::span<const RootEntry> records,
                                int degree) {
-    LocationCopy typed = before;
-    typed.coefficients.fill(0.0);
-    for (int k = 0; k <= degree; ++k) {
-        typed.coefficients[k] = CheckedValue(records[static_cast<std::size_t>(k)].real);
-    }
-    while (degree > 0 && typed.coefficients[degree] == 0.0) --degree;
-    typed.degree = static_cast<std::int16_t>(degree);
-    typed.tag = degree == 0 && typed.coefficients[0] == 0.0 ? "Z" : DegreeTag(degree);
-    return typed;
+    std::array<double, kDegreeLimit + 1> typed{};
+    for (int k = 0; k <= degree; ++k) typed[k] = records[static_cast<std::size_t>(k)].real;
+    return EnteredLocation(before, std::span(typed).first(static_cast<std::size_t>(degree) + 1));
 }
 
 }  // namespace
+
+LocationCopy EnteredLocation(const LocationCopy& before, std::span<const double> coefficients) {
+    LocationCopy entered = before;
+    entered.coefficients.fill(0.0);
+    for (std::size_t k = 0; k < coefficients.size(); ++k)
+        entered.coefficients[k] = CheckedValue(coefficients[k]);
+    int degree = static_cast<int>(coefficients.size()) - 1;
+    while (degree > 0 && entered.coefficients[degree] == 0.0) --degree;
+    entered.degree = static_cast<std::int16_t>(degree);
+    entered.tag = degree == 0 && entered.coefficients[0] == 0.0 ? "Z" : DegreeTag(degree);
+    return entered;
+}
 
 void InputByCoefficients(Kaldex& kaldex) {
     Console& console = kaldex.console;

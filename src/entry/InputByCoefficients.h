@@ -1,10 +1,19 @@
 #pragma once
 // Entering a polynomial coefficient by coefficient in the grid editor.
 
+#include <span>
+
+#include "store/LocationCopy.h"
+
 namespace kaldex {
 
 struct Kaldex;
 
 void InputByCoefficients(Kaldex& kaldex);
+
+// The location as an entry leaves it: the coefficients entered from power 0 up (every higher
+// power 0), zero leading coefficients dropped and the tag of what is left; the root list as it
+// was. A coefficient that is not finite is the overflow error.
+LocationCopy EnteredLocation(const LocationCopy& before, std::span<const double> coefficients);
 
 }  // namespace kaldex

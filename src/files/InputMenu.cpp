@@ -1,6 +1,7 @@
 #include "files/InputMenu.h"
 
 #include "entry/InputByCoefficients.h"
+#include "generate/InputAsText.h"
 #include "generate/InputByRoots.h"
 #include "generate/RandomPolynomial.h"
 #include "ui/Kaldex.h"
@@ -15,6 +16,7 @@ void InputPolynomialsMenu(Kaldex& kaldex) {
                          {"", Pausing(InputByCoefficients)},
                          {"", Pausing(InputByRoots)},
                          {"", Pausing(GenerateRandomPolynomial)},
+                         {"", Pausing(InputAsText)},
                      }});
 }
 

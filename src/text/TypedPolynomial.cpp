@@ -10,13 +10,13 @@ namespace kaldex {
 namespace {
 
 constexpr std::string_view kTermExpected = "a number or x";
-constexpr std::string_view kSignExpected = "+ or - before the next term";
+constexpr std::string_view kSignExpected = "+ or - and another term";
 constexpr std::string_view kXExpected = "x";
-constexpr std::string_view kPowerExpected = "a power of x from 0 to 100";
+constexpr std::string_view kPowerExpected = "a power from 0 to 100";
 constexpr std::string_view kDigitExpected = "a digit";
-constexpr std::string_view kExponentExpected = "the digits of an exponent";
+constexpr std::string_view kExponentExpected = "the exponent's digits";
 constexpr std::string_view kBracketExpected = "a closing bracket";
-constexpr std::string_view kRangeExpected = "a number within the range of a double";
+constexpr std::string_view kRangeExpected = "a number within range";
 constexpr std::string_view kQuoteExpected = "a closing double quote";
 constexpr std::string_view kEndExpected = "the end of the line";
 

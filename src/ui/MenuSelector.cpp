@@ -137,6 +137,11 @@ MenuTables LoadMenuFile(const std::string& path) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         menus.MenuTextTable[i] = line;
     }
+    // Line 40 came with the input menu's fourth item; a file of 39 lines (or with an empty 40th)
+    // gets the item's text built in.
+    std::string line;
+    if (std::getline(in, line) && !line.empty() && line.back() == '\r') line.pop_back();
+    menus.MenuTextTable[kMenuLineCount] = line.empty() ? std::string(kTextEntryMenuLine) : line;
     std::copy(kMenuSizes.begin(), kMenuSizes.end(), menus.MenuSizeTable.begin());
     return menus;
 }

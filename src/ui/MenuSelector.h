@@ -18,9 +18,10 @@ int SelectMenuItem(Kaldex& kaldex, int menuNumber, int topRow, int column, int d
 // The first line of a menu in the menu text table.
 int FirstMenuLine(const MenuTables& menus, int menuNumber);
 
-// Reads the first 39 lines of the menu text file (CR LF or LF line ends) and fills the size
-// table. Throws MenuFileError naming the failure: "File not found", "Input past end of file", a
-// file that is not a regular one (a named pipe, a device) or one too large to be a menu file.
+// Reads the first 39 lines of the menu text file (CR LF or LF line ends) and the 40th when there
+// is one, and fills the size table. Throws MenuFileError naming the failure: "File not found",
+// "Input past end of file", a file that is not a regular one (a named pipe, a device) or one too
+// large to be a menu file.
 class MenuFileError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;

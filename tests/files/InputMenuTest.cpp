@@ -38,6 +38,7 @@ TEST(InputMenu, EachItemReachesItsScreen) {
         {"1\r", std::string(13, ' ') + "Polynomial Utilities Menu: Imputing by coefficients"},
         {"2\r", std::string(17, ' ') + "Polynomial Utilities Menu: Inputting by roots"},
         {"3\r", std::string(11, ' ') + "Polynomial Utilities Menu: Generating a random polynomial"},
+        {"4\r", std::string(11, ' ') + "Polynomial Utilities Menu: Inputting a polynomial as text"},
     };
     for (const Case& c : cases) {
         TestKaldex t;

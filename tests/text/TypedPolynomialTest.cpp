@@ -33,11 +33,11 @@ TEST(ReadTypedPolynomial, Table) {
         int column = 0;                    // of a refusal
         std::string expected = "";         // of a refusal
     };
-    const std::string power = "a power of x from 0 to 100";
-    const std::string range = "a number within the range of a double";
-    const std::string sign = "+ or - before the next term";
+    const std::string power = "a power from 0 to 100";
+    const std::string range = "a number within range";
+    const std::string sign = "+ or - and another term";
     const std::string term = "a number or x";
-    const std::string exponent = "the digits of an exponent";
+    const std::string exponent = "the exponent's digits";
     const Case cases[] = {
         {"3x^2 - 2x + 1", {1, -2, 3}},
         {"x^3 - 2x + 1", {1, -2, 0, 1}},

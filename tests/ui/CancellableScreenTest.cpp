@@ -84,6 +84,10 @@ TEST(RunCancellable, EscAtAnyQuestionLeavesTheStoreAndReturnsToTheMenu) {
         {kInput, "3\r1\ryyy", 3, "the highest degree"},
         {kInput, "3\r1\ryyy5\r", 3, "integer or non-integer coefficients (I/N)"},
         {kInput, "3\r1\ryyy5\riy", 3, "the largest coefficient (a number)"},
+        {kInput, "4\r", 4, "the location of the polynomial typed as text"},
+        {kInput, "4\r1\r", 4, "overwrite (y/n) before the polynomial typed as text"},
+        {kInput, "4\r1\ryx^2 +", 4, "the polynomial typed as text"},
+        {kInput, "4\r5\rx^101\r", 4, "the polynomial typed as text, asked again"},
     };
     for (const Case& c : cases) {
         TestKaldex t;

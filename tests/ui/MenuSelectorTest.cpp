@@ -28,7 +28,7 @@ TEST(SelectMenuItem, KeysMoveTheHighlightAndEnterOrEscDecide) {
         {kMainMenu, 2, {"6", "9", "0", keys::kEnter}, 2},  // beyond the count, or 0
         {kMainMenu, 3, {keys::kLeft, keys::kHome, keys::kPgDn, "a", keys::kTab, keys::kEnter}, 3},
         {kArithmeticMenu, 1, {"9", keys::kEnter}, 9},
-        {kInputMenu, 1, {"4", keys::kEnter}, 1},
+        {kInputMenu, 1, {"5", keys::kEnter}, 1},
         {kInputMenu, 1, {"3", keys::kUp, keys::kEnter}, 2},
         {kMainMenu, 4, {keys::kDown, keys::kEsc}, 0},
         {kMainMenu, 1, {FunctionKey(7), keys::kEnter}, 1},
@@ -72,15 +72,25 @@ TEST(LoadMenuFile, ReadsCrLfAndLfLinesAndNamesTheFailure) {
     const std::string path = (dir / "KALDMENU.DAT").string();
     {
         std::ofstream out(path, std::ios::binary);
-        for (int i = 0; i < 39; ++i) out << " item " << i << (i % 2 ? "\r\n" : "\n");
+        for (int i = 0; i < 40; ++i) out << " item " << i << (i % 2 ? "\r\n" : "\n");
         out << "never read\r\n";
     }
     const MenuTables menus = LoadMenuFile(path);
     EXPECT_EQ(menus.MenuTextTable[0], " item 0");
     EXPECT_EQ(menus.MenuTextTable[1], " item 1");
     EXPECT_EQ(menus.MenuTextTable[38], " item 38");
-    EXPECT_EQ(menus.MenuTextTable[39], "");
-    EXPECT_EQ(menus.MenuSizeTable[6], 3);
+    EXPECT_EQ(menus.MenuTextTable[39], " item 39");
+    EXPECT_EQ(menus.MenuSizeTable[6], 4);
+    // A file of 39 lines (as before the input menu's fourth item), or with an empty 40th, gets
+    // that item's text built in.
+    for (const char* end : {"", "\r\n"}) {
+        {
+            std::ofstream out(path, std::ios::binary);
+            for (int i = 0; i < 39; ++i) out << "line\r\n";
+            out << end;
+        }
+        EXPECT_EQ(LoadMenuFile(path).MenuTextTable[39], "4. Input a polynomial as text");
+    }
     {
         std::ofstream out(path, std::ios::binary);
         for (int i = 0; i < 38; ++i) out << "line\r\n";

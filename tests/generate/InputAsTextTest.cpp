@@ -1,0 +1,127 @@
+#include "generate/InputAsText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/ScreenText.h"
+#include "support/TestKaldex.h"
+#include "ui/UnsavedChanges.h"
+
+namespace kaldex::test {
+namespace {
+
+const std::string kTitle = "           Polynomial Utilities Menu: Inputting a polynomial as text";
+const std::string kPrompt = "Type the polynomial, for example 3x^2 - 2x + 1? ";
+
+struct TextEntry {
+    TextEntry() {
+        t.kaldex.console.CurrentTitle = "Polynomial Utilities Menu";
+        NoteSavedOrLoaded(t.kaldex);
+    }
+    bool Run(const std::string& keys) {
+        t.terminal.Type(keys);
+        return t.Run(InputAsText);
+    }
+    std::vector<double> Coefficients(int location) {
+        const auto& table = t.store().CoefficientTable[location];
+        return {table.begin(), table.begin() + t.store().DegreeTable[location] + 1};
+    }
+    TestKaldex t;
+};
+
+TEST(InputAsText, StoresAndShowsThePolynomialTyped) {
+    TextEntry e;
+    ASSERT_TRUE(e.Run("1\rx^3 - 2x + 1\r"));
+    EXPECT_TRUE(RowsAre(e.t.screen(), 1,
+                        {kTitle, "", "Your polynomial is a 3RD DEGREE EQUATION, and has the form:",
+                         "", "f(x) = x^3 - 2x + 1", ""}));
+    EXPECT_EQ(e.Coefficients(1), (std::vector<double>{1, -2, 0, 1}));
+    EXPECT_EQ(e.t.store().LocationTag[1], "3");
+    EXPECT_TRUE(ChangedSinceSaveOrLoad(e.t.kaldex));
+}
+
+// Leading zero coefficients go, as in input by coefficients, whatever the location held before;
+// its root list stays.
+TEST(InputAsText, NormalisesAndReplacesEveryPower) {
+    const struct {
+        std::string typed;
+        std::vector<double> coefficients;
+        std::string tag;
+    } cases[] = {
+        {"0x^5 + 2", {2}, "0"},
+        {"0", {0}, "Z"},
+        {"x - x", {0}, "Z"},
+        {"\"-x^3+1.5*10^(+20)*x^2\"", {0, 0, 1.5E20, -1}, "3"},
+        {"x^100 - 1",
+         [] {
+             std::vector<double> c(101, 0.0);
+             c[0] = -1;
+             c[100] = 1;
+             return c;
+         }(),
+         "100"},
+    };
+    for (const auto& c : cases) {
+        TextEntry e;
+        SetPolynomial(e.t.store(), 4, {1, 2, 3, 4, 5, 6, 7});
+        e.t.store().RootCountTable[4] = 1;
+        e.t.store().RootTable[4][1] = {1, 0, 6};
+        ASSERT_TRUE(e.Run("4\ry" + c.typed + "\r")) << c.typed;
+        EXPECT_EQ(e.Coefficients(4), c.coefficients) << c.typed;
+        for (int k = e.t.store().DegreeTable[4] + 1; k <= kMaxDegree; ++k)
+            EXPECT_EQ(e.t.store().CoefficientTable[4][k], 0.0) << c.typed << " power " << k;
+        EXPECT_EQ(e.t.store().LocationTag[4], c.tag) << c.typed;
+        EXPECT_EQ(e.t.store().RootCountTable[4], 1) << c.typed;
+    }
+}
+
+// "n" at the overwrite question, or an empty line, leaves the store as it was.
+TEST(InputAsText, NoAnswerChangesNothing) {
+    for (const std::string keys : {"2\rn", "2\ry\r", "5\r  \r"}) {
+        TextEntry e;
+        SetPolynomial(e.t.store(), 2, {1, 1});
+        NoteSavedOrLoaded(e.t.kaldex);
+        ASSERT_TRUE(e.Run(keys));
+        EXPECT_EQ(e.t.store().LocationTag[2], "1");
+        EXPECT_EQ(e.t.store().LocationTag[5], "");
+        EXPECT_FALSE(ChangedSinceSaveOrLoad(e.t.kaldex)) << keys;
+    }
+}
+
+// A line that cannot be read is answered with a marker under the place and what was expected
+// there, and asked again with the text kept for editing.
+TEST(InputAsText, RefusalMarksTheColumnAndKeepsTheText) {
+    TextEntry e;
+    ASSERT_FALSE(e.Run("1\rx^101\r"));
+    EXPECT_TRUE(
+        RowsAre(e.t.screen(), 3,
+                {"Input the Location of the polynomial (0-10)-->? 1", "", kPrompt + "x^101",
+                 "       Expected a power from 0 to 100 at column 3 ^", "", kPrompt + "x^101"}));
+    // The marker stands under the first digit of the power.
+    EXPECT_EQ(RowText(e.t.screen(), 6)[50], '^');
+    EXPECT_EQ(RowText(e.t.screen(), 5)[50], '1');
+    EXPECT_EQ(e.t.store().LocationTag[1], "");
+
+    TextEntry again;
+    again.t.terminal.Type("1\rx^101\r");
+    again.t.terminal.Feed({keys::kBackspace, keys::kBackspace});
+    ASSERT_TRUE(again.Run("0 + 1\r"));
+    EXPECT_EQ(again.Coefficients(1), (std::vector<double>{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}));
+}
+
+// Past column 32 of the line the text has wrapped: the marker goes under the place on the row
+// below the text, with the message after it where that fits.
+TEST(InputAsText, RefusalOfAWrappedLine) {
+    TextEntry e;
+    const std::string typed = "x^40 + x^39 + x^38 + x^37 + x^36 + 2 3";
+    ASSERT_FALSE(e.Run("1\r" + typed + "\r"));
+    // Column 38 of the line stands in screen column 48 + 38 - 80 = 6 of the row below.
+    EXPECT_TRUE(RowsAre(e.t.screen(), 5,
+                        {kPrompt + typed.substr(0, 32), typed.substr(32),
+                         "     ^ Expected + or - and another term at column 38"}));
+}
+
+}  // namespace
+}  // namespace kaldex::test
