@@ -308,6 +308,52 @@ void Overflow(Generator& random, PolynomialStore& store, Digest& digest) {
     }
 }
 
+// Overflows where only one step of a routine leaves the range: a constant's power, one factor
+// of a substitution, a synthetic division, a derivative, a quotient by a tiny constant, and a
+// polynomial built from large roots (which must come back as it was).
+void OverflowAtTheEdge(Generator& random, PolynomialStore& store, Digest& digest) {
+    const int degree = random.Between(1, 10);
+    PutPolynomial(random, store, 1, degree);
+    PutPolynomial(random, store, 2, random.Between(1, 10));
+    const double huge = std::ldexp(1.0, random.Between(900, 1020));
+    switch (random.Between(0, 5)) {
+        case 0:
+            PutPolynomial(random, store, 1, 0);
+            store.CoefficientTable[1][0] = std::ldexp(1.5, random.Between(100, 600));
+            RaisePolynomialToPower(store, 1, 2, 3, random.Between(1, 12));
+            break;
+        case 1:
+            store.CoefficientTable[1][random.Between(0, degree)] = huge;
+            digest.Int(SubstitutePolynomial(store, 1, 2, 3, 4));
+            break;
+        case 2:
+            PutPolynomial(random, store, 1, random.Between(1, 100));
+            store.CoefficientTable[2][1] = 1.0;
+            store.CoefficientTable[2][0] = std::ldexp(1.0, random.Between(5, 40));
+            digest.Int(DividePolynomials(store, 1, 2, 3, 4));
+            break;
+        case 3:
+            store.CoefficientTable[1][random.Between(1, degree)] = huge;
+            DifferentiatePolynomial(store, 1, 3);
+            break;
+        case 4:
+            PutPolynomial(random, store, 2, 0);
+            store.CoefficientTable[2][0] = std::ldexp(1.0, -random.Between(1, 200));
+            store.CoefficientTable[1][random.Between(0, degree)] = huge;
+            digest.Int(DividePolynomials(store, 1, 2, 3, 4));
+            break;
+        default: {
+            std::vector<RootEntry> rows = {
+                {std::ldexp(1.0, random.Between(10, 120)), 0.0,
+                 static_cast<std::int16_t>(random.Between(1, 10))},
+                {random.Coefficient(), std::ldexp(1.0, random.Between(10, 120)),
+                 static_cast<std::int16_t>(random.Between(1, 10))}};
+            BuildPolynomialFromRoots(store, 5, PlanRootFactors(MergeEqualRows(rows)));
+            break;
+        }
+    }
+}
+
 struct Routine {
     const char* name;
     int cases;
@@ -333,6 +379,7 @@ TEST(ResultBits, EveryRoutineGivesTheRecordedBits) {
         {"integral", 30, Integral, 0x4A467E7A9BF1E446ULL},
         {"building from roots", 40, RootBuilding, 0xD709A1F0558FFCD1ULL},
         {"overflow part way", 60, Overflow, 0x76102EA1ACC59980ULL},
+        {"overflow at the edge", 60, OverflowAtTheEdge, 0xDCCFAB95D1170F88ULL},
     };
     std::uint64_t seed = 1;
     for (const Routine& routine : routines) {
