@@ -1,7 +1,5 @@
 #include "store/PolynomialStore.h"
 
-#include <cmath>
-
 #include "store/RunTimeError.h"
 
 namespace kaldex {
@@ -59,13 +57,8 @@ void CopyRoots(PolynomialStore& store, int source, int destination) {
     }
 }
 
-double CheckedValue(double value) {
-    if (!std::isfinite(value)) throw RunTimeError(kErrorOverflow);
-    return value;
-}
-
-void StoreCoefficient(PolynomialStore& store, int location, int power, double value) {
-    store.CoefficientTable[location][power] = CheckedValue(value);
+void ThrowOverflow() {
+    throw RunTimeError(kErrorOverflow);
 }
 
 bool IsEmpty(const PolynomialStore& store, int location) {

@@ -4,6 +4,7 @@
 // 10 are the user's, 11 to 13 work space.
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -49,11 +50,21 @@ void ClearRoots(PolynomialStore& store, int location);
 void CopyLocation(PolynomialStore& store, int source, int destination);
 void CopyRoots(PolynomialStore& store, int source, int destination);
 
-// Stores a computed coefficient. A value that is not finite is an overflow: it raises the
-// overflow error instead of being stored, so no routine has to check for itself.
-void StoreCoefficient(PolynomialStore& store, int location, int power, double value);
-// The same check for a computed value that is not stored in the table.
-double CheckedValue(double value);
+// Raises the overflow error. Out of line and never returning, so that the check below stays a
+// compare and a branch where each value is stored, and the loops around it stay tight.
+[[noreturn]] void ThrowOverflow();
+
+// A computed value that is not finite is an overflow: it raises the overflow error.
+inline double CheckedValue(double value) {
+    if (!std::isfinite(value)) ThrowOverflow();
+    return value;
+}
+
+// Stores a computed coefficient, raising the overflow error instead of storing a value that is
+// not finite, so that no routine has to check for itself.
+inline void StoreCoefficient(PolynomialStore& store, int location, int power, double value) {
+    store.CoefficientTable[location][power] = CheckedValue(value);
+}
 
 bool IsEmpty(const PolynomialStore& store, int location);           // tag ""
 bool IsZeroPolynomial(const PolynomialStore& store, int location);  // tag "Z" or ""
