@@ -1,6 +1,8 @@
 #include "console/ScreenPainter.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 #include <utility>
 
 namespace kaldex {
@@ -11,6 +13,9 @@ namespace {
 // its colour set, so it differs from every one of them.
 constexpr Cell kUnknownCell{0, 0x80};
 constexpr Cell kBlankCell{' ', 0x07};
+
+// Cells equal exactly when their bytes are: a line is compared as one block of memory.
+static_assert(std::has_unique_object_representations_v<Cell>);
 
 // A gap of unchanged cells up to this wide, in the pen already set, is written again rather
 // than jumped over: a cursor move costs more bytes.
@@ -134,6 +139,8 @@ void ScreenPainter::Paint(const Screen::Cells& cells, int rows, int viewTop, std
 
 void ScreenPainter::PaintLine(int line, const Cell* wanted, std::string& out) {
     Cell* shown = &shown_[static_cast<std::size_t>(line) * Screen::kColumns];
+    // Most lines are as they were at the last paint: one comparison of the whole line settles it.
+    if (std::memcmp(shown, wanted, sizeof(Cell) * Screen::kColumns) == 0) return;
     int first = 0;
     while (first < Screen::kColumns && shown[first] == wanted[first]) ++first;
     if (first == Screen::kColumns) return;
