@@ -4,8 +4,10 @@
 # Usage: ensure-deps.sh [--packaging | --formatting]
 set -euo pipefail
 
-# What building the program, its tests and its benchmarks needs.
-packages=(cmake make g++ pkg-config libncurses-dev libgtest-dev libvterm-dev libbenchmark-dev man-db)
+# What building the program, its tests and its benchmarks needs (FLINT and Arb: the root
+# finder's exact factoring and ball arithmetic).
+packages=(cmake make g++ pkg-config libncurses-dev libgtest-dev libvterm-dev libbenchmark-dev man-db
+          libflint-dev libflint-arb-dev)
 # With --packaging (make package, make test), also what making and judging the Debian package
 # needs: dpkg-dev and file let CPack compute its dependencies, lintian checks it. `make run`
 # does without them.

@@ -133,43 +133,46 @@ std::string NumberText(double value) {
     if (!std::isfinite(value)) throw RunTimeError(kErrorOverflow);
     if (value == 0.0) return " 0";
     const RoundedDigits d = Rounded(std::fabs(value));
-    // The text is made in place: at most a sign, a point, 15 zeros and 16 digits.
-    char text[40];
-    std::size_t length = 0;
-    const auto put = [&](char c) { text[length++] = c; };
-    const auto putDigits = [&](int from, int to) {
-        for (int i = from; i < to; ++i) put(d.digits[static_cast<std::size_t>(i)]);
-    };
-    put(std::signbit(value) ? '-' : ' ');
-    const int count = d.count;
-    const int before = d.exponent + 1;     // digits before the decimal point
-    const int lastPower = before - count;  // the power of ten of the last digit
+    return DecimalNumberText(std::signbit(value),
+                             std::string_view(d.digits.data(), static_cast<std::size_t>(d.count)),
+                             d.exponent);
+}
+
+std::string DecimalNumberText(bool negative, std::string_view digits, long exponent) {
+    while (digits.size() > 1 && digits.back() == '0') digits.remove_suffix(1);
+    if (digits.empty() || digits == "0") return " 0";
+    std::string text;
+    text.reserve(40);
+    text.push_back(negative ? '-' : ' ');
+    const long count = static_cast<long>(digits.size());
+    const long before = exponent + 1;       // digits before the decimal point
+    const long lastPower = before - count;  // the power of ten of the last digit
     if (lastPower >= -kSignificantDigits && before <= kSignificantDigits) {
         if (lastPower >= 0) {
-            putDigits(0, count);
-            for (int i = 0; i < lastPower; ++i) put('0');
+            text.append(digits);
+            text.append(static_cast<std::size_t>(lastPower), '0');
         } else if (before > 0) {
-            putDigits(0, before);
-            put('.');
-            putDigits(before, count);
+            text.append(digits.substr(0, static_cast<std::size_t>(before)));
+            text.push_back('.');
+            text.append(digits.substr(static_cast<std::size_t>(before)));
         } else {
-            put('.');
-            for (int i = 0; i < -before; ++i) put('0');
-            putDigits(0, count);
+            text.push_back('.');
+            text.append(static_cast<std::size_t>(-before), '0');
+            text.append(digits);
         }
-        return std::string(text, length);
+        return text;
     }
-    put(d.digits[0]);
+    text.push_back(digits[0]);
     if (count > 1) {
-        put('.');
-        putDigits(1, count);
+        text.push_back('.');
+        text.append(digits.substr(1));
     }
-    put('D');
-    put(d.exponent < 0 ? '-' : '+');
-    const int power = std::abs(d.exponent);
-    if (power < 10) put('0');
-    const auto result = std::to_chars(text + length, text + sizeof text, power);
-    return std::string(text, static_cast<std::size_t>(result.ptr - text));
+    text.push_back('D');
+    text.push_back(exponent < 0 ? '-' : '+');
+    const long power = exponent < 0 ? -exponent : exponent;
+    if (power < 10) text.push_back('0');
+    text.append(std::to_string(power));
+    return text;
 }
 
 std::string IntegerText(std::int64_t value) {

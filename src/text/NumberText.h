@@ -14,6 +14,11 @@ namespace kaldex {
 // For example " 0", " .5", "-2.5" and " 1.5D+20". A value that is not finite raises the
 // overflow error.
 std::string NumberText(double value);
+// The same form for a value given by its significant digits (at most 16, the first not 0) and
+// the decimal exponent of the first of them: value = d1.d2d3... times ten to the exponent. The
+// exponent may lie beyond the range of a double and gets as many digits as it needs
+// ("1D-600"). Digits "0" (or none) give " 0".
+std::string DecimalNumberText(bool negative, std::string_view digits, long exponent);
 // For example " 5", "-12" and " 0".
 std::string IntegerText(std::int64_t value);
 

@@ -1,0 +1,63 @@
+// The complete certified root list (square-free factorisation, ball isolation, every digit
+// proven) of random polynomials of degree 10, 25 and 50 with integer coefficients from -9 to 9
+// (fixed seed, leading and constant coefficients not 0) and of the product of x - k for k = 1
+// to 15; and the exact rational roots of the degree-50 one.
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+#include "roots/CertifiedRoots.h"
+#include "roots/RationalRoots.h"
+
+namespace kaldex {
+namespace {
+
+std::vector<double> RandomPolynomial(int degree) {
+    std::mt19937 random(1234u + static_cast<unsigned>(degree));
+    std::uniform_int_distribution<int> digit(-9, 9);
+    std::vector<double> c(static_cast<std::size_t>(degree) + 1);
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        int k = 0;
+        do k = digit(random);
+        while (k == 0 && (i == 0 || i + 1 == c.size()));
+        c[i] = k;
+    }
+    return c;
+}
+
+void BM_CertifiedRootsRandom(benchmark::State& state) {
+    const std::vector<double> c = RandomPolynomial(static_cast<int>(state.range(0)));
+    bool certified = true;
+    for (auto _ : state) {
+        const CertifiedRootList list = FindCertifiedRoots(c);
+        certified = certified && list.certified;
+        benchmark::DoNotOptimize(list);
+    }
+    if (!certified) state.SkipWithError("not every root was certified");
+}
+BENCHMARK(BM_CertifiedRootsRandom)->Arg(10)->Arg(25)->Arg(50)->Unit(benchmark::kMillisecond);
+
+void BM_CertifiedRootsProductToFifteen(benchmark::State& state) {
+    std::vector<double> c{1.0};
+    for (int k = 1; k <= 15; ++k) {
+        std::vector<double> next(c.size() + 1, 0.0);
+        for (std::size_t i = 0; i < c.size(); ++i) {
+            next[i + 1] += c[i];
+            next[i] -= k * c[i];
+        }
+        c = next;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(FindCertifiedRoots(c));
+}
+BENCHMARK(BM_CertifiedRootsProductToFifteen)->Unit(benchmark::kMillisecond);
+
+void BM_RationalRootsRandom50(benchmark::State& state) {
+    const std::vector<double> c = RandomPolynomial(50);
+    for (auto _ : state) benchmark::DoNotOptimize(FindRationalRoots(c));
+}
+BENCHMARK(BM_RationalRootsRandom50)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kaldex

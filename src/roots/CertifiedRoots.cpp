@@ -1,0 +1,575 @@
+#include "roots/CertifiedRoots.h"
+
+#include <acb_poly.h>
+#include <flint/fmpq.h>
+#include <flint/fmpz_poly_factor.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <complex>
+#include <optional>
+
+namespace kaldex {
+
+namespace {
+
+// The precision bound: a factor whose roots are not all isolated and rounded at this working
+// precision (in bits) keeps its best approximations, marked as not certified.
+constexpr slong kFirstPrecision = 128;
+constexpr slong kLastPrecision = 2048;
+// Passes after the first start from the last one's roots: a few steps refine them, and more do
+// not separate a cluster that this precision cannot.
+constexpr slong kLaterIterations = 32;
+
+// Owns one FLINT or Arb value for the length of a scope.
+template <typename T, void (*Init)(T*), void (*Clear)(T*)>
+class Owned {
+  public:
+    Owned() { Init(value_); }
+    ~Owned() { Clear(value_); }
+    Owned(const Owned&) = delete;
+    Owned& operator=(const Owned&) = delete;
+    T* get() { return value_; }
+
+  private:
+    T value_[1];
+};
+
+using Integer = Owned<fmpz, fmpz_init, fmpz_clear>;
+using Rational = Owned<fmpq, fmpq_init, fmpq_clear>;
+using BallPolynomial = Owned<acb_poly_struct, acb_poly_init, acb_poly_clear>;
+
+class BallVector {
+  public:
+    explicit BallVector(slong length) : length_(length), balls_(_acb_vec_init(length)) {}
+    ~BallVector() { _acb_vec_clear(balls_, length_); }
+    BallVector(const BallVector&) = delete;
+    BallVector& operator=(const BallVector&) = delete;
+    acb_ptr get() { return balls_; }
+    acb_ptr operator[](slong i) { return balls_ + i; }
+
+  private:
+    slong length_;
+    acb_ptr balls_;
+};
+
+RoundedDecimal RoundedFloat(const arf_t value) {
+    Integer mantissa, exponent, denominator;
+    arf_get_fmpz_2exp(mantissa.get(), exponent.get(), value);
+    fmpz_one(denominator.get());
+    const slong e = fmpz_get_si(exponent.get());
+    if (e >= 0)
+        fmpz_mul_2exp(mantissa.get(), mantissa.get(), static_cast<ulong>(e));
+    else
+        fmpz_mul_2exp(denominator.get(), denominator.get(), static_cast<ulong>(-e));
+    return RoundedQuotient(mantissa.get(), denominator.get());
+}
+
+RoundedDecimal RoundedRational(const fmpq_t value) {
+    return RoundedQuotient(fmpq_numref(value), fmpq_denref(value));
+}
+
+RoundedDecimal Magnitude(RoundedDecimal value) {
+    value.negative = false;
+    return value;
+}
+
+// What the digits of one part (real or imaginary) of a ball show: its 16-digit rounding when
+// both end points round alike; otherwise, when the ball holds exactly one rounding boundary
+// (or 0), that boundary, which the root's part may equal exactly.
+struct PartDigits {
+    std::optional<RoundedDecimal> text;
+    bool hasBoundary = false;  // boundary holds the candidate
+};
+
+PartDigits DigitsOf(const arb_t part, fmpq_t boundary) {
+    PartDigits out;
+    if (arb_contains_zero(part)) {
+        fmpq_zero(boundary);
+        out.hasBoundary = true;
+        return out;
+    }
+    arf_t low, high;
+    arf_init(low);
+    arf_init(high);
+    arb_get_lbound_arf(low, part, ARF_PREC_EXACT);
+    arb_get_ubound_arf(high, part, ARF_PREC_EXACT);
+    const RoundedDecimal lowText = RoundedFloat(low);
+    const RoundedDecimal highText = RoundedFloat(high);
+    arf_clear(low);
+    arf_clear(high);
+    if (lowText == highText) {
+        out.text = lowText;
+        return out;
+    }
+    // The end point nearer to 0 and the boundary just beyond its rounding.
+    const bool negative = lowText.negative;
+    const RoundedDecimal& inner = negative ? highText : lowText;
+    const RoundedDecimal& outer = negative ? lowText : highText;
+    UpperBoundary(inner, fmpq_numref(boundary), fmpq_denref(boundary));
+    fmpq_canonicalise(boundary);
+    if (RoundedRational(boundary) == Magnitude(outer)) {
+        if (negative) fmpq_neg(boundary, boundary);
+        out.hasBoundary = true;
+    }
+    return out;
+}
+
+// The double nearest a part, and whether it stands for it (finite and normal, or exactly 0).
+struct NearestDouble {
+    double value = 0.0;
+    bool fits = true;
+};
+
+NearestDouble NearestOf(const arf_t value) {
+    if (arf_is_zero(value)) return {};
+    if (arf_cmpabs_2exp_si(value, 1024) >= 0) return {0.0, false};
+    const double d = arf_get_d(value, ARF_RND_NEAR);
+    if (!std::isfinite(d) || std::fabs(d) < DBL_MIN) return {0.0, false};
+    return {d, true};
+}
+
+NearestDouble NearestOf(const fmpq_t value) {
+    arf_t a;
+    arf_init(a);
+    arf_fmpz_div_fmpz(a, fmpq_numref(value), fmpq_denref(value), 256, ARF_RND_NEAR);
+    const NearestDouble out = NearestOf(a);
+    arf_clear(a);
+    return out;
+}
+
+// One root of a factor as it is being certified.
+struct FactorRoot {
+    CertifiedRoot root;
+    double sortImaginary = 0.0;  // |imaginary part|, to order pairs of equal real part
+};
+
+void SetNearest(FactorRoot& r, NearestDouble re, NearestDouble im) {
+    r.root.realValue = re.value;
+    r.root.imaginaryValue = im.value;
+    r.root.fitsDouble = re.fits && im.fits;
+    r.sortImaginary = std::fabs(im.value);
+}
+
+// A complex number of double precision and unbounded range: m times 2^e, the larger part of m
+// between 1/2 and 1 (or m = 0). Polynomials whose roots run from 1D-600 to 1D+600 are
+// approximated in it without overflow.
+struct Wide {
+    std::complex<double> m;
+    long e = 0;
+};
+
+Wide Normalised(std::complex<double> m, long e) {
+    const double size = std::max(std::fabs(m.real()), std::fabs(m.imag()));
+    if (size == 0.0 || !std::isfinite(size)) return {m, 0};
+    int shift = 0;
+    std::frexp(size, &shift);
+    return {{std::ldexp(m.real(), -shift), std::ldexp(m.imag(), -shift)}, e + shift};
+}
+
+Wide operator*(const Wide& a, const Wide& b) {
+    return Normalised(a.m * b.m, a.e + b.e);
+}
+
+Wide operator/(const Wide& a, const Wide& b) {
+    return Normalised(a.m / b.m, a.e - b.e);
+}
+
+std::complex<double> Scaled(std::complex<double> m, long shift) {
+    if (shift < -1100) return 0.0;
+    const int s = static_cast<int>(shift);
+    return {std::ldexp(m.real(), s), std::ldexp(m.imag(), s)};
+}
+
+Wide operator-(const Wide& a, const Wide& b) {
+    if (b.m == 0.0) return a;
+    if (a.m == 0.0) return {-b.m, b.e};
+    if (a.e >= b.e) return Normalised(a.m - Scaled(b.m, b.e - a.e), a.e);
+    return Normalised(Scaled(a.m, a.e - b.e) - b.m, b.e);
+}
+
+// The value of a Wide number when it lies within the range of a double, else infinity.
+std::complex<double> Narrowed(const Wide& a) {
+    if (a.e > 1000) return HUGE_VAL;
+    return Scaled(a.m, a.e);
+}
+
+// Approximations of all roots of f in double precision (Aberth's iteration) as a start for the
+// ball iteration, which then needs a few steps instead of many. The first values lie on the
+// circles that the Newton polygon of the coefficients' sizes gives, so that roots of very
+// different sizes are each approached from their own circle. Where the doubles do not settle
+// (clustered roots) they are still a better start than none.
+void DoubleStart(const fmpz_poly_t f, acb_ptr start) {
+    const slong d = fmpz_poly_degree(f);
+    const std::size_t n = static_cast<std::size_t>(d);
+    // The coefficients as m * 2^e, and log2 of their sizes.
+    std::vector<double> mantissa(n + 1, 0.0), logSize(n + 1, 0.0);
+    std::vector<long> exponent(n + 1, 0);
+    std::vector<std::size_t> present;
+    for (std::size_t i = 0; i <= n; ++i) {
+        if (fmpz_is_zero(f->coeffs + i)) continue;
+        slong e = 0;
+        mantissa[i] = fmpz_get_d_2exp(&e, f->coeffs + i);
+        exponent[i] = e;
+        logSize[i] = static_cast<double>(e) + std::log2(std::fabs(mantissa[i]));
+        present.push_back(i);
+    }
+    // Upper convex hull of (i, log2 |c_i|): each edge from i to j carries j - i roots of size
+    // 2^((log2 |c_i| - log2 |c_j|) / (j - i)).
+    std::vector<std::size_t> hull;
+    for (std::size_t i : present) {
+        while (hull.size() >= 2) {
+            const std::size_t a = hull[hull.size() - 2], b = hull.back();
+            const double cross =
+                (static_cast<double>(b) - static_cast<double>(a)) * (logSize[i] - logSize[a]) -
+                (logSize[b] - logSize[a]) * (static_cast<double>(i) - static_cast<double>(a));
+            if (cross < 0.0) break;
+            hull.pop_back();
+        }
+        hull.push_back(i);
+    }
+    std::vector<Wide> z;
+    const double pi = 3.14159265358979323846;
+    for (std::size_t h = 0; h + 1 < hull.size(); ++h) {
+        const std::size_t a = hull[h], b = hull[h + 1];
+        const double logRadius = (logSize[a] - logSize[b]) / static_cast<double>(b - a);
+        const long e = std::lround(std::floor(logRadius));
+        const double r = std::exp2(logRadius - static_cast<double>(e));
+        for (std::size_t k = 0; k < b - a; ++k) {
+            const double angle = 2.0 * pi * static_cast<double>(k) / static_cast<double>(b - a) +
+                                 2.0 * pi * static_cast<double>(h) / static_cast<double>(n) + 0.4;
+            z.push_back(Normalised(std::polar(r, angle), e));
+        }
+    }
+
+    // Newton's correction p(x) / p'(x) = x * sum(t_i) / sum(i t_i) with t_i = c_i x^i, each
+    // term scaled by the same power of two so that the largest is near 1.
+    std::vector<std::complex<double>> terms(n + 1);
+    const auto newton = [&](const Wide& x) {
+        const double logX = static_cast<double>(x.e) + std::log2(std::abs(x.m));
+        double top = -HUGE_VAL;
+        for (std::size_t i : present)
+            top = std::max(top, logSize[i] + logX * static_cast<double>(i));
+        const long scale = std::lround(top);
+        std::complex<double> power = 1.0, sum = 0.0, weighted = 0.0;
+        std::size_t next = 0;
+        for (std::size_t i = 0; i <= n; ++i) {
+            if (next < present.size() && present[next] == i) {
+                const std::complex<double> t =
+                    Scaled(mantissa[i] * power, exponent[i] + x.e * static_cast<long>(i) - scale);
+                sum += t;
+                weighted += static_cast<double>(i) * t;
+                ++next;
+            }
+            power *= x.m;
+        }
+        return std::make_pair(sum, weighted);
+    };
+    for (int iteration = 0; iteration < 80; ++iteration) {
+        bool settled = true;
+        for (std::size_t k = 0; k < n; ++k) {
+            const auto [sum, weighted] = newton(z[k]);
+            if (sum == 0.0) continue;
+            if (weighted == 0.0) {
+                settled = false;
+                continue;
+            }
+            const Wide correction = z[k] * Normalised(sum / weighted, 0);
+            std::complex<double> repulsion = 0.0;
+            for (std::size_t j = 0; j < n; ++j)
+                if (j != k) repulsion += Narrowed(correction / (z[k] - z[j]));
+            const Wide step = correction / Normalised(1.0 - repulsion, 0);
+            if (!std::isfinite(step.m.real()) || !std::isfinite(step.m.imag())) {
+                settled = false;
+                continue;
+            }
+            if (step.m != 0.0 && step.e - z[k].e > -46) settled = false;
+            z[k] = z[k] - step;
+        }
+        if (settled) break;
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+        acb_set_d_d(start + k, z[k].m.real(), z[k].m.imag());
+        acb_mul_2exp_si(start + k, start + k, z[k].e);
+    }
+}
+
+// One pass of the ball iteration on the square-free f of degree d at precision prec, from the
+// approximations in start (which it replaces by the new midpoints). True when every root is
+// isolated in its own ball and every ball meeting the real axis is shown to hold a real root:
+// the conjugate of that root is a root too, and when the mirrored ball meets no other ball it
+// can only be the root itself. real[i] tells which.
+bool Refine(const fmpz_poly_t f, slong prec, slong maxiter, acb_ptr roots, acb_ptr start,
+            std::vector<char>& real) {
+    const slong d = fmpz_poly_degree(f);
+    BallPolynomial poly;
+    acb_poly_set_fmpz_poly(poly.get(), f, prec);
+    const slong isolated = acb_poly_find_roots(roots, poly.get(), start, maxiter, prec);
+    for (slong i = 0; i < d; ++i) acb_get_mid(start + i, roots + i);
+    if (isolated < d) return false;
+    real.assign(static_cast<std::size_t>(d), 0);
+    acb_t mirrored;
+    acb_init(mirrored);
+    bool known = true;
+    for (slong i = 0; i < d && known; ++i) {
+        if (!arb_contains_zero(acb_imagref(roots + i))) continue;
+        acb_conj(mirrored, roots + i);
+        for (slong j = 0; j < d && known; ++j)
+            if (j != i && acb_overlaps(mirrored, roots + j)) known = false;
+        real[static_cast<std::size_t>(i)] = 1;
+    }
+    acb_clear(mirrored);
+    return known;
+}
+
+// The number of negative real roots of the square-free g (g(0) != 0); -1 when not known
+// within the bound.
+slong NegativeRealRoots(const fmpz_poly_t g) {
+    const slong d = fmpz_poly_degree(g);
+    if (d < 1) return 0;
+    if (d == 1) return fmpz_sgn(g->coeffs + 0) == fmpz_sgn(g->coeffs + 1) ? 1 : 0;
+    BallVector roots(d), start(d);
+    DoubleStart(g, start.get());
+    std::vector<char> real;
+    for (slong prec = kFirstPrecision; prec <= kLastPrecision; prec *= 2) {
+        if (!Refine(g, prec, prec == kFirstPrecision ? 0 : kLaterIterations, roots.get(),
+                    start.get(), real))
+            continue;
+        slong negatives = 0;
+        bool signs = true;
+        for (slong i = 0; i < d; ++i) {
+            if (!real[static_cast<std::size_t>(i)]) continue;
+            if (arb_contains_zero(acb_realref(roots[i]))) signs = false;
+            negatives += arf_sgn(arb_midref(acb_realref(roots[i]))) < 0;
+        }
+        if (signs) return negatives;
+    }
+    return -1;
+}
+
+// How many roots of the square-free f have real part exactly t: f(t) = 0 counts one; the
+// roots t + iy with y != 0 are those of h(x) = f(t + x) at x = iy, where the even and the odd
+// parts of h (h(x) = E(x^2) + x O(x^2)) both vanish at u = -y^2 < 0. -1 when the count is
+// not known within the bound.
+slong RootsWithRealPart(const fmpz_poly_t f, const fmpq_t t) {
+    const slong d = fmpz_poly_degree(f);
+    fmpz_poly_t h, even, odd, g, gd;
+    fmpz_poly_init(h);
+    fmpz_poly_init(even);
+    fmpz_poly_init(odd);
+    fmpz_poly_init(g);
+    fmpz_poly_init(gd);
+    // q^d f((x + p) / q) for t = p / q: its roots are q z - p.
+    Integer power;
+    for (slong i = 0; i <= d; ++i) {
+        fmpz_pow_ui(power.get(), fmpq_denref(t), static_cast<ulong>(d - i));
+        fmpz_mul(power.get(), power.get(), f->coeffs + i);
+        fmpz_poly_set_coeff_fmpz(h, i, power.get());
+    }
+    fmpz_poly_taylor_shift(h, h, fmpq_numref(t));
+    slong count = fmpz_is_zero(h->coeffs) ? 1 : 0;
+    for (slong i = 0; i <= d; ++i) {
+        fmpz_poly_struct* part = i % 2 == 0 ? even : odd;
+        fmpz_poly_set_coeff_fmpz(part, i / 2, h->coeffs + i);
+    }
+    fmpz_poly_gcd(g, even, odd);
+    if (fmpz_poly_degree(g) >= 1) {
+        // The distinct roots of g: its square-free part.
+        fmpz_poly_derivative(gd, g);
+        fmpz_poly_gcd(gd, g, gd);
+        fmpz_poly_div(g, g, gd);
+        const slong negatives = NegativeRealRoots(g);
+        count = negatives < 0 ? -1 : count + 2 * negatives;
+    }
+    fmpz_poly_clear(h);
+    fmpz_poly_clear(even);
+    fmpz_poly_clear(odd);
+    fmpz_poly_clear(g);
+    fmpz_poly_clear(gd);
+    return count;
+}
+
+// The real roots and the roots of positive imaginary part of a square-free factor of degree 2
+// or more, certified when the bound allows.
+std::vector<FactorRoot> IsolateFactor(const fmpz_poly_t f) {
+    const slong d = fmpz_poly_degree(f);
+    BallVector roots(d), start(d);
+    DoubleStart(f, start.get());
+    std::vector<char> real;
+    Rational boundary;
+    std::vector<FactorRoot> out;
+    for (slong prec = kFirstPrecision; prec <= kLastPrecision; prec *= 2) {
+        if (!Refine(f, prec, prec == kFirstPrecision ? 0 : kLaterIterations, roots.get(),
+                    start.get(), real))
+            continue;
+        out.clear();
+        bool done = true;
+        for (slong i = 0; i < d && done; ++i) {
+            acb_ptr z = roots[i];
+            const bool isReal = real[static_cast<std::size_t>(i)];
+            if (!isReal && arf_sgn(arb_midref(acb_imagref(z))) < 0) continue;
+            FactorRoot r;
+            NearestDouble re = NearestOf(arb_midref(acb_realref(z)));
+            NearestDouble im = isReal ? NearestDouble{} : NearestOf(arb_midref(acb_imagref(z)));
+            PartDigits realDigits = DigitsOf(acb_realref(z), boundary.get());
+            if (!realDigits.text && realDigits.hasBoundary) {
+                // The real part may be exactly the boundary: a real root at it, or as many
+                // roots with that real part as there are balls holding it.
+                bool exact = false;
+                if (isReal) {
+                    Rational value;
+                    fmpz_poly_evaluate_fmpq(value.get(), f, boundary.get());
+                    exact = fmpq_is_zero(value.get());
+                } else {
+                    slong holding = 0;
+                    for (slong j = 0; j < d; ++j)
+                        holding += arb_contains_fmpq(acb_realref(roots[j]), boundary.get());
+                    exact = holding == RootsWithRealPart(f, boundary.get());
+                }
+                if (exact) {
+                    realDigits.text = RoundedRational(boundary.get());
+                    re = NearestOf(boundary.get());
+                }
+            }
+            std::optional<RoundedDecimal> imaginaryText = RoundedDecimal{};
+            if (!isReal) imaginaryText = DigitsOf(acb_imagref(z), boundary.get()).text;
+            if (!realDigits.text || !imaginaryText) {
+                done = false;
+                break;
+            }
+            r.root.real = *realDigits.text;
+            r.root.imaginary = Magnitude(*imaginaryText);
+            SetNearest(r, re, im);
+            out.push_back(r);
+        }
+        if (done) return out;
+    }
+    // The bound is reached: the midpoints of the last balls, not certified. Balls across the
+    // real axis stand for real roots (one more, the one nearest the axis, when the others are
+    // odd in number); of the others the upper half, whose conjugates complete the list.
+    const auto imaginaryMid = [&](slong i) {
+        return arf_get_d(arb_midref(acb_imagref(roots[i])), ARF_RND_NEAR);
+    };
+    std::vector<slong> realOnes, others;
+    for (slong i = 0; i < d; ++i)
+        (arb_contains_zero(acb_imagref(roots[i])) ? realOnes : others).push_back(i);
+    std::sort(others.begin(), others.end(), [&](slong a, slong b) {
+        return std::fabs(imaginaryMid(a)) < std::fabs(imaginaryMid(b));
+    });
+    if (others.size() % 2 == 1) {
+        realOnes.push_back(others.front());
+        others.erase(others.begin());
+    }
+    std::sort(others.begin(), others.end(),
+              [&](slong a, slong b) { return imaginaryMid(a) > imaginaryMid(b); });
+    others.resize(others.size() / 2);
+    out.clear();
+    const auto approximate = [&](slong i, bool isReal) {
+        acb_ptr z = roots[i];
+        FactorRoot r;
+        r.root.certified = false;
+        r.root.real = RoundedFloat(arb_midref(acb_realref(z)));
+        NearestDouble im;
+        if (!isReal) {
+            r.root.imaginary = Magnitude(RoundedFloat(arb_midref(acb_imagref(z))));
+            im = NearestOf(arb_midref(acb_imagref(z)));
+            im.value = std::fabs(im.value);
+        }
+        SetNearest(r, NearestOf(arb_midref(acb_realref(z))), im);
+        out.push_back(r);
+    };
+    for (slong i : realOnes) approximate(i, true);
+    for (slong i : others) approximate(i, false);
+    return out;
+}
+
+// The root of a x + b: exact.
+FactorRoot LinearRoot(const fmpz_poly_t f) {
+    Rational value;
+    fmpq_set_fmpz_frac(value.get(), f->coeffs + 0, f->coeffs + 1);
+    fmpq_neg(value.get(), value.get());
+    FactorRoot r;
+    r.root.real = RoundedRational(value.get());
+    SetNearest(r, NearestOf(value.get()), NearestDouble{});
+    return r;
+}
+
+bool IsReal(const CertifiedRoot& r) {
+    return r.imaginary.digits == "0";
+}
+
+// Real roots before complex ones; real roots ascending; pairs by real part, then by the size
+// of the imaginary part.
+bool ListedBefore(const FactorRoot& a, const FactorRoot& b) {
+    if (IsReal(a.root) != IsReal(b.root)) return IsReal(a.root);
+    const int c = Compare(a.root.real, b.root.real);
+    if (c != 0) return c < 0;
+    if (IsReal(a.root)) return a.root.realValue < b.root.realValue;
+    const int i = Compare(a.root.imaginary, b.root.imaginary);
+    if (i != 0) return i < 0;
+    return a.sortImaginary < b.sortImaginary;
+}
+
+}  // namespace
+
+CertifiedRootList FindCertifiedRoots(std::span<const double> coefficients) {
+    return FindCertifiedRoots(ExactPolynomialOf(coefficients));
+}
+
+CertifiedRootList FindCertifiedRoots(const ExactPolynomial& polynomial) {
+    CertifiedRootList out;
+    out.degree = polynomial.degree;
+    if (polynomial.degree <= 0) return out;
+    if (polynomial.zeroRoots > 0) {
+        CertifiedRoot zero;
+        zero.multiplicity = polynomial.zeroRoots;
+        out.roots.push_back(zero);
+    }
+    if (polynomial.polynomial.Degree() < 1) return out;
+
+    fmpz_poly_factor_t factors;
+    fmpz_poly_factor_init(factors);
+    fmpz_poly_factor_squarefree(factors, polynomial.polynomial.get());
+    std::vector<FactorRoot> found;
+    for (slong k = 0; k < factors->num; ++k) {
+        const fmpz_poly_struct* f = factors->p + k;
+        std::vector<FactorRoot> roots;
+        if (fmpz_poly_degree(f) == 1)
+            roots.push_back(LinearRoot(f));
+        else
+            roots = IsolateFactor(f);
+        for (FactorRoot& r : roots) {
+            r.root.multiplicity = static_cast<int>(factors->exp[k]);
+            found.push_back(r);
+        }
+    }
+    fmpz_poly_factor_clear(factors);
+
+    std::sort(found.begin(), found.end(), ListedBefore);
+    for (const FactorRoot& r : found) {
+        out.roots.push_back(r.root);
+        if (!r.root.certified) out.certified = false;
+        if (IsReal(r.root)) continue;
+        CertifiedRoot conjugate = r.root;
+        conjugate.imaginary.negative = true;
+        conjugate.imaginaryValue = -conjugate.imaginaryValue;
+        out.roots.push_back(conjugate);
+    }
+    return out;
+}
+
+std::string CertifiedRootText(const CertifiedRoot& root) {
+    std::string text = "x =";
+    const bool realZero = root.real.digits == "0";
+    const bool imaginaryZero = root.imaginary.digits == "0";
+    if (!realZero || imaginaryZero)
+        text += " " + RoundedText(root.real).substr(root.real.negative ? 0 : 1);
+    if (!imaginaryZero) {
+        text += root.imaginary.negative ? " - " : " + ";
+        text += RoundedText(Magnitude(root.imaginary)).substr(1) + "i";
+    }
+    return text;
+}
+
+}  // namespace kaldex

@@ -1,0 +1,45 @@
+#pragma once
+// The complete list of roots of a stored polynomial, each with its exact multiplicity and with
+// texts whose every digit is proven: the polynomial the user means (ExactPolynomial) is split
+// into square-free factors by exact integer arithmetic, the factor's exponent giving the
+// multiplicity, and the roots of each factor are isolated by Arb's ball arithmetic and refined
+// until each part rounds to one 16-digit text. The work is bounded; where the bound is reached
+// the best approximations are kept and marked as not certified.
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "roots/DecimalRounding.h"
+#include "roots/ExactPolynomial.h"
+
+namespace kaldex {
+
+struct CertifiedRoot {
+    RoundedDecimal real;
+    RoundedDecimal imaginary;  // "0" for a real root
+    // The nearest doubles; fitsDouble is false when a part is beyond the range of a double or
+    // below its normal range (1D-600), where the double would not stand for the root.
+    double realValue = 0.0;
+    double imaginaryValue = 0.0;
+    bool fitsDouble = true;
+    int multiplicity = 1;
+    bool certified = true;  // false: the bound was reached, the digits are the best approximation
+};
+
+struct CertifiedRootList {
+    int degree = -1;  // the real degree of the polynomial
+    // Zero roots first, then real roots ascending, then complex pairs by real part, each pair
+    // with the positive imaginary part first.
+    std::vector<CertifiedRoot> roots;
+    bool certified = true;  // every root certified
+};
+
+// Coefficients from power 0 upwards (as many as the nominal degree plus one).
+CertifiedRootList FindCertifiedRoots(std::span<const double> coefficients);
+CertifiedRootList FindCertifiedRoots(const ExactPolynomial& polynomial);
+
+// The root list form: «x = 1 + 5i», «x = - 2i», «x = 0», «x = 1D-600».
+std::string CertifiedRootText(const CertifiedRoot& root);
+
+}  // namespace kaldex

@@ -1,0 +1,28 @@
+#pragma once
+// De Moivre's theorem for a polynomial a x^n + b, times x^k where the lowest power is not 0:
+// the n roots of -b/a are r^(1/n) (cos((t + 360j)/n) + i sin((t + 360j)/n)), j = 0 to n - 1,
+// with r = |b/a| and t = 0 or 180 degrees, computed in double precision.
+
+#include <complex>
+#include <span>
+#include <vector>
+
+#include "roots/DecimalRounding.h"
+
+namespace kaldex {
+
+struct DeMoivreResult {
+    bool applies = false;  // exactly two terms that are not 0
+    int zeroRoots = 0;     // k
+    int n = 0;
+    double a = 0.0, b = 0.0;
+    RoundedDecimal r;                         // |b/a| exactly rounded, whatever its size
+    int t = 0;                                // degrees: 0 when -b/a is positive, 180 when negative
+    std::vector<std::complex<double>> roots;  // j = 0 to n - 1
+    bool finite = true;                       // false when r^(1/n) is beyond the range of a double
+};
+
+// Coefficients from power 0 upwards.
+DeMoivreResult SolveByDeMoivre(std::span<const double> coefficients);
+
+}  // namespace kaldex

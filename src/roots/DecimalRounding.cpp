@@ -1,0 +1,126 @@
+#include "roots/DecimalRounding.h"
+
+#include <cmath>
+
+#include "text/NumberText.h"
+
+namespace kaldex {
+
+namespace {
+
+constexpr long kDigits = 16;
+
+// RAII for a few FLINT integers used as work space.
+struct Integers {
+    fmpz_t a, b, c;
+    Integers() {
+        fmpz_init(a);
+        fmpz_init(b);
+        fmpz_init(c);
+    }
+    ~Integers() {
+        fmpz_clear(a);
+        fmpz_clear(b);
+        fmpz_clear(c);
+    }
+    Integers(const Integers&) = delete;
+    Integers& operator=(const Integers&) = delete;
+};
+
+void MultiplyByPowerOfTen(fmpz_t value, long power) {
+    if (power <= 0) return;
+    fmpz_t ten;
+    fmpz_init_set_ui(ten, 10);
+    fmpz_pow_ui(ten, ten, static_cast<ulong>(power));
+    fmpz_mul(value, value, ten);
+    fmpz_clear(ten);
+}
+
+// Whether scaled = n / d lies in [10^15, 10^16): -1 below, 1 at or above 10^16, 0 inside.
+int DecadeOf(const fmpz_t n, const fmpz_t d, fmpz_t work) {
+    fmpz_set(work, d);
+    MultiplyByPowerOfTen(work, kDigits - 1);
+    if (fmpz_cmp(n, work) < 0) return -1;
+    MultiplyByPowerOfTen(work, 1);
+    return fmpz_cmp(n, work) >= 0 ? 1 : 0;
+}
+
+}  // namespace
+
+RoundedDecimal RoundedQuotient(const fmpz_t numerator, const fmpz_t denominator) {
+    RoundedDecimal out;
+    if (fmpz_is_zero(numerator)) return out;
+    out.negative = fmpz_sgn(numerator) < 0;
+    // A first guess of the decimal exponent from the sizes in bits, then exact corrections.
+    const double bits =
+        static_cast<double>(fmpz_bits(numerator)) - static_cast<double>(fmpz_bits(denominator));
+    long exponent = static_cast<long>(std::floor(bits * 0.30102999566398120));
+    Integers w;
+    for (;;) {
+        // scaled = |numerator| * 10^(15 - exponent) / denominator, as w.a / w.b
+        fmpz_abs(w.a, numerator);
+        fmpz_set(w.b, denominator);
+        const long shift = kDigits - 1 - exponent;
+        if (shift >= 0)
+            MultiplyByPowerOfTen(w.a, shift);
+        else
+            MultiplyByPowerOfTen(w.b, -shift);
+        const int decade = DecadeOf(w.a, w.b, w.c);
+        if (decade == 0) break;
+        exponent += decade;
+    }
+    // Nearest integer, a half going away from zero: floor((2a + b) / 2b).
+    fmpz_mul_2exp(w.a, w.a, 1);
+    fmpz_add(w.a, w.a, w.b);
+    fmpz_mul_2exp(w.b, w.b, 1);
+    fmpz_fdiv_q(w.c, w.a, w.b);
+    char* text = fmpz_get_str(nullptr, 10, w.c);
+    std::string digits(text);
+    flint_free(text);
+    if (static_cast<long>(digits.size()) > kDigits) {  // 9999999999999999.5 became 10^16
+        digits.resize(static_cast<std::size_t>(kDigits));
+        ++exponent;
+    }
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    out.digits = digits;
+    out.exponent = exponent;
+    return out;
+}
+
+std::string RoundedText(const RoundedDecimal& value) {
+    return DecimalNumberText(value.negative, value.digits, value.exponent);
+}
+
+int Compare(const RoundedDecimal& a, const RoundedDecimal& b) {
+    const bool aZero = a.digits == "0";
+    const bool bZero = b.digits == "0";
+    const int aSign = aZero ? 0 : (a.negative ? -1 : 1);
+    const int bSign = bZero ? 0 : (b.negative ? -1 : 1);
+    if (aSign != bSign) return aSign < bSign ? -1 : 1;
+    if (aSign == 0) return 0;
+    int magnitude = 0;  // of |a| against |b|
+    if (a.exponent != b.exponent) {
+        magnitude = a.exponent < b.exponent ? -1 : 1;
+    } else {
+        const int c = a.digits.compare(b.digits);  // no trailing zeros: plain text order
+        magnitude = c < 0 ? -1 : (c > 0 ? 1 : 0);
+    }
+    return aSign * magnitude;
+}
+
+void UpperBoundary(const RoundedDecimal& value, fmpz_t numerator, fmpz_t denominator) {
+    // (D * 10^(16 - n) + 1/2) * 10^(exponent - 15), D the digits as an integer of n digits.
+    std::string digits = value.digits;
+    digits.resize(static_cast<std::size_t>(kDigits), '0');
+    fmpz_set_str(numerator, digits.c_str(), 10);
+    fmpz_mul_2exp(numerator, numerator, 1);
+    fmpz_add_ui(numerator, numerator, 1);
+    fmpz_set_ui(denominator, 2);
+    const long power = value.exponent - (kDigits - 1);
+    if (power >= 0)
+        MultiplyByPowerOfTen(numerator, power);
+    else
+        MultiplyByPowerOfTen(denominator, -power);
+}
+
+}  // namespace kaldex

@@ -1,0 +1,97 @@
+#include "roots/RationalRoots.h"
+
+#include <flint/fmpq.h>
+#include <flint/fmpz_factor.h>
+#include <flint/fmpz_poly_factor.h>
+
+#include <algorithm>
+
+#include "roots/ExactPolynomial.h"
+
+namespace kaldex {
+
+namespace {
+
+std::string DecimalOf(const fmpz_t value) {
+    char* text = fmpz_get_str(nullptr, 10, value);
+    std::string out(text);
+    flint_free(text);
+    return out;
+}
+
+// The exponent of each prime in |value|, added to the table.
+void AddPrimePowers(const fmpz_t value, std::vector<std::pair<std::string, ulong>>& powers) {
+    fmpz_factor_t factors;
+    fmpz_factor_init(factors);
+    fmpz_factor(factors, value);
+    for (slong i = 0; i < factors->num; ++i) {
+        const std::string prime = DecimalOf(factors->p + i);
+        auto it = std::find_if(powers.begin(), powers.end(),
+                               [&](const auto& entry) { return entry.first == prime; });
+        if (it == powers.end())
+            powers.emplace_back(prime, factors->exp[i]);
+        else
+            it->second += factors->exp[i];
+    }
+    fmpz_factor_clear(factors);
+}
+
+}  // namespace
+
+RationalRootResult FindRationalRoots(std::span<const double> coefficients) {
+    RationalRootResult out;
+    const ExactPolynomial exact = ExactPolynomialOf(coefficients);
+    out.degree = exact.degree;
+    out.zeroRoots = exact.zeroRoots;
+    if (exact.degree < 1) return out;
+    const fmpz_poly_struct* p = exact.polynomial.get();
+    out.constantTerm = DecimalOf(p->coeffs + 0);
+    out.leadingCoefficient = DecimalOf(fmpz_poly_lead(p));
+
+    // A fraction in lowest terms is fixed by the exponent of each prime in it, which runs from
+    // minus its exponent in the leading coefficient to its exponent in the constant term: the
+    // candidates are twice the product of (a + b + 1) over the primes.
+    std::vector<std::pair<std::string, ulong>> powers;
+    AddPrimePowers(p->coeffs + 0, powers);
+    AddPrimePowers(fmpz_poly_lead(p), powers);
+    fmpz_t count;
+    fmpz_init_set_ui(count, 2);
+    for (const auto& entry : powers) fmpz_mul_ui(count, count, entry.second + 1);
+    out.candidateCount = DecimalOf(count);
+
+    if (out.zeroRoots > 0) out.roots.push_back({"0", "1", RoundedDecimal{}, out.zeroRoots});
+    fmpz_poly_factor_t factors;
+    fmpz_poly_factor_init(factors);
+    fmpz_poly_factor(factors, p);
+    fmpz_poly_t rest;
+    fmpz_poly_init(rest);
+    fmpz_poly_set_fmpz(rest, &factors->c);
+    fmpq_t root;
+    fmpq_init(root);
+    std::vector<RationalRoot> rational;
+    for (slong k = 0; k < factors->num; ++k) {
+        const fmpz_poly_struct* f = factors->p + k;
+        if (fmpz_poly_degree(f) == 1) {
+            fmpq_set_fmpz_frac(root, f->coeffs + 0, f->coeffs + 1);
+            fmpq_neg(root, root);
+            rational.push_back({DecimalOf(fmpq_numref(root)), DecimalOf(fmpq_denref(root)),
+                                RoundedQuotient(fmpq_numref(root), fmpq_denref(root)),
+                                static_cast<int>(factors->exp[k])});
+        } else {
+            for (slong e = 0; e < factors->exp[k]; ++e) fmpz_poly_mul(rest, rest, f);
+        }
+    }
+    std::sort(rational.begin(), rational.end(), [](const RationalRoot& a, const RationalRoot& b) {
+        return Compare(a.value, b.value) < 0;
+    });
+    out.roots.insert(out.roots.end(), rational.begin(), rational.end());
+    for (slong i = 0; i < rest->length; ++i)
+        out.remainingFactor.push_back(DecimalOf(rest->coeffs + i));
+    fmpq_clear(root);
+    fmpz_poly_clear(rest);
+    fmpz_poly_factor_clear(factors);
+    fmpz_clear(count);
+    return out;
+}
+
+}  // namespace kaldex

@@ -1,0 +1,292 @@
+#include "roots/CertifiedRoots.h"
+
+#include <arb_fmpz_poly.h>
+#include <flint/fmpz_poly_factor.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "generate/RootFactors.h"
+#include "roots/RealRoots.h"
+#include "store/PolynomialStore.h"
+
+namespace kaldex {
+namespace {
+
+// Coefficients from power 0 upwards of the product of (x - r).
+std::vector<double> FromRoots(const std::vector<double>& roots) {
+    std::vector<double> c{1.0};
+    for (double r : roots) {
+        std::vector<double> next(c.size() + 1, 0.0);
+        for (std::size_t i = 0; i < c.size(); ++i) {
+            next[i + 1] += c[i];
+            next[i] -= r * c[i];
+        }
+        c = next;
+    }
+    return c;
+}
+
+std::vector<std::string> Listing(const CertifiedRootList& list) {
+    std::vector<std::string> lines;
+    for (const CertifiedRoot& root : list.roots)
+        lines.push_back(CertifiedRootText(root) + ", M = " + std::to_string(root.multiplicity));
+    return lines;
+}
+
+// The worked example of input by roots: -4 twice, 1 + 5i five times, -10 - 2i three times.
+std::vector<double> WorkedExample() {
+    PolynomialStore store;
+    std::vector<RootEntry> rows = {{-4, 0, 2}, {1, 5, 5}, {-10, -2, 3}};
+    BuildPolynomialFromRoots(store, 5, PlanRootFactors(MergeEqualRows(rows)));
+    return {store.CoefficientTable[5].begin(),
+            store.CoefficientTable[5].begin() + store.DegreeTable[5] + 1};
+}
+
+TEST(CertifiedRoots, ExactCases) {
+    std::vector<double> product;
+    std::vector<std::string> integers;
+    for (int k = 1; k <= 15; ++k) {
+        product.push_back(k);
+        integers.push_back("x = " + std::to_string(k) + ", M = 1");
+    }
+    struct Case {
+        const char* name;
+        std::vector<double> coefficients;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"(x - 2)^4", {16, -32, 24, -8, 1}, {"x = 2, M = 4"}},
+        {"(x - 1)^3 (x - 2)^2 (x - 3)",
+         FromRoots({1, 1, 1, 2, 2, 3}),
+         {"x = 1, M = 3", "x = 2, M = 2", "x = 3, M = 1"}},
+        {"product of x - k, k = 1 to 15", FromRoots(product), integers},
+        {"input by roots",
+         WorkedExample(),
+         {"x = -4, M = 2", "x = -10 + 2i, M = 3", "x = -10 - 2i, M = 3", "x = 1 + 5i, M = 5",
+          "x = 1 - 5i, M = 5"}},
+        {"6x^2 - x - 1", {-1, -1, 6}, {"x = -.3333333333333333, M = 1", "x = .5, M = 1"}},
+        {"x^2 - 0.01: exact tenths, not the double's",
+         {-0.01, 0, 1},
+         {"x = -.1, M = 1", "x = .1, M = 1"}},
+        {"x^4 + 1",
+         {1, 0, 0, 0, 1},
+         {"x = -.7071067811865475 + .7071067811865475i, M = 1",
+          "x = -.7071067811865475 - .7071067811865475i, M = 1",
+          "x = .7071067811865475 + .7071067811865475i, M = 1",
+          "x = .7071067811865475 - .7071067811865475i, M = 1"}},
+        {"x^3 - 1",
+         {-1, 0, 0, 1},
+         {"x = 1, M = 1", "x = -.5 + .8660254037844386i, M = 1",
+          "x = -.5 - .8660254037844386i, M = 1"}},
+        {"x^3 (x^2 - 1): zero roots first",
+         {0, 0, 0, -1, 0, 1},
+         {"x = 0, M = 3", "x = -1, M = 1", "x = 1, M = 1"}},
+        {"x^2 + 4: a real part of exactly 0", {4, 0, 1}, {"x = + 2i, M = 1", "x = - 2i, M = 1"}},
+        {"real part 1.0000000000000005 exactly, a tie",
+         {5, -2.000000000000001, 1},
+         {"x = 1.000000000000001 + 2i, M = 1", "x = 1.000000000000001 - 2i, M = 1"}},
+        {"a root beyond the range of a double", {-1e300, 1e-300}, {"x = 1D+600, M = 1"}},
+        {"a root below it", {1e-300, 1e300}, {"x = -1D-600, M = 1"}},
+        {"x - x is no polynomial to solve", {0, 0}, {}},
+    };
+    for (const Case& c : cases) {
+        const CertifiedRootList list = FindCertifiedRoots(c.coefficients);
+        EXPECT_TRUE(list.certified) << c.name;
+        EXPECT_EQ(Listing(list), c.lines) << c.name;
+    }
+}
+
+TEST(CertifiedRoots, NearestDoublesAndRange) {
+    const CertifiedRootList tenths = FindCertifiedRoots(std::vector<double>{-0.01, 0, 1});
+    ASSERT_EQ(tenths.roots.size(), 2u);
+    EXPECT_EQ(tenths.roots[1].realValue, 0.1);
+    EXPECT_TRUE(tenths.roots[1].fitsDouble);
+    const CertifiedRootList huge = FindCertifiedRoots(std::vector<double>{-1e300, 1e-300});
+    ASSERT_EQ(huge.roots.size(), 1u);
+    EXPECT_FALSE(huge.roots[0].fitsDouble);
+    const CertifiedRootList tiny = FindCertifiedRoots(std::vector<double>{1e-300, 1e300});
+    EXPECT_FALSE(tiny.roots[0].fitsDouble);
+}
+
+TEST(CertifiedRoots, BoundedWorkOnAnIllConditionedPolynomial) {
+    // x^50 - 2 (10^15 x - 1)^2: two roots about 1D-375 apart near 1D-15. The list is complete
+    // either way, and what is not proven is marked so.
+    std::vector<double> c(51, 0.0);
+    c[50] = 1;
+    c[2] = -2e30;
+    c[1] = 4e15;
+    c[0] = -2;
+    const CertifiedRootList list = FindCertifiedRoots(c);
+    int count = 0;
+    for (const CertifiedRoot& root : list.roots) count += root.multiplicity;
+    EXPECT_EQ(count, 50);
+    const bool anyUncertified = std::any_of(list.roots.begin(), list.roots.end(),
+                                            [](const CertifiedRoot& r) { return !r.certified; });
+    EXPECT_EQ(list.certified, !anyUncertified);
+}
+
+TEST(RealRoots, DistinctRealRootsAscending) {
+    EXPECT_EQ(RealRoots(FromRoots({3, -1, -1, 0.5})), (std::vector<double>{-1, 0.5, 3}));
+    EXPECT_EQ(RealRoots(std::vector<double>{0, 0, 1, 0, 1}), (std::vector<double>{0}));
+    EXPECT_EQ(RealRoots(std::vector<double>{4, 0, 1}), std::vector<double>{});
+    EXPECT_EQ(RealRoots(std::vector<double>{7}), std::vector<double>{});
+    EXPECT_EQ(RealRoots(std::vector<double>{-1e300, 1e-300}), std::vector<double>{});
+    // The derivative of x^3 - 3x: 3x^2 - 3.
+    EXPECT_EQ(RealRoots(std::vector<double>{-3, 0, 3}), (std::vector<double>{-1, 1}));
+}
+
+// --- The property check: every digit and multiplicity against an independent computation.
+
+// 16 significant digits of a ball's midpoint as Arb writes them, reduced to the form of
+// RoundedDecimal; a ball around 0 tighter than 1D-100 is 0.
+RoundedDecimal ReferenceDigits(const arb_t x) {
+    RoundedDecimal out;
+    mag_t limit;
+    mag_init(limit);
+    mag_set_ui_2exp_si(limit, 1, -330);
+    const bool zero = arb_contains_zero(x) && mag_cmp(arb_radref(x), limit) < 0;
+    mag_clear(limit);
+    if (zero) return out;
+    char* raw = arb_get_str(x, 16, ARB_STR_NO_RADIUS);
+    std::string text(raw);
+    flint_free(raw);
+    out.negative = text[0] == '-';
+    if (out.negative) text.erase(0, 1);
+    long exponent = 0;
+    const std::size_t e = text.find('e');
+    if (e != std::string::npos) {
+        exponent = std::stol(text.substr(e + 1));
+        text.resize(e);
+    }
+    const std::size_t point = text.find('.');
+    const long before = static_cast<long>(point == std::string::npos ? text.size() : point);
+    if (point != std::string::npos) text.erase(point, 1);
+    const std::size_t first = text.find_first_not_of('0');
+    out.exponent = exponent + before - 1 - static_cast<long>(first);
+    std::string digits = text.substr(first);
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    out.digits = digits;
+    return out;
+}
+
+std::string Key(const RoundedDecimal& re, const RoundedDecimal& im, int multiplicity) {
+    CertifiedRoot root;
+    root.real = re;
+    root.imaginary = im;
+    return CertifiedRootText(root) + " M" + std::to_string(multiplicity);
+}
+
+// The roots by full factoring over the integers and Arb's own isolation of each irreducible
+// factor at 400 bits.
+std::vector<std::string> ReferenceRoots(const fmpz_poly_t p) {
+    std::vector<std::string> keys;
+    fmpz_poly_factor_t factors;
+    fmpz_poly_factor_init(factors);
+    fmpz_poly_factor(factors, p);
+    for (slong k = 0; k < factors->num; ++k) {
+        const slong d = fmpz_poly_degree(factors->p + k);
+        acb_ptr roots = _acb_vec_init(d);
+        arb_fmpz_poly_complex_roots(roots, factors->p + k, 0, 400);
+        for (slong i = 0; i < d; ++i)
+            keys.push_back(Key(ReferenceDigits(acb_realref(roots + i)),
+                               ReferenceDigits(acb_imagref(roots + i)),
+                               static_cast<int>(factors->exp[k])));
+        _acb_vec_clear(roots, d);
+    }
+    fmpz_poly_factor_clear(factors);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+// Whether the 16 significant digits of x are those of k / 10^places: not always so (the double
+// nearest 9442.3 shows as 9442.299999999999), and the program works on what the text shows.
+bool ShowsAsDecimal(double x, int k, int places) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.15e", std::fabs(x));
+    std::string digits(text, 1);
+    digits += std::string(text + 2, 15);
+    const int exponent = std::atoi(std::strchr(text, 'e') + 1);
+    std::string expected = std::to_string(std::abs(k));
+    const int expectedExponent = static_cast<int>(expected.size()) - 1 - places;
+    expected.resize(16, '0');
+    return k == 0 ? x == 0.0 : digits == expected && exponent == expectedExponent;
+}
+
+TEST(CertifiedRoots, AgreeWithAnIndependentHighPrecisionComputation) {
+    std::mt19937 random(20240611);
+    const auto uniform = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    for (int trial = 0; trial < 300; ++trial) {
+        fmpz_poly_t exact;
+        fmpz_poly_init(exact);
+        std::vector<double> stored;
+        const int kind = trial % 3;
+        if (kind < 2) {
+            // Integers, or decimals k / 10^j that a person types: the stored double's text
+            // is the decimal, and the exact polynomial is 10^6 times it.
+            const int degree = uniform(1, 50);
+            for (int i = 0; i <= degree; ++i) {
+                int k = 0, places = 0;
+                double x = 0.0;
+                do {
+                    k = uniform(-99999, 99999);
+                    if (i == degree && k == 0) k = 1;
+                    places = kind == 0 ? 0 : uniform(0, 6);
+                    x = static_cast<double>(k) / std::pow(10.0, places);
+                } while (!ShowsAsDecimal(x, k, places));
+                stored.push_back(x);
+                fmpz_t term;
+                fmpz_init_set_si(term, k);
+                fmpz_t scale;
+                fmpz_init_set_ui(scale, 10);
+                fmpz_pow_ui(scale, scale, static_cast<ulong>(6 - places));
+                fmpz_mul(term, term, scale);
+                fmpz_poly_set_coeff_fmpz(exact, i, term);
+                fmpz_clear(term);
+                fmpz_clear(scale);
+            }
+        } else {
+            // Products of small factors raised to powers: the multiplicities.
+            fmpz_poly_set_si(exact, 1);
+            fmpz_poly_t factor;
+            fmpz_poly_init(factor);
+            while (fmpz_poly_degree(exact) < 30) {
+                const int degree = uniform(1, 3);
+                fmpz_poly_zero(factor);
+                for (int i = 0; i <= degree; ++i) fmpz_poly_set_coeff_si(factor, i, uniform(-5, 5));
+                if (fmpz_poly_degree(factor) < 1) continue;
+                const int power = uniform(1, 4);
+                for (int e = 0; e < power; ++e) fmpz_poly_mul(exact, exact, factor);
+            }
+            fmpz_poly_clear(factor);
+            // Coefficients exact as doubles and in 16 digits: below 2^53.
+            if (FLINT_ABS(fmpz_poly_max_bits(exact)) > 53 || fmpz_poly_degree(exact) > 50) {
+                fmpz_poly_clear(exact);
+                continue;
+            }
+            for (slong i = 0; i < exact->length; ++i)
+                stored.push_back(static_cast<double>(fmpz_get_si(exact->coeffs + i)));
+        }
+        const CertifiedRootList list = FindCertifiedRoots(stored);
+        ASSERT_TRUE(list.certified) << "trial " << trial;
+        std::vector<std::string> found;
+        for (const CertifiedRoot& root : list.roots)
+            found.push_back(Key(root.real, root.imaginary, root.multiplicity));
+        std::sort(found.begin(), found.end());
+        // Zero roots: the reference sees them as the factor x.
+        EXPECT_EQ(found, ReferenceRoots(exact)) << "trial " << trial;
+        fmpz_poly_clear(exact);
+    }
+}
+
+}  // namespace
+}  // namespace kaldex
