@@ -141,6 +141,9 @@ struct Script {
     // The first step played again when the script is repeated: a digit that chose a menu item
     // changes nothing the second time, the bar being left on that item.
     std::size_t repeatFrom = 0;
+    // A script whose keys compute (the root finder): judged by its slowest key, not by the CPU
+    // per key that the drawing scripts must keep small.
+    bool computes = false;
 };
 
 struct Figures {
@@ -149,6 +152,7 @@ struct Figures {
     long changedCells = 0;
     long long cpuNanoseconds = 0;
     long peakKilobytes = 0;
+    long long slowestKeyNanoseconds = 0;
 };
 
 void Send(PtyHarness& pty, const std::string& bytes, const std::function<bool()>& done,
@@ -338,6 +342,63 @@ std::vector<Step> DivisionSteps(const PtyHarness& pty) {
     };
 }
 
+// From the arithmetic menu to the root finder and each of its five screens on location 1, a
+// polynomial of degree 50 with coefficients of halves, and back.
+std::vector<Step> RootFinderSteps(const PtyHarness& pty) {
+    const std::string enter = pty.KeyBytes(Key::Enter);
+    const auto anyRow = [](std::string text) {
+        return [text](const PtyHarness& p) { return AnyRowHas(p, text); };
+    };
+    const auto pausedWith = [](std::string text) {
+        return [text](const PtyHarness& p) { return AnyRowHas(p, text) && Paused(p); };
+    };
+    const auto menu = [](const PtyHarness& p) {
+        return TitleIs(p, "Root Finder Menu") && !Paused(p);
+    };
+    const std::string question = "Input the polynomial Loc (0-9)-->";
+    std::vector<Step> steps = {
+        {pty.KeyBytes(Key::Esc), [](const PtyHarness& p) { return TitleIs(p, kMainTitle); }},
+        {"4", [](const PtyHarness& p) { return HighlightedRow(p) == 6; }},
+        {enter, menu},
+    };
+    const struct {
+        char item;
+        const char* answers;  // after the location
+        const char* last;
+    } screens[] = {
+        {'5', "", "These roots are now the root list of Loc 1"},
+        {'1', "", "The remaining factor has no rational roots:"},
+        {'2', "\r\r", "Newton's method"},
+        {'3', "", "The formulas go up to a degree of 4."},
+        {'4', "", "De Moivre's theorem needs the form"},
+    };
+    for (const auto& screen : screens) {
+        steps.push_back(
+            {std::string(1, screen.item), [row = screen.item - '0' + 2](const PtyHarness& p) {
+                 return HighlightedRow(p) == row;
+             }});
+        steps.push_back({enter, anyRow(question)});
+        if (*screen.answers != '\0') {
+            steps.push_back({"1", anyRow("Real part? ")});
+            steps.push_back({"\r", anyRow("Imaginary part? ")});
+            steps.push_back({"\r", [](const PtyHarness& p) { return Paused(p); }});
+        } else if (screen.item == '5') {
+            // 50 roots fill the window twice: two pauses inside the list.
+            steps.push_back({"1", [](const PtyHarness& p) { return Paused(p); }});
+            steps.push_back({" ", [](const PtyHarness& p) { return Paused(p); }});
+            steps.push_back({" ", pausedWith(screen.last)});
+        } else {
+            steps.push_back({"1", pausedWith(screen.last)});
+        }
+        steps.push_back({" ", menu});
+    }
+    steps.push_back(
+        {pty.KeyBytes(Key::Esc), [](const PtyHarness& p) { return TitleIs(p, kMainTitle); }});
+    steps.push_back({"1", [](const PtyHarness& p) { return HighlightedRow(p) == 3; }});
+    steps.push_back({enter, [](const PtyHarness& p) { return TitleIs(p, kArithmeticTitle); }});
+    return steps;
+}
+
 std::vector<Step> RowSwitchSteps(const PtyHarness& pty) {
     std::vector<Step> steps;
     for (int i = 1; i <= 20; ++i) {
@@ -405,14 +466,15 @@ Figures RunScript(const Script& script, bool verbose, int repeats) {
         const long changed = Differences(screen, after);
         figures.changedCells += changed;
         screen = std::move(after);
+        const long long cpu = CpuNanoseconds(pty.Pid());
+        figures.slowestKeyNanoseconds = std::max(figures.slowestKeyNanoseconds, cpu - keyCpu);
         if (verbose) {
-            const long long cpu = CpuNanoseconds(pty.Pid());
             std::printf("  key %3zu: %6zu bytes %5ld cells %8.1f us  %s\n", i + 1,
                         pty.Output().size() - keyBytes, changed, (cpu - keyCpu) / 1e3,
                         Visible(pty.Output().substr(keyBytes, 160)).c_str());
             keyBytes = pty.Output().size();
-            keyCpu = cpu;
         }
+        keyCpu = cpu;
     }
     if (verbose) std::printf("%s\n", pty.ScreenDump().c_str());
     figures.cpuNanoseconds = CpuNanoseconds(pty.Pid()) - cpuBefore;
@@ -464,6 +526,12 @@ int Main(bool verbose, int repeats, const std::string& only) {
         {"division screen", {{"SAVE0001.KLD", saveFile}}, LoadThenArithmeticMenu, DivisionSteps, 1},
         {"20 row switches F4", {}, ReachArithmeticMenu, RowSwitchSteps},
         {"degree-50 graph", {{"SAVE0001.KLD", saveFile}}, LoadThenArithmeticMenu, GraphSteps},
+        {"root finder screens",
+         {{"SAVE0001.KLD", saveFile}},
+         LoadThenArithmeticMenu,
+         RootFinderSteps,
+         0,
+         true},
     };
 
     std::printf("keyreplay: kaldex on an 80x25 pseudo-terminal (TERM=xterm-256color)\n\n");
@@ -471,6 +539,8 @@ int Main(bool verbose, int repeats, const std::string& only) {
                 "cells/key", "bytes/cell", "cpu ms/key", "peak KiB");
     double highlightBytesPerCell = 0;
     double worstCpu = 0;
+    double slowestComputingKey = 0;
+    long computingPeak = 0;
     std::string worstScript;
     long peakOfAll = 0;
     for (const Script& script : scripts) {
@@ -491,11 +561,18 @@ int Main(bool verbose, int repeats, const std::string& only) {
             f.changedCells > 0 ? static_cast<double>(f.bytes) / f.changedCells : 0.0;
         const double cpuPerKey = static_cast<double>(f.cpuNanoseconds) / 1e6 / keys;
         if (&script == &scripts.front()) highlightBytesPerCell = bytesPerCell;
-        if (cpuPerKey > worstCpu) {
+        if (script.computes) {
+            slowestComputingKey = std::max(slowestComputingKey, f.slowestKeyNanoseconds / 1e6);
+        } else if (cpuPerKey > worstCpu) {
             worstCpu = cpuPerKey;
             worstScript = script.name;
         }
-        peakOfAll = std::max(peakOfAll, f.peakKilobytes);
+        // The root finder's working memory (exact factoring, ball arithmetic) is its own
+        // figure; the target is the program's drawing.
+        if (script.computes)
+            computingPeak = std::max(computingPeak, f.peakKilobytes);
+        else
+            peakOfAll = std::max(peakOfAll, f.peakKilobytes);
         std::printf("%-20s %5ld %9lld %9.1f %10.1f %10.2f %11.4f %8ld\n", script.name.c_str(),
                     f.keys, f.bytes, static_cast<double>(f.bytes) / keys,
                     static_cast<double>(f.changedCells) / keys, bytesPerCell, cpuPerKey,
@@ -525,9 +602,13 @@ int Main(bool verbose, int repeats, const std::string& only) {
                 highlightBytesPerCell, verdict(highlightBytesPerCell <= 2.0));
     std::printf("  CPU per key, worst script (%s): %.3f ms, below 0.2: %s\n", worstScript.c_str(),
                 worstCpu, verdict(worstCpu < 0.2));
+    std::printf("  root finder, slowest key (degree 50, CPU): %.2f ms, below 50: %s\n",
+                slowestComputingKey, verdict(slowestComputingKey < 50.0));
     std::printf("  start-up: %.2f ms, below 20: %s\n", startUp, verdict(startUp < 20.0));
     std::printf("  peak resident memory: %.2f MiB, below 8: %s\n", peakOfAll / 1024.0,
                 verdict(peakOfAll < 8 * 1024));
+    std::printf("  (root finder on degree 50: peak resident memory %.2f MiB)\n",
+                computingPeak / 1024.0);
     return 0;
 }
 

@@ -36,12 +36,7 @@ void ShowF(Kaldex& kaldex) {
 int AskEvaluationLocation(Kaldex& kaldex) {
     Screen& screen = kaldex.console.screen;
     for (;;) {
-        ShowTitle(kaldex.console, kaldex.console.CurrentTitle, kEvaluatingSubtitle);
-        screen.WriteLine("");
-        screen.Write("Input the polynomial Loc (0-9)-->");
-        screen.MoveCursor(screen.CursorRow(), screen.CursorColumn(), true);
-        const KeyCode key = WaitKey(kaldex.console, EscKey::IsAnAnswer);
-        screen.MoveCursor(screen.CursorRow(), screen.CursorColumn(), false);
+        const KeyCode key = AskLocationKey(kaldex, kEvaluatingSubtitle);
         const bool bad = ValidateNumberText(key, 0, 9) != 0;
         // A key that is not a digit reads as 0, so it is tested against location 0 below.
         const int location = bad ? 0 : static_cast<int>(RoundHalfEven(ParseNumber(key).value));
@@ -78,11 +73,19 @@ std::string ValueLine(const Kaldex& kaldex, int location, const std::string& ans
 
 }  // namespace
 
-EvaluationEnd EvaluationScreen(Kaldex& kaldex) {
+KeyCode AskLocationKey(Kaldex& kaldex, std::string_view subtitle) {
     Screen& screen = kaldex.console.screen;
-    const int location = AskEvaluationLocation(kaldex);
-    if (location < 0) return EvaluationEnd::Esc;
+    ShowTitle(kaldex.console, kaldex.console.CurrentTitle, subtitle);
+    screen.WriteLine("");
+    screen.Write("Input the polynomial Loc (0-9)-->");
+    screen.MoveCursor(screen.CursorRow(), screen.CursorColumn(), true);
+    const KeyCode key = WaitKey(kaldex.console, EscKey::IsAnAnswer);
+    screen.MoveCursor(screen.CursorRow(), screen.CursorColumn(), false);
+    return key;
+}
 
+void ShowGivenPolynomial(Kaldex& kaldex, int location) {
+    Screen& screen = kaldex.console.screen;
     screen.WriteLine("The polynomial in the given Loc is:");
     screen.Write(PolynomialLine("f(x) = ", kaldex.store, location));
     screen.WriteLine(",");
@@ -90,6 +93,14 @@ EvaluationEnd EvaluationScreen(Kaldex& kaldex) {
     screen.WriteLine("");
     screen.WriteLine("and is a " + kaldex.LastClassification + ".");
     screen.WriteLine("");
+}
+
+EvaluationEnd EvaluationScreen(Kaldex& kaldex) {
+    Screen& screen = kaldex.console.screen;
+    const int location = AskEvaluationLocation(kaldex);
+    if (location < 0) return EvaluationEnd::Esc;
+
+    ShowGivenPolynomial(kaldex, location);
     // The dialogue scrolls below the polynomial, which stays in sight. It keeps two rows at
     // least (the upper one then holds the empty line above): in one row each value printed would
     // scroll away under the next question before it could be read.

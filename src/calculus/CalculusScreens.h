@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+#include "console/KeyCode.h"
+
 namespace kaldex {
 
 struct Kaldex;
@@ -22,6 +24,12 @@ enum class EvaluationEnd {
 };
 
 EvaluationEnd EvaluationScreen(Kaldex& kaldex);
+
+// The one-key question for a location (0 to 9) under the title and the subtitle; the key read.
+// The root finder asks it too.
+KeyCode AskLocationKey(Kaldex& kaldex, std::string_view subtitle);
+// The chosen polynomial as "f(x) = ", with its name by degree, above what a screen does with it.
+void ShowGivenPolynomial(Kaldex& kaldex, int location);
 void DerivativeScreen(Kaldex& kaldex);
 void IntegralScreen(Kaldex& kaldex);
 

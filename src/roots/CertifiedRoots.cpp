@@ -10,6 +10,8 @@
 #include <complex>
 #include <optional>
 
+#include "text/RootList.h"
+
 namespace kaldex {
 
 namespace {
@@ -560,16 +562,7 @@ CertifiedRootList FindCertifiedRoots(const ExactPolynomial& polynomial) {
 }
 
 std::string CertifiedRootText(const CertifiedRoot& root) {
-    std::string text = "x =";
-    const bool realZero = root.real.digits == "0";
-    const bool imaginaryZero = root.imaginary.digits == "0";
-    if (!realZero || imaginaryZero)
-        text += " " + RoundedText(root.real).substr(root.real.negative ? 0 : 1);
-    if (!imaginaryZero) {
-        text += root.imaginary.negative ? " - " : " + ";
-        text += RoundedText(Magnitude(root.imaginary)).substr(1) + "i";
-    }
-    return text;
+    return RootTextOfParts(RoundedText(root.real), RoundedText(root.imaginary));
 }
 
 }  // namespace kaldex

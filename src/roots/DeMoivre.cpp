@@ -8,36 +8,34 @@ namespace kaldex {
 
 namespace {
 
-// cos and sin of numerator/denominator degrees: the angle is reduced by whole quadrants in
-// integers, so that the axes give exactly 0 and 1 and the quadrants mirror each other.
+// cos and sin of numerator/denominator degrees. The angle is brought into the first quadrant
+// by its symmetries in integers, so that the axes give exactly 0 and 1, conjugate angles give
+// conjugate values and 45 degrees gives equal parts.
 std::complex<double> UnitAt(long numerator, long denominator) {
-    const long turn = 360 * denominator;
-    long m = numerator % turn;
-    if (m < 0) m += turn;
-    const long quarter = 90 * denominator;
-    const long quadrant = m / quarter;
-    const long rest = m - quadrant * quarter;
+    const long half = 180 * denominator, quarter = 90 * denominator;
+    long m = numerator % (2 * half);
+    if (m < 0) m += 2 * half;
+    const bool below = m > half;  // the lower half plane: the conjugate of 360 - angle
+    if (below) m = 2 * half - m;
+    const bool left = m > quarter;  // cos(180 - angle) = -cos(angle)
+    if (left) m = half - m;
     const double pi = 3.14159265358979323846;
     double c = 1.0, s = 0.0;
-    if (rest != 0) {
+    if (m == quarter) {
+        c = 0.0;
+        s = 1.0;
+    } else if (2 * m == quarter) {
+        c = s = std::sqrt(0.5);
+    } else if (m != 0) {
         // The smaller of the angle and its complement, for the more accurate value.
-        const bool complement = 2 * rest > quarter;
-        const double angle = static_cast<double>(complement ? quarter - rest : rest) /
+        const bool complement = 2 * m > quarter;
+        const double angle = static_cast<double>(complement ? quarter - m : m) /
                              static_cast<double>(denominator) * pi / 180.0;
         c = std::cos(angle);
         s = std::sin(angle);
         if (complement) std::swap(c, s);
     }
-    switch (quadrant) {
-        case 1:  // 0.0 - s: no negative zero on an axis
-            return {0.0 - s, c};
-        case 2:
-            return {0.0 - c, 0.0 - s};
-        case 3:
-            return {s, 0.0 - c};
-        default:
-            return {c, s};
-    }
+    return {left ? 0.0 - c : c, below ? 0.0 - s : s};
 }
 
 }  // namespace

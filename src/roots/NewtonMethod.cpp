@@ -64,10 +64,15 @@ NewtonRun RunNewton(std::span<const double> coefficients, std::complex<double> s
         x = next;
         run.root = x;
         Evaluate(coefficients, degree, x, value, slope);
-        run.steps.push_back({x, std::abs(value)});
+        const double residual = std::abs(value);
+        if (!std::isfinite(residual)) {
+            run.end = NewtonEnd::OutOfRange;
+            return run;
+        }
+        run.steps.push_back({x, residual});
         const double size = std::abs(x);
         const double unit = std::nextafter(size, std::numeric_limits<double>::infinity()) - size;
-        if (std::abs(change) < 4.0 * unit && Finite(value)) {
+        if (std::abs(change) < 4.0 * unit) {
             run.end = NewtonEnd::Converged;
             return run;
         }

@@ -9,6 +9,7 @@
 #include "files/SaveFile.h"
 #include "files/UtilitiesMenu.h"
 #include "graph/GraphScreen.h"
+#include "roots/RootFinderMenu.h"
 #include "ui/CancellableScreen.h"
 #include "ui/ChangeLocations.h"
 #include "ui/DisplayPolynomials.h"
@@ -54,29 +55,6 @@ bool ConfirmQuit(Kaldex& kaldex) {
     } while (key != "y" && key != "n");
     screen.MoveCursor(row, 1, false);
     return quitFlag == 1;
-}
-
-void RootFinderMenu(Kaldex& kaldex) {
-    // Each method says it is not there yet.
-    const auto notYet = [](std::string_view message) {
-        return Pausing([message](Kaldex& k) {
-            k.console.screen.WriteLine("");
-            k.console.screen.WriteLine("");
-            k.console.screen.WriteLine(message);
-        });
-    };
-    RunMenu(kaldex, {.title = "Root Finder Menu",
-                     .menuNumber = kRootFinderMenu,
-                     .items = {
-                         {"", notYet("Sorry, Rational Root not yet implemented...")},
-                         {"", notYet("Sorry, Newton's method not yet implemented...")},
-                         {"", notYet("Sorry, Formula not yet implemented...")},
-                         {"", notYet("Sorry, de'Moiver's Theorem/Formula not yet implemented...")},
-                         {"", notYet("Sorry, All methods not yet implemented...")},
-                         {"", Pausing(InputByCoefficients)},
-                         {"", Pausing(ChangeLocations)},
-                         {"", Pausing(DisplayPolynomials)},
-                     }});
 }
 
 void RunKaldex(Kaldex& kaldex) {

@@ -1,6 +1,5 @@
 #pragma once
-// The program's outer flow: start-up screens, the main menu loop, quitting, and the main-menu
-// entry without a subsystem of its own (the root finder).
+// The program's outer flow: start-up screens, the main menu loop and quitting.
 
 namespace kaldex {
 
@@ -12,6 +11,5 @@ void RunKaldex(Kaldex& kaldex);
 
 // The quit question; true when the user answered "y".
 bool ConfirmQuit(Kaldex& kaldex);
-void RootFinderMenu(Kaldex& kaldex);
 
 }  // namespace kaldex

@@ -1,19 +1,25 @@
 #include "text/RootList.h"
 
-#include <cmath>
-
 #include "text/NumberText.h"
 
 namespace kaldex {
 
 std::string RootText(const RootEntry& root) {
+    return RootTextOfParts(NumberText(root.real), NumberText(root.imaginary));
+}
+
+std::string RootTextOfParts(std::string_view real, std::string_view imaginary) {
     std::string text = "x =";
-    if (root.real != 0.0 || root.imaginary == 0.0) {
-        text += " " + WithoutLeadingBlank(NumberText(root.real));
+    const bool imaginaryZero = imaginary == " 0";
+    if (real != " 0" || imaginaryZero) {
+        text += ' ';
+        text += real.front() == ' ' ? real.substr(1) : real;
     }
-    if (root.imaginary > 0.0) text += " + " + WithoutLeadingBlank(NumberText(root.imaginary)) + "i";
-    if (root.imaginary < 0.0)
-        text += " - " + WithoutLeadingBlank(NumberText(std::fabs(root.imaginary))) + "i";
+    if (!imaginaryZero) {
+        text += imaginary.front() == '-' ? " - " : " + ";
+        text += imaginary.substr(1);
+        text += 'i';
+    }
     return text;
 }
 

@@ -12,20 +12,23 @@
 namespace kaldex {
 
 void ShowRootList(Kaldex& kaldex, int location) {
-    Screen& screen = kaldex.console.screen;
     const int count = std::clamp<int>(kaldex.store.RootCountTable[location], 0, kRootEntries - 1);
     const auto& roots = kaldex.store.RootTable[location];
-    std::vector<std::string> texts;
+    std::vector<RootLine> lines;
+    for (int k = 1; k <= count; ++k)
+        lines.push_back({RootText(roots[k]), roots[k].multiplicity, ""});
+    ShowRootLines(kaldex, lines);
+}
+
+void ShowRootLines(Kaldex& kaldex, const std::vector<RootLine>& lines) {
+    Screen& screen = kaldex.console.screen;
     std::size_t width = 0;
-    for (int k = 1; k <= count; ++k) {
-        texts.push_back(RootText(roots[k]));
-        width = std::max(width, texts.back().size());
-    }
-    for (int k = 1; k <= count; ++k) {
-        screen.Write(texts[k - 1]);
+    for (const RootLine& line : lines) width = std::max(width, line.text.size());
+    for (const RootLine& line : lines) {
+        screen.Write(line.text);
         screen.TabTo(static_cast<int>(width) + 1);
         screen.Write(", M =");
-        screen.WriteLine(IntegerText(roots[k].multiplicity) + " ");
+        screen.WriteLine(IntegerText(line.multiplicity) + " " + line.note);
         if (screen.CursorRow() > screen.Rows() - 2) {
             StandardPause(kaldex);
             screen.ClearTextWindow();

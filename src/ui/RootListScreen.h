@@ -1,6 +1,10 @@
 #pragma once
 // The root list of one location written at the cursor, each root's multiplicity in a column
 // after the longest root text; a listing longer than the window pauses and goes on at its top.
+// The root finder lists what it finds in the same form.
+
+#include <string>
+#include <vector>
 
 namespace kaldex {
 
@@ -8,5 +12,15 @@ struct Kaldex;
 
 // Writes the root lines of the location at the cursor.
 void ShowRootList(Kaldex& kaldex, int location);
+
+// One line of a root listing: «x = 1 + 5i», the multiplicity, and what may follow it.
+struct RootLine {
+    std::string text;
+    int multiplicity = 1;
+    std::string note;
+};
+
+// Writes the lines at the cursor in the form of a location's root list.
+void ShowRootLines(Kaldex& kaldex, const std::vector<RootLine>& lines);
 
 }  // namespace kaldex

@@ -150,21 +150,5 @@ TEST(MainLoop, QuitQuestionWarnsOfUnsavedPolynomials) {
     }
 }
 
-TEST(RootFinder, MessageOnRow13ThenBackWithTheSameItem) {
-    Fresh t;
-    t.terminal.Feed({"x", "4", keys::kEnter, "4", keys::kEnter});
-    EXPECT_FALSE(t.Run(RunKaldex));
-    EXPECT_EQ(TrimmedRow(t.screen(), 13),
-              "Sorry, de'Moiver's Theorem/Formula not yet implemented...");
-    EXPECT_NE(RowText(t.screen(), 24).find("PRESS ANY KEY"), std::string::npos);
-    EXPECT_EQ(RowText(t.screen(), 1).find("Root Finder Menu"), 31u);
-
-    Fresh again;
-    again.terminal.Feed({"x", "4", keys::kEnter, "4", keys::kEnter, "x"});
-    EXPECT_FALSE(again.Run(RunKaldex));
-    EXPECT_EQ(HighlightedRow(again.screen()), 6) << "item 4 highlighted again";
-    EXPECT_EQ(TrimmedRow(again.screen(), 13), "") << "the title cleared the message";
-}
-
 }  // namespace
 }  // namespace kaldex::test

@@ -9,6 +9,7 @@
 #include "calculus/CalculusMenu.h"
 #include "files/InputMenu.h"
 #include "files/UtilitiesMenu.h"
+#include "roots/RootFinderMenu.h"
 #include "shell/Shell.h"
 #include "support/ScreenText.h"
 #include "support/TempDirectory.h"

@@ -1,0 +1,27 @@
+#include "roots/RootFinderMenu.h"
+
+#include "entry/InputByCoefficients.h"
+#include "roots/RootFinderScreens.h"
+#include "ui/ChangeLocations.h"
+#include "ui/DisplayPolynomials.h"
+#include "ui/Kaldex.h"
+#include "ui/MenuLoop.h"
+
+namespace kaldex {
+
+void RootFinderMenu(Kaldex& kaldex) {
+    RunMenu(kaldex, {.title = "Root Finder Menu",
+                     .menuNumber = kRootFinderMenu,
+                     .items = {
+                         {kRationalRootSubtitle, RationalRootScreen},
+                         {kNewtonSubtitle, NewtonScreen},
+                         {kFormulaSubtitle, FormulaScreen},
+                         {kDeMoivreSubtitle, DeMoivreScreen},
+                         {kAllMethodsSubtitle, AllMethodsScreen},
+                         {"", Pausing(InputByCoefficients)},
+                         {"", Pausing(ChangeLocations)},
+                         {"", Pausing(DisplayPolynomials)},
+                     }});
+}
+
+}  // namespace kaldex

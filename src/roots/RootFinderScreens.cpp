@@ -1,0 +1,397 @@
+#include "roots/RootFinderScreens.h"
+
+#include <flint/fmpz.h>
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <cstdio>
+#include <cstdlib>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "calculus/CalculusScreens.h"
+#include "roots/CertifiedRoots.h"
+#include "roots/DeMoivre.h"
+#include "roots/DecimalRounding.h"
+#include "roots/ExactPolynomial.h"
+#include "roots/NewtonMethod.h"
+#include "roots/RationalRoots.h"
+#include "roots/RootFormulas.h"
+#include "store/Locations.h"
+#include "text/Classification.h"
+#include "text/NumberText.h"
+#include "text/NumberValidation.h"
+#include "text/PolynomialText.h"
+#include "text/RootList.h"
+#include "ui/Interaction.h"
+#include "ui/Kaldex.h"
+#include "ui/RootListScreen.h"
+
+namespace kaldex {
+
+namespace {
+
+using Complex = std::complex<double>;
+
+// Integers longer than this are shown by their 16-digit value and their length.
+constexpr std::size_t kLongInteger = 30;
+// Newton's start in the summary of all methods: off the real axis, so that it can reach
+// complex roots, and away from the symmetric points where a derivative often vanishes.
+const Complex kSummaryNewtonStart(0.4, 0.9);
+
+std::span<const double> Coefficients(const Kaldex& kaldex, int location) {
+    const int degree = std::clamp<int>(kaldex.store.DegreeTable[location], 0, kMaxDegree);
+    return {kaldex.store.CoefficientTable[location].data(), static_cast<std::size_t>(degree) + 1};
+}
+
+// The one-key location question, asked until a digit comes; -1 for Esc.
+int AskLocation(Kaldex& kaldex, std::string_view subtitle) {
+    for (;;) {
+        const KeyCode key = AskLocationKey(kaldex, subtitle);
+        if (key == keys::kEsc) return -1;
+        if (ValidateNumberText(key, 0, 9) == 0)
+            return static_cast<int>(RoundHalfEven(ParseNumber(key).value));
+    }
+}
+
+// The location question, the polynomial with its name, and the refusals; the real degree of a
+// polynomial whose roots can be found, or -1 (the screen then ends, pausing).
+int StartRootScreen(Kaldex& kaldex, std::string_view subtitle, int& location) {
+    Screen& screen = kaldex.console.screen;
+    location = AskLocation(kaldex, subtitle);
+    if (location < 0) return -1;
+    if (IsEmpty(kaldex.store, location)) {
+        screen.WriteLine("");
+        screen.WriteLine("There is no polynomial in this Loc.");
+        return -1;
+    }
+    ShowGivenPolynomial(kaldex, location);
+    const int degree = RealDegree(Coefficients(kaldex, location));
+    if (degree < 0) {
+        screen.WriteLine("This is the zero polynomial: it has no roots to find.");
+    } else if (degree == 0) {
+        screen.WriteLine("This is a constant: it has no roots to find.");
+    } else if (degree > kRootDegreeLimit) {
+        screen.WriteLine("Its degree is above " +
+                         WithoutLeadingBlank(IntegerText(kRootDegreeLimit)) +
+                         ", the limit for finding roots.");
+    } else {
+        return degree;
+    }
+    return -1;
+}
+
+std::string NumberPartText(double value) {
+    return WithoutLeadingBlank(NumberText(value));
+}
+
+std::string DoubleRootText(Complex z) {
+    return RootTextOfParts(NumberText(z.real()), NumberText(z.imag()));
+}
+
+// Zero first, then real roots ascending, then pairs by real part, the positive imaginary part
+// first: the order of every listing.
+void OrderRoots(std::vector<std::pair<Complex, int>>& roots) {
+    std::stable_sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) {
+        const Complex x = a.first, y = b.first;
+        if ((x == 0.0) != (y == 0.0)) return x == 0.0;
+        if ((x.imag() == 0.0) != (y.imag() == 0.0)) return x.imag() == 0.0;
+        if (x.real() != y.real()) return x.real() < y.real();
+        if (std::fabs(x.imag()) != std::fabs(y.imag()))
+            return std::fabs(x.imag()) < std::fabs(y.imag());
+        return x.imag() > y.imag();
+    });
+}
+
+void ListDoubleRoots(Kaldex& kaldex, std::vector<std::pair<Complex, int>> roots) {
+    OrderRoots(roots);
+    std::vector<RootLine> lines;
+    for (const auto& [z, m] : roots) lines.push_back({DoubleRootText(z), m, ""});
+    ShowRootLines(kaldex, lines);
+}
+
+// A decimal integer as it is, or by its 16-digit value and its length when it is long.
+std::string IntegerShown(const std::string& digits) {
+    if (digits.size() <= kLongInteger) return digits;
+    fmpz_t value, one;
+    fmpz_init(value);
+    fmpz_init_set_ui(one, 1);
+    fmpz_set_str(value, digits.c_str(), 10);
+    const std::string text = WithoutLeadingBlank(RoundedText(RoundedQuotient(value, one)));
+    const std::size_t length = digits.size() - (digits.front() == '-' ? 1 : 0);
+    fmpz_clear(value);
+    fmpz_clear(one);
+    return text + " (" + std::to_string(length) + " digits)";
+}
+
+std::string FractionText(const RationalRoot& root) {
+    const std::string value = WithoutLeadingBlank(RoundedText(root.value));
+    if (root.denominator == "1") return "x = " + IntegerShown(root.numerator);
+    if (root.numerator.size() + root.denominator.size() > kLongInteger) return "x = " + value;
+    return "x = " + root.numerator + "/" + root.denominator + " = " + value;
+}
+
+// The remaining factor as a polynomial, through a work location; false when a coefficient is
+// beyond the range of a double.
+bool ShowIntegerPolynomial(Kaldex& kaldex, std::string_view prefix,
+                           const std::vector<std::string>& coefficients) {
+    PolynomialStore& store = kaldex.store;
+    ClearLocation(store, kWork12);
+    for (std::size_t i = 0; i < coefficients.size(); ++i) {
+        const double c = std::strtod(coefficients[i].c_str(), nullptr);
+        if (!std::isfinite(c)) {
+            ClearLocation(store, kWork12);
+            return false;
+        }
+        store.CoefficientTable[kWork12][i] = c;
+    }
+    const int degree = static_cast<int>(coefficients.size()) - 1;
+    store.DegreeTable[kWork12] = static_cast<std::int16_t>(degree);
+    store.LocationTag[kWork12] = DegreeTag(degree);
+    kaldex.console.screen.WriteLine(PolynomialLine(prefix, store, kWork12));
+    ClearLocation(store, kWork12);
+    return true;
+}
+
+std::string Fractions(const RationalRootResult& result) {
+    std::string text = "Rational root theorem:";
+    if (result.roots.empty()) return text + " no rational roots.";
+    for (std::size_t i = 0; i < result.roots.size(); ++i) {
+        const RationalRoot& r = result.roots[i];
+        std::string term = " " + (r.denominator == "1" ? IntegerShown(r.numerator)
+                                                       : r.numerator + "/" + r.denominator);
+        term += i + 1 < result.roots.size() ? "," : ".";
+        AppendFitted(text, term);
+    }
+    return text;
+}
+
+// A relative difference needs no more than two digits.
+std::string DifferenceText(double difference) {
+    if (!std::isfinite(difference)) return "beyond the range of a double";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1e", difference);
+    return NumberPartText(std::strtod(text, nullptr));
+}
+
+std::string DifferenceLine(std::string_view method, double difference) {
+    return std::string(method) + ": largest relative difference " + DifferenceText(difference) +
+           ".";
+}
+
+std::vector<Complex> Expanded(const std::vector<FormulaRoot>& roots) {
+    std::vector<Complex> out;
+    for (const FormulaRoot& r : roots) out.push_back(r.value);
+    return out;
+}
+
+std::string NewtonEndLine(const NewtonRun& run) {
+    switch (run.end) {
+        case NewtonEnd::Converged: {
+            const std::size_t steps = run.steps.size();
+            return "Converged in " + WithoutLeadingBlank(IntegerText(static_cast<long>(steps))) +
+                   (steps == 1 ? " step: " : " steps: ") + DoubleRootText(run.root);
+        }
+        case NewtonEnd::DerivativeVanished:
+            return "The derivative vanished at " + DoubleRootText(run.root) +
+                   ": no step can follow.";
+        case NewtonEnd::NoConvergence:
+            return "No convergence within " + WithoutLeadingBlank(IntegerText(kNewtonStepLimit)) +
+                   " steps.";
+        case NewtonEnd::OutOfRange:
+            break;
+    }
+    return "x or f(x) left the range of a double: no step can follow.";
+}
+
+}  // namespace
+
+bool RationalRootScreen(Kaldex& kaldex) {
+    Screen& screen = kaldex.console.screen;
+    int location = 0;
+    if (StartRootScreen(kaldex, kRationalRootSubtitle, location) < 0) return location >= 0;
+    const RationalRootResult r = FindRationalRoots(Coefficients(kaldex, location));
+    screen.WriteLine("The coefficients as the decimals they show, scaled to integers:");
+    if (r.zeroRoots > 0)
+        screen.WriteLine("the factor x^" + WithoutLeadingBlank(IntegerText(r.zeroRoots)) +
+                         " taken out, the root 0.");
+    screen.WriteLine("constant term p = " + IntegerShown(r.constantTerm) +
+                     ", leading coefficient q = " + IntegerShown(r.leadingCoefficient));
+    screen.WriteLine("The candidates +-p/q number " + IntegerShown(r.candidateCount) + ".");
+    screen.WriteLine("");
+    if (r.roots.empty()) {
+        screen.WriteLine("There are no rational roots.");
+    } else {
+        std::vector<RootLine> lines;
+        for (const RationalRoot& root : r.roots)
+            lines.push_back({FractionText(root), root.multiplicity, ""});
+        ShowRootLines(kaldex, lines);
+    }
+    screen.WriteLine("");
+    if (r.remainingFactor.size() <= 1) {
+        screen.WriteLine("All roots are rational.");
+    } else {
+        screen.WriteLine("The remaining factor has no rational roots:");
+        if (!ShowIntegerPolynomial(kaldex, "g(x) = ", r.remainingFactor))
+            screen.WriteLine(
+                "its degree is " +
+                WithoutLeadingBlank(IntegerText(static_cast<long>(r.remainingFactor.size()) - 1)) +
+                "; a coefficient is beyond the range of a double.");
+    }
+    return true;
+}
+
+bool NewtonScreen(Kaldex& kaldex) {
+    Screen& screen = kaldex.console.screen;
+    int location = 0;
+    if (StartRootScreen(kaldex, kNewtonSubtitle, location) < 0) return location >= 0;
+    screen.WriteLine("The starting value of x (an empty answer is 0):");
+    const double real = PromptedNumber(kaldex.console, "Real part");
+    const double imaginary = PromptedNumber(kaldex.console, "Imaginary part");
+    screen.WriteLine("");
+    // The steps scroll below the polynomial, as the values of the evaluation do.
+    screen.SetTextWindow(std::min(screen.CursorRow(), screen.Rows() - 2), screen.Rows() - 1);
+    const NewtonRun run = RunNewton(Coefficients(kaldex, location), Complex(real, imaginary));
+    for (std::size_t i = 0; i < run.steps.size(); ++i)
+        screen.WriteLine(WithoutLeadingBlank(IntegerText(static_cast<long>(i) + 1)) + ": " +
+                         DoubleRootText(run.steps[i].x) +
+                         ", |f(x)| = " + NumberPartText(run.steps[i].residual));
+    screen.WriteLine(NewtonEndLine(run));
+    if (run.end == NewtonEnd::Converged) screen.WriteLine("(an approximation in double precision)");
+    return true;
+}
+
+bool FormulaScreen(Kaldex& kaldex) {
+    Screen& screen = kaldex.console.screen;
+    int location = 0;
+    const int degree = StartRootScreen(kaldex, kFormulaSubtitle, location);
+    if (degree < 0) return location >= 0;
+    if (degree > kFormulaDegreeLimit) {
+        screen.WriteLine("The formulas go up to a degree of " +
+                         WithoutLeadingBlank(IntegerText(kFormulaDegreeLimit)) + ".");
+        return true;
+    }
+    const std::span<const double> c = Coefficients(kaldex, location);
+    const FormulaResult f = SolveByFormula(c);
+    static constexpr std::string_view kNames[] = {"", "x = -b/a", "The quadratic formula",
+                                                  "Cardano's formula", "Ferrari's formula"};
+    screen.WriteLine(std::string(kNames[degree]) + ", in double precision:");
+    if (f.hasDiscriminant && std::isfinite(f.discriminant)) {
+        const double d = f.discriminant;
+        std::string kind;
+        if (degree == 2)
+            kind = d > 0 ? "two real roots" : (d == 0 ? "a double real root" : "two complex roots");
+        else
+            kind = d > 0 ? "three real roots"
+                         : (d == 0 ? "a multiple root" : "one real root, two complex");
+        screen.WriteLine("discriminant D = " + NumberPartText(d) + ": " + kind + ".");
+    }
+    if (!f.finite) {
+        screen.WriteLine("A value in the formula is beyond the range of a double.");
+        return true;
+    }
+    screen.WriteLine("");
+    std::vector<std::pair<Complex, int>> roots;
+    for (const FormulaRoot& r : f.roots) roots.emplace_back(r.value, r.multiplicity);
+    ListDoubleRoots(kaldex, roots);
+    screen.WriteLine("");
+    const double difference = LargestRelativeDifference(Expanded(f.roots), FindCertifiedRoots(c));
+    screen.WriteLine(DifferenceLine("From the certified roots", difference));
+    return true;
+}
+
+bool DeMoivreScreen(Kaldex& kaldex) {
+    Screen& screen = kaldex.console.screen;
+    int location = 0;
+    if (StartRootScreen(kaldex, kDeMoivreSubtitle, location) < 0) return location >= 0;
+    const DeMoivreResult d = SolveByDeMoivre(Coefficients(kaldex, location));
+    if (!d.applies) {
+        screen.WriteLine("De Moivre's theorem needs the form a x^n + b, times x^k if need be.");
+        return true;
+    }
+    screen.WriteLine(
+        "a = " + NumberPartText(d.a) + ", b = " + NumberPartText(d.b) +
+        ", n = " + WithoutLeadingBlank(IntegerText(d.n)) +
+        (d.zeroRoots > 0 ? ", k = " + WithoutLeadingBlank(IntegerText(d.zeroRoots)) : ""));
+    screen.WriteLine(
+        "-b/a = r (cos t + i sin t) with r = " + WithoutLeadingBlank(RoundedText(d.r)) +
+        ", t = " + WithoutLeadingBlank(IntegerText(d.t)) + " degrees");
+    screen.WriteLine("x = r^(1/n) (cos((t + 360k)/n) + i sin((t + 360k)/n)), k = 0 to n - 1:");
+    if (!d.finite) {
+        screen.WriteLine("r^(1/n) is beyond the range of a double.");
+        return true;
+    }
+    screen.WriteLine("");
+    std::vector<std::pair<Complex, int>> roots;
+    if (d.zeroRoots > 0) roots.emplace_back(0.0, d.zeroRoots);
+    for (const Complex& z : d.roots) roots.emplace_back(z, 1);
+    ListDoubleRoots(kaldex, roots);
+    return true;
+}
+
+bool AllMethodsScreen(Kaldex& kaldex) {
+    Screen& screen = kaldex.console.screen;
+    int location = 0;
+    const int degree = StartRootScreen(kaldex, kAllMethodsSubtitle, location);
+    if (degree < 0) return location >= 0;
+    const std::span<const double> c = Coefficients(kaldex, location);
+    const CertifiedRootList list = FindCertifiedRoots(c);
+    if (list.certified)
+        screen.WriteLine("Every digit proven by ball arithmetic, multiplicities exact:");
+    else
+        screen.WriteLine("The bound of the work was reached: roots marked so are approximations.");
+    std::vector<RootLine> lines;
+    for (const CertifiedRoot& root : list.roots)
+        lines.push_back(
+            {CertifiedRootText(root), root.multiplicity, root.certified ? "" : "not certified"});
+    ShowRootLines(kaldex, lines);
+    screen.WriteLine("");
+
+    screen.WriteLine(Fractions(FindRationalRoots(c)));
+    if (degree <= kFormulaDegreeLimit) {
+        const FormulaResult f = SolveByFormula(c);
+        if (f.finite)
+            screen.WriteLine(
+                DifferenceLine("Formula for degree " + WithoutLeadingBlank(IntegerText(degree)),
+                               LargestRelativeDifference(Expanded(f.roots), list)));
+        else
+            screen.WriteLine("Formula: a value is beyond the range of a double.");
+    }
+    const DeMoivreResult d = SolveByDeMoivre(c);
+    if (d.applies && d.finite) {
+        std::vector<Complex> roots = d.roots;
+        if (d.zeroRoots > 0) roots.push_back(0.0);
+        screen.WriteLine(
+            DifferenceLine("De Moivre's theorem", LargestRelativeDifference(roots, list)));
+    }
+    const NewtonRun run = RunNewton(c, kSummaryNewtonStart);
+    screen.WriteLine("Newton's method from " + DoubleRootText(kSummaryNewtonStart) + ":");
+    screen.WriteLine(NewtonEndLine(run));
+    screen.WriteLine("");
+
+    // The list becomes the location's root list, as the nearest doubles.
+    const std::string loc = WithoutLeadingBlank(IntegerText(location));
+    const bool fits = std::all_of(list.roots.begin(), list.roots.end(),
+                                  [](const CertifiedRoot& r) { return r.fitsDouble; });
+    if (!fits || list.roots.size() >= static_cast<std::size_t>(kRootEntries)) {
+        screen.WriteLine("The root list of Loc " + loc + " is left as it was:");
+        screen.WriteLine("a root lies beyond the range of a double.");
+        return true;
+    }
+    PolynomialStore& store = kaldex.store;
+    ClearRoots(store, location);
+    for (std::size_t k = 0; k < list.roots.size(); ++k) {
+        const CertifiedRoot& r = list.roots[k];
+        store.RootTable[location][k + 1] = {r.realValue, r.imaginaryValue,
+                                            static_cast<std::int16_t>(r.multiplicity)};
+    }
+    store.RootCountTable[location] = static_cast<std::int16_t>(list.roots.size());
+    screen.WriteLine("These roots are now the root list of Loc " + loc +
+                     ", as the nearest doubles, which");
+    screen.WriteLine("the display screen shows in its number text (the last digit may differ).");
+    return true;
+}
+
+}  // namespace kaldex

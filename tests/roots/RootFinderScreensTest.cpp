@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "roots/RootFinderMenu.h"
+#include "roots/RootFinderScreens.h"
+#include "support/ScreenText.h"
+#include "support/TestKaldex.h"
+
+namespace kaldex {
+namespace {
+
+using test::RowsAre;
+using test::RowText;
+using test::TestKaldex;
+using test::TrimmedRow;
+
+constexpr const char* kPause = "PRESS ANY KEY TO CONTINUE";
+
+// The row whose text starts with the highlight marker, or 0.
+int HighlightedRow(const Screen& screen) {
+    for (int r = 3; r < 12; ++r)
+        if (RowText(screen, r).rfind("> ", 0) == 0) return r;
+    return 0;
+}
+
+int RowWith(const Screen& screen, const std::string& text) {
+    for (int r = 1; r <= screen.Rows(); ++r)
+        if (RowText(screen, r).find(text) != std::string::npos) return r;
+    return 0;
+}
+
+void Put(TestKaldex& t, int location, const std::vector<double>& coefficients) {
+    PolynomialStore& store = t.store();
+    ClearLocation(store, location);
+    for (std::size_t i = 0; i < coefficients.size(); ++i)
+        store.CoefficientTable[location][i] = coefficients[i];
+    const int degree = static_cast<int>(coefficients.size()) - 1;
+    store.DegreeTable[location] = static_cast<std::int16_t>(degree);
+    store.LocationTag[location] = DegreeTag(degree);
+}
+
+TEST(RootFinderScreens, RefusalsPauseAndComeBackToTheItem) {
+    struct Case {
+        const char* item;
+        std::vector<double> coefficients;  // none: an empty location
+        const char* line;
+    };
+    std::vector<double> degree51(52, 1.0);
+    const std::vector<Case> cases = {
+        {"1", {}, "There is no polynomial in this Loc."},
+        {"5", {0, 0}, "This is the zero polynomial: it has no roots to find."},  // x - x
+        {"2", {7, 0}, "This is a constant: it has no roots to find."},
+        {"5", degree51, "Its degree is above 50, the limit for finding roots."},
+        {"3", {1, 0, 0, 0, 0, 1}, "The formulas go up to a degree of 4."},
+        {"4", {1, 1, 1}, "De Moivre's theorem needs the form a x^n + b, times x^k if need be."},
+    };
+    for (const Case& c : cases) {
+        TestKaldex t;
+        if (!c.coefficients.empty()) Put(t, 7, c.coefficients);
+        t.terminal.Type(c.item);
+        t.terminal.Type("\r7");
+        EXPECT_FALSE(t.Run(RootFinderMenu));
+        EXPECT_NE(RowWith(t.screen(), c.line), 0) << c.line << "\n" << test::Dump(t.screen());
+        EXPECT_NE(RowText(t.screen(), 24).find(kPause), std::string::npos) << c.line;
+
+        TestKaldex again;
+        if (!c.coefficients.empty()) Put(again, 7, c.coefficients);
+        again.terminal.Type(c.item);
+        again.terminal.Type("\r7x");
+        EXPECT_FALSE(again.Run(RootFinderMenu));
+        EXPECT_EQ(HighlightedRow(again.screen()), 2 + std::stoi(c.item)) << c.line;
+    }
+}
+
+TEST(RootFinderScreens, EscAtTheLocationQuestionLeavesWithoutAPause) {
+    TestKaldex t;
+    t.terminal.Type("5\r\x1b");
+    EXPECT_FALSE(t.Run(RootFinderMenu));
+    EXPECT_EQ(HighlightedRow(t.screen()), 7);
+    EXPECT_EQ(RowText(t.screen(), 24).find(kPause), std::string::npos);
+}
+
+TEST(RootFinderScreens, RationalRootTheorem) {
+    TestKaldex t;
+    Put(t, 1, {-1, -1, 6});
+    t.kaldex.console.CurrentTitle = "Root Finder Menu";
+    t.terminal.Type("1");
+    EXPECT_TRUE(t.Run([](Kaldex& k) { EXPECT_TRUE(RationalRootScreen(k)); }));
+    EXPECT_TRUE(
+        RowsAre(t.screen(), 4,
+                {"The polynomial in the given Loc is:", "f(x) = 6x^2 - x - 1,", "",
+                 "and is a 2ND DEGREE EQUATION.", "",
+                 "The coefficients as the decimals they show, scaled to integers:",
+                 "constant term p = -1, leading coefficient q = 6",
+                 "The candidates +-p/q number 8.", "", "x = -1/3 = -.3333333333333333, M = 1",
+                 "x = 1/2 = .5                 , M = 1", "", "All roots are rational."}))
+        << test::Dump(t.screen());
+}
+
+TEST(RootFinderScreens, NewtonStepsAndFailures) {
+    struct Case {
+        std::vector<double> coefficients;
+        const char* start;  // the two answers
+        const char* last;
+    };
+    const std::vector<Case> cases = {
+        {{-2, 0, 1}, "1\r\r", "(an approximation in double precision)"},
+        {{1, 0, 1}, "\r\r", "The derivative vanished at x = 0: no step can follow."},
+        {{1, 0, 1}, ".5\r\r", "No convergence within 100 steps."},
+        {{1, 0, 1}, ".5\r.5\r", "(an approximation in double precision)"},
+    };
+    for (const Case& c : cases) {
+        TestKaldex t;
+        Put(t, 2, c.coefficients);
+        t.terminal.Type("2");
+        t.terminal.Type(c.start);
+        EXPECT_TRUE(t.Run([](Kaldex& k) { EXPECT_TRUE(NewtonScreen(k)); }));
+        EXPECT_EQ(TrimmedRow(t.screen(), t.screen().CursorRow() - 1), c.last)
+            << test::Dump(t.screen());
+        EXPECT_NE(RowWith(t.screen(), "f(x) = x^2"), 0) << "the polynomial stays in sight";
+    }
+    TestKaldex t;
+    Put(t, 2, {1, 0, 1});
+    t.terminal.Type("2.5\r.5\r");
+    EXPECT_TRUE(t.Run([](Kaldex& k) { NewtonScreen(k); }));
+    EXPECT_NE(RowWith(t.screen(), "steps: x = + 1i"), 0) << test::Dump(t.screen());
+}
+
+TEST(RootFinderScreens, AllMethodsListPausesWhenTheWindowFillsAndKeepsTheList) {
+    // The product of x - k, k = 1 to 15, twice over: 15 roots, then the other lines.
+    std::vector<double> c{1.0};
+    for (int k = 1; k <= 15; ++k) {
+        std::vector<double> next(c.size() + 1, 0.0);
+        for (std::size_t i = 0; i < c.size(); ++i) {
+            next[i + 1] += c[i];
+            next[i] -= k * c[i];
+        }
+        c = next;
+    }
+    TestKaldex t;
+    Put(t, 3, c);
+    t.terminal.Type("3");
+    EXPECT_FALSE(t.Run([](Kaldex& k) { AllMethodsScreen(k); }));
+    EXPECT_NE(RowText(t.screen(), 24).find(kPause), std::string::npos) << test::Dump(t.screen());
+    EXPECT_NE(RowWith(t.screen(), "x = 1 , M = 1"), 0) << test::Dump(t.screen());
+
+    TestKaldex whole;
+    Put(whole, 3, c);
+    whole.terminal.Type("3 ");
+    EXPECT_TRUE(whole.Run([](Kaldex& k) { AllMethodsScreen(k); }));
+    EXPECT_NE(RowWith(whole.screen(), "x = 15, M = 1"), 0) << test::Dump(whole.screen());
+    EXPECT_NE(RowWith(whole.screen(), "These roots are now the root list of Loc 3"), 0);
+    ASSERT_EQ(whole.store().RootCountTable[3], 15);
+    EXPECT_EQ(whole.store().RootTable[3][15], (RootEntry{15, 0, 1}));
+}
+
+TEST(RootFinderScreens, AllMethodsBeyondADouble) {
+    TestKaldex t;
+    Put(t, 4, {-1e300, 1e-300});
+    t.store().RootCountTable[4] = 1;
+    t.store().RootTable[4][1] = {5, 0, 2};
+    t.terminal.Type("4");
+    EXPECT_TRUE(t.Run([](Kaldex& k) { AllMethodsScreen(k); }));
+    EXPECT_NE(RowWith(t.screen(), "x = 1D+600, M = 1"), 0) << test::Dump(t.screen());
+    EXPECT_NE(RowWith(t.screen(), "a root lies beyond the range of a double."), 0);
+    EXPECT_EQ(t.store().RootTable[4][1], (RootEntry{5, 0, 2}));
+}
+
+TEST(RootFinderScreens, FormulaAndDeMoivre) {
+    TestKaldex t;
+    Put(t, 5, {-1, 0, 0, 1});
+    t.terminal.Type("5");
+    EXPECT_TRUE(t.Run([](Kaldex& k) { FormulaScreen(k); }));
+    EXPECT_TRUE(RowsAre(t.screen(), 9,
+                        {"Cardano's formula, in double precision:",
+                         "discriminant D = -27: one real root, two complex.", "",
+                         "x = 1                                      , M = 1",
+                         "x = -.5 + .8660254037844386i               , M = 1",
+                         "x = -.4999999999999999 - .8660254037844386i, M = 1", "",
+                         "From the certified roots: largest relative difference 1.1D-16."}))
+        << test::Dump(t.screen());
+
+    TestKaldex d;
+    Put(d, 6, {1, 0, 0, 0, 1});
+    d.terminal.Type("6");
+    EXPECT_TRUE(d.Run([](Kaldex& k) { DeMoivreScreen(k); }));
+    EXPECT_TRUE(
+        RowsAre(d.screen(), 9,
+                {"a = 1, b = 1, n = 4", "-b/a = r (cos t + i sin t) with r = 1, t = 180 degrees"}))
+        << test::Dump(d.screen());
+    EXPECT_NE(RowWith(d.screen(), "x = -.7071067811865476 + .7071067811865476i, M = 1"), 0)
+        << test::Dump(d.screen());
+}
+
+}  // namespace
+}  // namespace kaldex
