@@ -366,7 +366,7 @@ std::vector<Step> RootFinderSteps(const PtyHarness& pty) {
         const char* answers;  // after the location
         const char* last;
     } screens[] = {
-        {'5', "", "These roots are now the root list of Loc 1"},
+        {'5', "", "The list is now the root list of Loc 1"},
         {'1', "", "The remaining factor has no rational roots:"},
         {'2', "\r\r", "Newton's method"},
         {'3', "", "The formulas go up to a degree of 4."},

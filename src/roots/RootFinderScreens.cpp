@@ -376,8 +376,8 @@ bool AllMethodsScreen(Kaldex& kaldex) {
     const bool fits = std::all_of(list.roots.begin(), list.roots.end(),
                                   [](const CertifiedRoot& r) { return r.fitsDouble; });
     if (!fits || list.roots.size() >= static_cast<std::size_t>(kRootEntries)) {
-        screen.WriteLine("The root list of Loc " + loc + " is left as it was:");
-        screen.WriteLine("a root lies beyond the range of a double.");
+        screen.WriteLine("The list is not kept in Loc " + loc +
+                         ": a root lies beyond the range of a double.");
         return true;
     }
     PolynomialStore& store = kaldex.store;
@@ -388,9 +388,7 @@ bool AllMethodsScreen(Kaldex& kaldex) {
                                             static_cast<std::int16_t>(r.multiplicity)};
     }
     store.RootCountTable[location] = static_cast<std::int16_t>(list.roots.size());
-    screen.WriteLine("These roots are now the root list of Loc " + loc +
-                     ", as the nearest doubles, which");
-    screen.WriteLine("the display screen shows in its number text (the last digit may differ).");
+    screen.WriteLine("The list is now the root list of Loc " + loc + ", as the nearest doubles.");
     return true;
 }
 

@@ -151,7 +151,9 @@ TEST(RootFinderScreens, AllMethodsListPausesWhenTheWindowFillsAndKeepsTheList) {
     whole.terminal.Type("3 ");
     EXPECT_TRUE(whole.Run([](Kaldex& k) { AllMethodsScreen(k); }));
     EXPECT_NE(RowWith(whole.screen(), "x = 15, M = 1"), 0) << test::Dump(whole.screen());
-    EXPECT_NE(RowWith(whole.screen(), "These roots are now the root list of Loc 3"), 0);
+    EXPECT_NE(
+        RowWith(whole.screen(), "The list is now the root list of Loc 3, as the nearest doubles."),
+        0);
     ASSERT_EQ(whole.store().RootCountTable[3], 15);
     EXPECT_EQ(whole.store().RootTable[3][15], (RootEntry{15, 0, 1}));
 }
@@ -164,7 +166,9 @@ TEST(RootFinderScreens, AllMethodsBeyondADouble) {
     t.terminal.Type("4");
     EXPECT_TRUE(t.Run([](Kaldex& k) { AllMethodsScreen(k); }));
     EXPECT_NE(RowWith(t.screen(), "x = 1D+600, M = 1"), 0) << test::Dump(t.screen());
-    EXPECT_NE(RowWith(t.screen(), "a root lies beyond the range of a double."), 0);
+    EXPECT_NE(RowWith(t.screen(),
+                      "The list is not kept in Loc 4: a root lies beyond the range of a double."),
+              0);
     EXPECT_EQ(t.store().RootTable[4][1], (RootEntry{5, 0, 2}));
 }
 
