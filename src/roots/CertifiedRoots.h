@@ -39,7 +39,7 @@ struct CertifiedRootList {
 CertifiedRootList FindCertifiedRoots(std::span<const double> coefficients);
 CertifiedRootList FindCertifiedRoots(const ExactPolynomial& polynomial);
 
-// The root list form: «x = 1 + 5i», «x = - 2i», «x = 0», «x = 1D-600».
+// The root list form: "x = 1 + 5i", "x = - 2i", "x = 0", "x = 1D-600".
 std::string CertifiedRootText(const CertifiedRoot& root);
 
 }  // namespace kaldex

@@ -10,7 +10,7 @@ namespace kaldex {
 
 namespace {
 
-// value = mantissa * 10^exponent, read from a number text such as «-1.25D-07» or « .001».
+// value = mantissa * 10^exponent, read from a number text such as "-1.25D-07" or " .001".
 struct ScaledDecimal {
     std::int64_t mantissa = 0;
     long exponent = 0;
@@ -36,7 +36,7 @@ ScaledDecimal DecimalOfText(const std::string& text) {
         }
     }
     long power = 0;
-    if (i < text.size()) power = std::stol(text.substr(i + 1));  // «+05», «-300»
+    if (i < text.size()) power = std::stol(text.substr(i + 1));  // "+05", "-300"
     out.exponent = power - fractionDigits;
     if (negative) out.mantissa = -out.mantissa;
     return out;

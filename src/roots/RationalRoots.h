@@ -12,8 +12,8 @@
 namespace kaldex {
 
 struct RationalRoot {
-    std::string numerator;    // «-3», «1»
-    std::string denominator;  // «1» for an integer
+    std::string numerator;    // "-3", "1"
+    std::string denominator;  // "1" for an integer
     RoundedDecimal value;
     int multiplicity = 1;
 };

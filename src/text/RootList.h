@@ -11,8 +11,8 @@ namespace kaldex {
 
 // For example "x = -4", "x = 1 + 5i", "x = - 2i" and "x = 0".
 std::string RootText(const RootEntry& root);
-// The same from the number texts of the two parts (sign position first, « 0» for zero), which
-// may stand for values beyond the range of a double («x = 1D+600»).
+// The same from the number texts of the two parts (sign position first, " 0" for zero), which
+// may stand for values beyond the range of a double ("x = 1D+600").
 std::string RootTextOfParts(std::string_view real, std::string_view imaginary);
 
 }  // namespace kaldex

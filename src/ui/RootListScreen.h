@@ -13,7 +13,7 @@ struct Kaldex;
 // Writes the root lines of the location at the cursor.
 void ShowRootList(Kaldex& kaldex, int location);
 
-// One line of a root listing: «x = 1 + 5i», the multiplicity, and what may follow it.
+// One line of a root listing: "x = 1 + 5i", the multiplicity, and what may follow it.
 struct RootLine {
     std::string text;
     int multiplicity = 1;
