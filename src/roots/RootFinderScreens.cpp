@@ -217,8 +217,8 @@ bool RationalRootScreen(Kaldex& kaldex) {
     if (r.zeroRoots > 0)
         screen.WriteLine("the factor x^" + WithoutLeadingBlank(IntegerText(r.zeroRoots)) +
                          " taken out, the root 0.");
-    screen.WriteLine("constant term p = " + IntegerShown(r.constantTerm) +
-                     ", leading coefficient q = " + IntegerShown(r.leadingCoefficient));
+    screen.WriteLine("constant term p = " + IntegerShown(r.constantTerm));
+    screen.WriteLine("leading coefficient q = " + IntegerShown(r.leadingCoefficient));
     screen.WriteLine("The candidates +-p/q number " + IntegerShown(r.candidateCount) + ".");
     screen.WriteLine("");
     if (r.roots.empty()) {

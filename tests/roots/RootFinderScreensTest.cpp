@@ -88,14 +88,14 @@ TEST(RootFinderScreens, RationalRootTheorem) {
     t.kaldex.console.CurrentTitle = "Root Finder Menu";
     t.terminal.Type("1");
     EXPECT_TRUE(t.Run([](Kaldex& k) { EXPECT_TRUE(RationalRootScreen(k)); }));
-    EXPECT_TRUE(
-        RowsAre(t.screen(), 4,
-                {"The polynomial in the given Loc is:", "f(x) = 6x^2 - x - 1,", "",
-                 "and is a 2ND DEGREE EQUATION.", "",
-                 "The coefficients as the decimals they show, scaled to integers:",
-                 "constant term p = -1, leading coefficient q = 6",
-                 "The candidates +-p/q number 8.", "", "x = -1/3 = -.3333333333333333, M = 1",
-                 "x = 1/2 = .5                 , M = 1", "", "All roots are rational."}))
+    EXPECT_TRUE(RowsAre(
+        t.screen(), 4,
+        {"The polynomial in the given Loc is:", "f(x) = 6x^2 - x - 1,", "",
+         "and is a 2ND DEGREE EQUATION.", "",
+         "The coefficients as the decimals they show, scaled to integers:", "constant term p = -1",
+         "leading coefficient q = 6", "The candidates +-p/q number 8.", "",
+         "x = -1/3 = -.3333333333333333, M = 1", "x = 1/2 = .5                 , M = 1", "",
+         "All roots are rational."}))
         << test::Dump(t.screen());
 }
 
