@@ -55,40 +55,50 @@ TEST(RunCancellable, EscAtAnyQuestionLeavesTheStoreAndReturnsToTheMenu) {
         const Menu& menu;
         std::string keys;  // the item's digit, Enter, then the answers before the question
         int item;
-        std::string question;  // what the question shows, for the failure message
+        std::string question;  // on the cursor's row while the question waits
     };
+    const std::string location = "Input the Location of the polynomial (0-10)-->? ";
+    const std::string oneKey = "Input the polynomial Loc (0-9)-->";
+    const std::string degree = "Input the degree of the polynomial (0-50)-->? ";
+    const std::string fileNumber = "(0000-9999)-->? ";
+    const std::string overwrite = "overwrite it? (y/n)-->";
+    const std::string typed = "Type the polynomial, for example 3x^2 - 2x + 1? ";
     const Case cases[] = {
-        {kMain, "x2\r", 2, "the graph's one-key location"},
-        {kMain, "x2\r1", 2, "the smallest x of the graph"},
-        {kMain, "x2\r1\r", 2, "the largest x of the graph"},
-        {kArithmetic, "5\r", 5, "the power"},
-        {kArithmetic, "7\r", 7, "the location of input by coefficients"},
-        {kArithmetic, "7\r1\r", 7, "the degree"},
-        {kArithmetic, "7\r1\r2\r", 7, "modify or overwrite (M/O)"},
-        {kArithmetic, "8\r1\r", 8, "the location to copy to"},
-        {kArithmetic, "9\r", 9, "the first location to display"},
-        {kCalculus, "1\r", 1, "the one-key location of the evaluation"},
-        {kCalculus, "1\r1", 1, "a value of x"},
-        {kCalculus, "4\r", 4, "the location of input by coefficients"},
-        {kRootFinder, "6\r1\r", 6, "the degree"},
-        {kRootFinder, "7\r", 7, "the location to copy from"},
-        {kUtilities, "4\r", 4, "the number of the save file"},
-        {kUtilities, "5\r", 5, "replace the polynomials in memory (y/n)"},
-        {kUtilities, "5\ry", 5, "the number of the file to load"},
-        {kUtilities, "6\r", 6, "the number of the export file"},
-        {kUtilities, "7\r", 7, "clear all polynomials (y/n)"},
-        {kInput, "2\r", 2, "the location of input by roots"},
-        {kInput, "2\r1\r", 2, "overwrite (y/n) before input by roots"},
-        {kInput, "3\r1\r", 3, "overwrite (y/n) before a random polynomial"},
+        {kMain, "x2\r", 2, oneKey},
+        {kMain, "x2\r1", 2, "Input the smallest x (Enter for automatic) -->? "},
+        {kMain, "x2\r1\r", 2, "Input the largest x (Enter for automatic) -->? "},
+        {kArithmetic, "5\r", 5, "Input the power, p-->? "},
+        {kArithmetic, "7\r", 7, location},
+        {kArithmetic, "7\r1\r", 7, degree},
+        {kArithmetic, "7\r1\r2\r", 7, "or (O)verwrite from scratch (M/O)-->"},
+        {kArithmetic, "8\r1\r", 8, "To   Location (0-10)-->? "},
+        {kArithmetic, "9\r", 9, "Display the Location from (0-10)-->? "},
+        {kCalculus, "1\r", 1, oneKey},
+        {kCalculus, "1\r1", 1, "Input a value for x (or q to quit) -->? "},
+        {kCalculus, "4\r", 4, location},
+        {kRootFinder, "1\r", 1, oneKey},
+        {kRootFinder, "2\r1", 2, "Real part? "},
+        {kRootFinder, "2\r1\r", 2, "Imaginary part? "},
+        {kRootFinder, "5\r", 5, oneKey},
+        {kRootFinder, "6\r1\r", 6, degree},
+        {kRootFinder, "7\r", 7, "From Location (0-10)-->? "},
+        {kUtilities, "4\r", 4, fileNumber},
+        {kUtilities, "5\r", 5, "do you wish to overwrite ALL of them?(y/n)-->"},
+        {kUtilities, "5\ry", 5, fileNumber},
+        {kUtilities, "6\r", 6, fileNumber},
+        {kUtilities, "7\r", 7, "Are you sure you want to clear all polynomials (y/n)-->"},
+        {kInput, "2\r", 2, location},
+        {kInput, "2\r1\r", 2, overwrite},
+        {kInput, "3\r1\r", 3, overwrite},
         // From here on the random polynomial has cleared its location.
-        {kInput, "3\r1\ry", 3, "limit any parameters (y/n)"},
-        {kInput, "3\r1\ryyy", 3, "the highest degree"},
-        {kInput, "3\r1\ryyy5\r", 3, "integer or non-integer coefficients (I/N)"},
-        {kInput, "3\r1\ryyy5\riy", 3, "the largest coefficient (a number)"},
-        {kInput, "4\r", 4, "the location of the polynomial typed as text"},
-        {kInput, "4\r1\r", 4, "overwrite (y/n) before the polynomial typed as text"},
-        {kInput, "4\r1\ryx^2 +", 4, "the polynomial typed as text"},
-        {kInput, "4\r5\rx^101\r", 4, "the polynomial typed as text, asked again"},
+        {kInput, "3\r1\ry", 3, "parameters(y/n)-->"},
+        {kInput, "3\r1\ryyy", 3, "What do you wish to limit the degree up to? "},
+        {kInput, "3\r1\ryyy5\r", 3, "(N)on Integer coefficients? (I/N)-->"},
+        {kInput, "3\r1\ryyy5\riy", 3, "What is largest possible coefficient desirable?"},
+        {kInput, "4\r", 4, location},
+        {kInput, "4\r1\r", 4, overwrite},
+        {kInput, "4\r1\ryx^2 +", 4, typed + "x^2 +"},
+        {kInput, "4\r5\rx^101\r", 4, typed + "x^101"},
     };
     for (const Case& c : cases) {
         TestKaldex t;
@@ -100,12 +110,23 @@ TEST(RunCancellable, EscAtAnyQuestionLeavesTheStoreAndReturnsToTheMenu) {
         t.store().RootTable[2][1] = {-1, 0, 1};
         SetPolynomial(t.store(), 3, {5});
         const PolynomialStore before = t.store();
+        const auto run = [&](Kaldex& k) { c.menu.run(k, directory.path()); };
+        const std::string where = c.menu.title + ", keys \"" + c.keys + "\" then Esc\n";
+
+        // First without Esc: the keys end at the question.
+        TestKaldex probe;
+        probe.kaldex.console.CurrentTitle = t.kaldex.console.CurrentTitle;
+        probe.store() = before;
+        probe.terminal.Type(c.keys);
+        EXPECT_FALSE(probe.Run(run));
+        EXPECT_NE(RowText(probe.screen(), probe.screen().CursorRow()).find(c.question),
+                  std::string::npos)
+            << where << Dump(probe.screen());
 
         t.terminal.Type(c.keys);
         t.terminal.Feed(keys::kEsc);
-        EXPECT_FALSE(t.Run([&](Kaldex& k) { c.menu.run(k, directory.path()); }));
-        const std::string where = c.menu.title + ", Esc at " + c.question + "\n" + Dump(t.screen());
-        EXPECT_EQ(t.terminal.KeysLeft(), 0u) << where;
+        EXPECT_FALSE(t.Run(run));
+        EXPECT_EQ(t.terminal.KeysLeft(), 0u) << where << Dump(t.screen());
         EXPECT_TRUE(SameStore(t.store(), before)) << where;
         EXPECT_FALSE(t.kaldex.entryInProgress) << where;
         EXPECT_EQ(LeftTrimmed(TrimmedRow(t.screen(), 1)), c.menu.title) << where;
