@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 #include "graph/GraphSamples.h"
 
@@ -92,23 +93,6 @@ GraphRange ZoomedOut(const GraphRange& range) {
     const double centre = range.low / 2 + range.high / 2;
     const double half = range.high - range.low;
     return EitherRange(range, {centre - half, centre + half});
-}
-
-std::vector<double> RootBoundPoints(std::span<const double> coefficients) {
-    if (coefficients.size() < 2) return {};
-    const std::size_t n = coefficients.size() - 1;
-    // Fujiwara's bound: 2 max |a(n-k) / a(n)|^(1/k), with a(0) / 2 in place of a(0); taken in
-    // logarithms so that no quotient overflows.
-    const double logLeading = std::log(std::fabs(coefficients[n]));
-    double logBound = -INFINITY;
-    for (std::size_t k = 1; k <= n; ++k) {
-        double a = std::fabs(coefficients[n - k]);
-        if (k == n) a /= 2;
-        if (a == 0.0) continue;
-        logBound = std::max(logBound, (std::log(a) - logLeading) / static_cast<double>(k));
-    }
-    const double bound = std::min(2 * std::exp(logBound), kLargestGraphX);
-    return {-bound, bound};
 }
 
 GraphRange AutomaticYRange(std::span<const double> coefficients, const GraphRange& x) {

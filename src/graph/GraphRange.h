@@ -3,7 +3,6 @@
 // one, and the automatic choice of both. Pure: no screen, no keys.
 
 #include <span>
-#include <vector>
 
 namespace kaldex {
 
@@ -40,11 +39,6 @@ GraphRange PannedRange(const GraphRange& range, int quarters);
 // would pass the largest x or become narrower than the columns can show.
 GraphRange ZoomedIn(const GraphRange& range);
 GraphRange ZoomedOut(const GraphRange& range);
-
-// Until the roots themselves are known: both ends of a bound on the magnitude of every complex
-// root of the polynomial (coefficients from power 0 up to its real degree), which by the
-// Gauss-Lucas theorem holds every turning point too. Empty for a constant.
-std::vector<double> RootBoundPoints(std::span<const double> coefficients);
 
 // The y range for the polynomial over the x range, from the values sampled on it: the smallest
 // and largest value, except that values farther beyond the middle half of the samples than one

@@ -7,6 +7,7 @@
 
 #include "graph/GraphDrawing.h"
 #include "graph/GraphSamples.h"
+#include "roots/RealRoots.h"
 #include "text/NumberText.h"
 #include "text/NumberValidation.h"
 #include "text/PolynomialText.h"
@@ -76,10 +77,16 @@ GraphRange AskXRange(Kaldex& kaldex, const GraphRange& automatic) {
     }
 }
 
-// The points the automatic x range holds: for now both ends of a bound on the roots, which
-// holds every real root and turning point.
-std::vector<double> HeldPoints(std::span<const double> coefficients) {
-    return RootBoundPoints(coefficients);
+// The turning points: the real roots of the derivative, taken of the polynomial divided by its
+// largest coefficient so that no coefficient of it can overflow (the roots are the same).
+std::vector<double> TurningPoints(std::span<const double> coefficients) {
+    if (coefficients.size() < 3) return {};  // a line or a constant does not turn
+    double largest = 0.0;
+    for (double c : coefficients) largest = std::max(largest, std::fabs(c));
+    std::vector<double> derivative;
+    for (std::size_t k = 1; k < coefficients.size(); ++k)
+        derivative.push_back(static_cast<double>(k) * (coefficients[k] / largest));
+    return RealRoots(derivative);
 }
 
 GraphView ViewOver(const GraphedPolynomial& graphed, const GraphRange& x) {
@@ -158,8 +165,12 @@ void ShowGraphingMenu(Kaldex& kaldex) {
     if (graphed.coefficients.size() - 1 > kLargestGraphedDegree)
         return Refuse(kaldex, kDegreeTooHigh);
     graphed.subtitle = GraphSubtitle(kGraphTitle, text);
+    graphed.realRoots = RealRoots(graphed.coefficients);
 
-    const GraphRange automatic = AutomaticXRange(HeldPoints(graphed.coefficients));
+    std::vector<double> held = graphed.realRoots;
+    const std::vector<double> turning = TurningPoints(graphed.coefficients);
+    held.insert(held.end(), turning.begin(), turning.end());
+    const GraphRange automatic = AutomaticXRange(held);
     kaldex.console.screen.WriteLine("");
     const GraphRange typed = AskXRange(kaldex, automatic);
     RunGraph(kaldex, graphed, automatic, typed);

@@ -48,28 +48,6 @@ TEST(GraphRange, AutomaticXRangeIsNeverNarrowerThanTheColumnsCanShow) {
     EXPECT_GT(r.high, 1.0 + 1e-15);
 }
 
-TEST(GraphRange, RootBoundHoldsEveryRoot) {
-    const struct {
-        std::vector<double> coefficients;
-        double largestRoot;
-    } cases[] = {
-        {{-1, 0, 1}, 1},                    // x^2 - 1
-        {{-6, 11, -6, 1}, 3},               // (x - 1)(x - 2)(x - 3)
-        {{-3, 1}, 3},                       // x - 3
-        {{1, 0, 1}, 1},                     // x^2 + 1: complex roots of magnitude 1
-        {{1e300, 1e-300}, kLargestGraphX},  // a root far beyond the largest x
-    };
-    for (const auto& c : cases) {
-        const std::vector<double> points = RootBoundPoints(c.coefficients);
-        ASSERT_EQ(points.size(), 2u);
-        EXPECT_EQ(points[0], -points[1]);
-        EXPECT_GE(points[1], c.largestRoot);
-        EXPECT_LE(points[1], std::max(2 * c.largestRoot, 12.0));
-    }
-    EXPECT_TRUE(RootBoundPoints(std::vector<double>{5}).empty());
-    EXPECT_EQ(RootBoundPoints(std::vector<double>{0, 0, 1}), (std::vector<double>{0, 0}));
-}
-
 TEST(GraphRange, AutomaticYRangeSpansTheValuesWithATwentiethToSpare) {
     const struct {
         const char* name;

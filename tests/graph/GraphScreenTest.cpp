@@ -136,9 +136,9 @@ TEST(GraphingScreen, KeysMoveTheView) {
         {"-", "-1", "3"},
         {"-", "-3", "5"},
         {"=", "-3", "5"},      // other keys change nothing
-        {"A", "-4.8", "4.8"},  // the automatic range
-        {keys::kRight, "-2.4", "7.2"},
-        {"a", "-4.8", "4.8"},
+        {"A", "-2.4", "2.4"},  // the automatic range: roots -2, 0, 2, turning at +-1.15
+        {keys::kRight, "-1.2", "3.6"},
+        {"a", "-2.4", "2.4"},
     };
     std::vector<KeyCode> keys;
     for (const Step& s : steps) {
@@ -158,13 +158,13 @@ TEST(GraphingScreen, RangeAnswers) {
         const char* right;
     };
     const Case cases[] = {
-        {{"", ""}, "-4.8", "4.8"},  // empty answers: the automatic range
+        {{"", ""}, "-2.4", "2.4"},  // empty answers: the automatic range
         {{"-1", "3"}, "-1", "3"},
-        {{"", "3"}, "-4.8", "3"},  // each empty answer takes its end of the automatic range
-        {{"1", ""}, "1", "4.8"},
+        {{"", "3"}, "-2.4", "3"},  // each empty answer takes its end of the automatic range
+        {{"1", ""}, "1", "2.4"},
         {{"3", "-1", "-1", "3"}, "-1", "3"},  // smallest not below largest: both again
         {{"2", "2", "-1", "3"}, "-1", "3"},
-        {{"5", "", "-1", "3"}, "-1", "3"},                    // 5 lies beyond the automatic 4.8
+        {{"5", "", "-1", "3"}, "-1", "3"},                    // 5 lies beyond the automatic 2.4
         {{"abc", "3", "-1", "3"}, "-1", "3"},                 // not a number
         {{"1e301", "1e302", "-1", "3"}, "-1", "3"},           // beyond the largest x
         {{"1", "1.0000000000000002", "-1", "3"}, "-1", "3"},  // too narrow to draw
@@ -198,6 +198,22 @@ TEST(GraphingScreen, RangeAnswers) {
                 << Dump(asked.screen());
         }
     }
+}
+
+// x^3 - 4x over its automatic range [-2.4, 2.4]: its roots -2, 0 and 2 fall in columns 7, 41
+// and 74, each marked beside the x axis where the curve leaves a cell free.
+TEST(GraphingScreen, RealRootsAreMarked) {
+    const GraphOfACubic graph("", "", {});
+    const Screen& screen = graph.kaldex.console.screen;
+    std::vector<int> marked;
+    for (int row = 2; row <= 24; ++row) {
+        for (int column = 1; column <= 80; ++column) {
+            const unsigned char c = screen.At(row, column).character;
+            if (c == kRootMarkBelow || c == kRootMarkAbove) marked.push_back(column);
+        }
+    }
+    std::sort(marked.begin(), marked.end());
+    EXPECT_EQ(marked, (std::vector<int>{7, 41, 74})) << Dump(screen);
 }
 
 TEST(GraphingScreen, EscAndEnterBackToTheMainMenuWithItemTwo) {
