@@ -103,9 +103,13 @@ void RunGraph(Kaldex& kaldex, const GraphedPolynomial& graphed, const GraphRange
         draw = true;
         const KeyCode key = kaldex.console.ReadKey();
         if (const int n = FunctionKeyNumber(key); n != 0) {
+            const int rows = kaldex.console.screen.Rows();
             HandleFunctionKey(kaldex, key);
-            // A message written without a wait (F1, F7 to F10) stays until the next key.
-            draw = n >= 2 && n <= 6;
+            // A message written without a wait (F1, F7 to F10, F4 refused on a window too low
+            // for 50 rows) stays until the next key.
+            const bool message =
+                n == 1 || n >= 7 || (n == 4 && kaldex.console.screen.Rows() == rows);
+            draw = !message;
             continue;
         }
         if (key == keys::kEsc || key == keys::kEnter) return;

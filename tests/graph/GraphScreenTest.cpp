@@ -271,6 +271,19 @@ TEST(GraphingScreen, FunctionKeysAreServedAndTheGraphDrawnAgain) {
     }
     EXPECT_GT(lowerCurveCells, 10) << "the curve reaches into the rows below 24";
 
+    // F4 refused on a window of 25 rows: its message stays until the next key.
+    TestKaldex low;
+    low.terminal.windowRows = 25;
+    SetPolynomial(low.store(), 1, {0, -4, 0, 1});
+    ToGraphing(low);
+    low.terminal.Type("1-3\r3\r");
+    low.terminal.Feed(FunctionKey(4));
+    EXPECT_FALSE(low.Run(RunKaldex));
+    EXPECT_EQ(low.screen().Rows(), 25);
+    EXPECT_EQ(TrimmedRow(low.screen(), 4).substr(0, 40),
+              "50-row mode needs a window 50 rows high;");
+    EXPECT_EQ(RowText(low.screen(), 25), kGraphLegend);
+
     // F5's dump and its pause, then the graph again.
     const GraphOfACubic dumped("-3", "3", {FunctionKey(5), "1", "3", "x"});
     EXPECT_EQ(XLabels(dumped.kaldex.console.screen),
