@@ -35,6 +35,15 @@ constexpr std::string_view kShellAnnouncement =
 // The rows the row switch keeps.
 constexpr int kKeptRows = 24;
 
+// The refusal of F4 stands where F1's line would, so it is padded to the width of the other
+// messages, as theirs are: each of them covers it whole, and it covers each of them.
+std::string FiftyRowsRefusal(int windowRows) {
+    std::string message =
+        "50 rows need a window 50 rows high, not " + std::to_string(windowRows) + ".";
+    message.resize(std::max(message.size(), kIdleKeyMessages[0].size()), ' ');
+    return message;
+}
+
 void WriteMessage(Screen& screen, std::string_view message) {
     screen.WriteLine("");
     screen.WriteLine("");
@@ -130,8 +139,7 @@ void Serve(Kaldex& kaldex, int n, KeyCode& key) {
             // of the screen: the switch is refused where F1's line would stand, saying why.
             const int windowRows = kaldex.console.terminal.WindowRows();
             if (screen.Rows() < Screen::kMaxRows && windowRows < Screen::kMaxRows) {
-                WriteMessage(screen, "50-row mode needs a window 50 rows high; this one has " +
-                                         std::to_string(windowRows) + ".");
+                WriteMessage(screen, FiftyRowsRefusal(windowRows));
                 break;
             }
             ToggleScreenRows(kaldex);

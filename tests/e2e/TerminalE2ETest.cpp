@@ -118,9 +118,8 @@ TEST(TerminalE2E, FiftyRowsOnlyOnAWindowOfFiftyRows) {
         PtyHarness pty(options);
         ASSERT_TRUE(ReachMainMenu(pty));
         pty.SendKey(Key::F4);
-        EXPECT_TRUE(pty.WaitForTextAt(9, 1,
-                                      "50-row mode needs a window 50 rows high; this one has " +
-                                          std::to_string(lines) + "."));
+        EXPECT_TRUE(pty.WaitForTextAt(
+            9, 1, "50 rows need a window 50 rows high, not " + std::to_string(lines) + "."));
         if (lines == 25) {
             EXPECT_TRUE(pty.WaitForTextAt(25, 1, kLegend));
         }

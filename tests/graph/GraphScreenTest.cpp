@@ -281,7 +281,7 @@ TEST(GraphingScreen, FunctionKeysAreServedAndTheGraphDrawnAgain) {
     EXPECT_FALSE(low.Run(RunKaldex));
     EXPECT_EQ(low.screen().Rows(), 25);
     EXPECT_EQ(TrimmedRow(low.screen(), 4).substr(0, 40),
-              "50-row mode needs a window 50 rows high;");
+              "50 rows need a window 50 rows high, not ");
     EXPECT_EQ(RowText(low.screen(), 25), kGraphLegend);
 
     // F5's dump and its pause, then the graph again.

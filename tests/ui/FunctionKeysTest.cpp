@@ -235,7 +235,7 @@ TEST(FunctionKeys, ServesEachKeyWhereItWasPressed) {
 // On a window of fewer than 50 rows, F4 keeps 25 rows and says why in one line where F1's line
 // would stand, without a pause of its own; from 50 rows it goes back to 25 on any window.
 TEST(FunctionKeys, FiftyRowsAreRefusedOnAShorterWindow) {
-    const std::string refusal = "50-row mode needs a window 50 rows high; this one has 24.";
+    const std::string refusal = "50 rows need a window 50 rows high, not 24.";
     const struct {
         const char* what;
         Place place;
@@ -256,6 +256,21 @@ TEST(FunctionKeys, FiftyRowsAreRefusedOnAShorterWindow) {
         EXPECT_TRUE(RowsAre(t.screen(), c.row - 1, {kDots, OverDots(refusal), kDots}))
             << Dump(t.screen());
         EXPECT_TRUE(RowsAre(t.screen(), 25, {kLegend}));
+    }
+    // The menu puts the cursor back after its last item, so F1 then writes over the refusal:
+    // nothing of the refusal may stay beside the help line, nor of the help line beside it.
+    for (const bool helpFirst : {false, true}) {
+        SCOPED_TRACE(helpFirst ? "F1, then F4" : "F4, then F1");
+        TestKaldex t;
+        t.terminal.windowRows = 9;
+        SetUpScreen(t, Place::Menu);
+        for (const int n : helpFirst ? std::vector{1, 4} : std::vector{4, 1}) {
+            t.screen().MoveCursor(8, 1);
+            ASSERT_TRUE(Serve(t, Place::Menu, {F(n)}));
+        }
+        const std::string last = helpFirst ? "50 rows need a window 50 rows high, not 9. "
+                                           : "Sorry, help not available on that subject. ";
+        EXPECT_TRUE(RowsAre(t.screen(), 10, {OverDots(last)})) << Dump(t.screen());
     }
     TestKaldex back;
     back.terminal.windowRows = 30;
