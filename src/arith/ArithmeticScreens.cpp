@@ -96,7 +96,11 @@ void DivisionScreen(Kaldex& kaldex) {
         screen.WriteLine(" a factor of the first.");
         screen.WriteLine("");
     } else {
-        screen.WriteLine(Line({Text(kaldex, kResult), " + R(x)/Q(x)"}));
+        // The note is a term of its own: a quotient that ends near column 80 sends all of it
+        // to the next line rather than leave "R" at the end of one and "(x)/Q(x)" on the next.
+        std::string line = Text(kaldex, kResult);
+        AppendFitted(line, " + R(x)/Q(x)");
+        screen.WriteLine(line);
         screen.WriteLine("");
     }
 }

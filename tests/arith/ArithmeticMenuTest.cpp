@@ -205,6 +205,19 @@ TEST(DivisionScreen, RemainderFormForASyntheticDivision) {
     EXPECT_EQ(t.store().LocationTag[4], "0");
 }
 
+// A quotient whose text ends within a dozen columns of the line's end: the note after it goes
+// whole to the next line.
+TEST(DivisionScreen, TheRemainderNoteIsNotSplitAtTheEndOfALine) {
+    TestKaldex t;
+    const double big = 1234567890123456;
+    test::SetPolynomial(t.store(), 1, {1, 1234567890, big, big, big});
+    test::SetPolynomial(t.store(), 2, {0, 1});
+    Choose(t, "4");
+    const std::string quotient =
+        "1234567890123456x^3 + 1234567890123456x^2 + 1234567890123456x + 1234567890";
+    EXPECT_TRUE(RowsAre(t.screen(), 14, {quotient, " + R(x)/Q(x)", ""})) << Dump(t.screen());
+}
+
 TEST(DivisionScreen, FactorMessageWithIsHighlighted) {
     TestKaldex t;
     test::SetPolynomial(t.store(), 1, {2, 0, 4});
