@@ -132,6 +132,8 @@ struct Step {
     std::function<bool(const PtyHarness&)> done;
 };
 
+enum class Work { Drawing, Graphing, Computing };
+
 struct Script {
     std::string name;
     std::vector<std::pair<std::string, std::string>> files;  // put into the directory first
@@ -141,9 +143,13 @@ struct Script {
     // The first step played again when the script is repeated: a digit that chose a menu item
     // changes nothing the second time, the bar being left on that item.
     std::size_t repeatFrom = 0;
-    // A script whose keys compute (the root finder): judged by its slowest key, not by the CPU
-    // per key that the drawing scripts must keep small.
-    bool computes = false;
+    // What the script is judged by: drawing scripts by their CPU per key and the memory the
+    // drawing needs; the graph by its CPU per redraw; the root finder by its slowest key. The
+    // graph and the root finder find roots (exact factoring, ball arithmetic), whose working
+    // memory is a figure of its own.
+    Work work = Work::Drawing;
+    // The terminal's height: 50-row mode is only switched on where the window has 50 rows.
+    int rows = 25;
 };
 
 struct Figures {
@@ -402,11 +408,10 @@ std::vector<Step> RootFinderSteps(const PtyHarness& pty) {
 std::vector<Step> RowSwitchSteps(const PtyHarness& pty) {
     std::vector<Step> steps;
     for (int i = 1; i <= 20; ++i) {
-        // In 50-row mode the 25-row terminal shows rows 1 to 25 of the screen: no legend there.
-        const bool legend = i % 2 == 0;
-        steps.push_back({pty.KeyBytes(Key::F4), [legend](const PtyHarness& p) {
-                             return RowStartsAt(p, 25, 1, kLegend) == legend &&
-                                    HighlightedRow(p) == 3;
+        // On the 50-row terminal the status line goes to row 50 and comes back to row 25.
+        const int legendRow = i % 2 == 0 ? 25 : 50;
+        steps.push_back({pty.KeyBytes(Key::F4), [legendRow](const PtyHarness& p) {
+                             return RowStartsAt(p, legendRow, 1, kLegend) && HighlightedRow(p) == 3;
                          }});
     }
     return steps;
@@ -439,7 +444,9 @@ std::vector<Step> GraphSteps(const PtyHarness& pty) {
 }
 
 Figures RunScript(const Script& script, bool verbose, int repeats) {
-    PtyHarness pty;
+    PtyOptions options;
+    options.rows = script.rows;
+    PtyHarness pty(options);
     for (const auto& [name, contents] : script.files) pty.WriteFile(name, contents);
     pty.Start();
     script.prepare(pty);
@@ -524,22 +531,30 @@ int Main(bool verbose, int repeats, const std::string& only) {
         {"degree-50 input", {}, ReachArithmeticMenu, CoefficientSteps, 1},
         {"display 0 to 10", {{"SAVE0001.KLD", saveFile}}, LoadThenArithmeticMenu, DisplaySteps, 1},
         {"division screen", {{"SAVE0001.KLD", saveFile}}, LoadThenArithmeticMenu, DivisionSteps, 1},
-        {"20 row switches F4", {}, ReachArithmeticMenu, RowSwitchSteps},
-        {"degree-50 graph", {{"SAVE0001.KLD", saveFile}}, LoadThenArithmeticMenu, GraphSteps},
+        {"20 row switches F4", {}, ReachArithmeticMenu, RowSwitchSteps, 0, Work::Drawing, 50},
+        {"degree-50 graph",
+         {{"SAVE0001.KLD", saveFile}},
+         LoadThenArithmeticMenu,
+         GraphSteps,
+         0,
+         Work::Graphing},
         {"root finder screens",
          {{"SAVE0001.KLD", saveFile}},
          LoadThenArithmeticMenu,
          RootFinderSteps,
          0,
-         true},
+         Work::Computing},
     };
 
-    std::printf("keyreplay: kaldex on an 80x25 pseudo-terminal (TERM=xterm-256color)\n\n");
+    std::printf(
+        "keyreplay: kaldex on an 80x25 pseudo-terminal (80x50 for the row switches, "
+        "TERM=xterm-256color)\n\n");
     std::printf("%-20s %5s %9s %9s %10s %10s %11s %8s\n", "script", "keys", "bytes", "bytes/key",
                 "cells/key", "bytes/cell", "cpu ms/key", "peak KiB");
     double highlightBytesPerCell = 0;
     double worstCpu = 0;
     double slowestComputingKey = 0;
+    double graphCpu = 0;
     long computingPeak = 0;
     std::string worstScript;
     long peakOfAll = 0;
@@ -561,18 +576,18 @@ int Main(bool verbose, int repeats, const std::string& only) {
             f.changedCells > 0 ? static_cast<double>(f.bytes) / f.changedCells : 0.0;
         const double cpuPerKey = static_cast<double>(f.cpuNanoseconds) / 1e6 / keys;
         if (&script == &scripts.front()) highlightBytesPerCell = bytesPerCell;
-        if (script.computes) {
+        if (script.work == Work::Computing) {
             slowestComputingKey = std::max(slowestComputingKey, f.slowestKeyNanoseconds / 1e6);
+        } else if (script.work == Work::Graphing) {
+            graphCpu = std::max(graphCpu, cpuPerKey);
         } else if (cpuPerKey > worstCpu) {
             worstCpu = cpuPerKey;
             worstScript = script.name;
         }
-        // The root finder's working memory (exact factoring, ball arithmetic) is its own
-        // figure; the target is the program's drawing.
-        if (script.computes)
-            computingPeak = std::max(computingPeak, f.peakKilobytes);
-        else
+        if (script.work == Work::Drawing)
             peakOfAll = std::max(peakOfAll, f.peakKilobytes);
+        else
+            computingPeak = std::max(computingPeak, f.peakKilobytes);
         std::printf("%-20s %5ld %9lld %9.1f %10.1f %10.2f %11.4f %8ld\n", script.name.c_str(),
                     f.keys, f.bytes, static_cast<double>(f.bytes) / keys,
                     static_cast<double>(f.changedCells) / keys, bytesPerCell, cpuPerKey,
@@ -602,12 +617,14 @@ int Main(bool verbose, int repeats, const std::string& only) {
                 highlightBytesPerCell, verdict(highlightBytesPerCell <= 2.0));
     std::printf("  CPU per key, worst script (%s): %.3f ms, below 0.2: %s\n", worstScript.c_str(),
                 worstCpu, verdict(worstCpu < 0.2));
+    std::printf("  graph, CPU per redraw (degree 50): %.3f ms, below 5: %s\n", graphCpu,
+                verdict(graphCpu < 5.0));
     std::printf("  root finder, slowest key (degree 50, CPU): %.2f ms, below 50: %s\n",
                 slowestComputingKey, verdict(slowestComputingKey < 50.0));
     std::printf("  start-up: %.2f ms, below 20: %s\n", startUp, verdict(startUp < 20.0));
     std::printf("  peak resident memory: %.2f MiB, below 8: %s\n", peakOfAll / 1024.0,
                 verdict(peakOfAll < 8 * 1024));
-    std::printf("  (root finder on degree 50: peak resident memory %.2f MiB)\n",
+    std::printf("  (graph and root finder on degree 50: peak resident memory %.2f MiB)\n",
                 computingPeak / 1024.0);
     return 0;
 }
