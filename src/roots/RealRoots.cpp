@@ -1,5 +1,7 @@
 #include "roots/RealRoots.h"
 
+#include <algorithm>
+
 #include "roots/CertifiedRoots.h"
 
 namespace kaldex {
@@ -7,9 +9,11 @@ namespace kaldex {
 std::vector<double> RealRoots(std::span<const double> coefficients) {
     std::vector<double> out;
     for (const CertifiedRoot& root : FindCertifiedRoots(coefficients).roots) {
-        if (root.imaginary.digits != "0" || !root.fitsDouble) continue;
-        if (out.empty() || out.back() != root.realValue) out.push_back(root.realValue);
+        if (root.imaginary.digits == "0" && root.fitsDouble) out.push_back(root.realValue);
     }
+    // The certified list puts zero roots first, and two roots can share their nearest double.
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
 }
 

@@ -136,6 +136,8 @@ TEST(CertifiedRoots, BoundedWorkOnAnIllConditionedPolynomial) {
 TEST(RealRoots, DistinctRealRootsAscending) {
     EXPECT_EQ(RealRoots(FromRoots({3, -1, -1, 0.5})), (std::vector<double>{-1, 0.5, 3}));
     EXPECT_EQ(RealRoots(std::vector<double>{0, 0, 1, 0, 1}), (std::vector<double>{0}));
+    // x^3 - 4x: the certified list puts the zero root first; this list is ascending.
+    EXPECT_EQ(RealRoots(std::vector<double>{0, -4, 0, 1}), (std::vector<double>{-2, 0, 2}));
     EXPECT_EQ(RealRoots(std::vector<double>{4, 0, 1}), std::vector<double>{});
     EXPECT_EQ(RealRoots(std::vector<double>{7}), std::vector<double>{});
     EXPECT_EQ(RealRoots(std::vector<double>{-1e300, 1e-300}), std::vector<double>{});
