@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "console/SignalHandling.h"
 #include "store/RunTimeError.h"
 
 namespace kaldex {
@@ -65,7 +66,15 @@ std::int16_t RunUserShell() {
     } while (got < 0 && errno == EINTR);
     close(report[0]);
     int status = 0;
+    bool shellToldToEnd = false;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        // An end signal cannot wait until the user leaves the shell: whoever sent it may not
+        // wait that long for the rescue save. The shell is told that its session ends, with the
+        // hang-up signal, which an interactive shell does not ignore as it ignores SIGTERM.
+        if (!shellToldToEnd && EndSignal() != 0) {
+            kill(child, SIGHUP);
+            shellToldToEnd = true;
+        }
     }
     sigaction(SIGINT, &savedInterrupt, nullptr);
     sigaction(SIGQUIT, &savedQuit, nullptr);

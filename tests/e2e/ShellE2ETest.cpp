@@ -364,6 +364,33 @@ TEST(ShellE2E, ShellOutRunsTheUsersShellAndComesBack) {
     ASSERT_TRUE(pty.WaitForTextAt(12, 1, kQuitQuestion));
 }
 
+// An end signal while the user is in the shell must not wait for the user to leave it: the
+// shell is told its session ends, and the program does its rescue save and ends. The stand-in
+// ignores SIGTERM, as interactive shells do.
+TEST(ShellE2E, EndSignalsActDuringTheShellOut) {
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        PtyOptions options;
+        options.environment["SHELL"] = "./fake-shell";
+        PtyHarness pty(options);
+        pty.WriteExecutable("fake-shell",
+                            "#!/bin/sh\ntrap '' TERM\necho ran > shell-ran\nread answer\n");
+        ASSERT_TRUE(ReachMainMenu(pty));
+        pty.SendKey(Key::Enter);
+        ASSERT_TRUE(pty.WaitForTextAt(1, 27, "Polynomial Arithmetic Menu"));
+        ASSERT_TRUE(EnterPolynomial(pty, '1', {"4", "1"}));  // x + 4
+        pty.SendText(" ");
+        ASSERT_TRUE(pty.WaitForTextAt(1, 27, "Polynomial Arithmetic Menu"));
+        pty.SendKey(Key::F2);
+        ASSERT_TRUE(pty.WaitUntil([&] { return pty.ReadFile("shell-ran") == "ran\n"; },
+                                  "the shell to run"));
+        pty.Signal(signal);
+        ASSERT_TRUE(pty.WaitForExit());
+        EXPECT_EQ(pty.Status().code, 128 + signal);
+        EXPECT_EQ(pty.ReadFile("SAVE0000.KLD").substr(0, 15), "1\r\n1\r\n1\r\n4\r\n1\r\n");
+    }
+}
+
 TEST(ShellE2E, AShellThatCannotStartEndsWithErrorFive) {
     PtyOptions options;
     options.environment["SHELL"] = "/nonexistent/shell";
