@@ -215,18 +215,24 @@ bool BlockedInWrite(pid_t pid) {
     return number == SYS_write;
 }
 
+// From the start to the arithmetic menu with x + 4 entered into location 1 and not saved: what
+// a rescue save has to keep.
+::testing::AssertionResult ChangeLocationOne(PtyHarness& pty) {
+    if (auto reached = ReachMainMenu(pty); !reached) return reached;
+    pty.SendKey(Key::Enter);
+    if (auto menu = pty.WaitForTextAt(1, 27, "Polynomial Arithmetic Menu"); !menu) return menu;
+    if (auto entered = EnterPolynomial(pty, '1', {"4", "1"}); !entered) return entered;
+    pty.SendText(" ");
+    return pty.WaitForTextAt(1, 27, "Polynomial Arithmetic Menu");
+}
+
 // With the terminal stopped (Ctrl-S) the program's output waits; an end signal still ends it at
 // once, the rescue save done first, and giving the terminal back waits for nothing either.
 TEST(ShellE2E, EndSignalsActWhileOutputIsBlocked) {
     for (const int signal : {SIGTERM, SIGHUP}) {
         SCOPED_TRACE(strsignal(signal));
         PtyHarness pty;
-        ASSERT_TRUE(ReachMainMenu(pty));
-        pty.SendKey(Key::Enter);
-        ASSERT_TRUE(pty.WaitForTextAt(1, 27, "Polynomial Arithmetic Menu"));
-        ASSERT_TRUE(EnterPolynomial(pty, '1', {"4", "1"}));  // x + 4
-        pty.SendText(" ");
-        ASSERT_TRUE(pty.WaitForTextAt(1, 27, "Polynomial Arithmetic Menu"));
+        ASSERT_TRUE(ChangeLocationOne(pty));
         ASSERT_TRUE(pty.WaitForSettled());
         pty.SendBytes("\x13");   // XOFF: the terminal takes no more output
         pty.SendKey(Key::Down);  // the bar moves: the program writes, and waits
@@ -375,12 +381,7 @@ TEST(ShellE2E, EndSignalsActDuringTheShellOut) {
         PtyHarness pty(options);
         pty.WriteExecutable("fake-shell",
                             "#!/bin/sh\ntrap '' TERM\necho ran > shell-ran\nread answer\n");
-        ASSERT_TRUE(ReachMainMenu(pty));
-        pty.SendKey(Key::Enter);
-        ASSERT_TRUE(pty.WaitForTextAt(1, 27, "Polynomial Arithmetic Menu"));
-        ASSERT_TRUE(EnterPolynomial(pty, '1', {"4", "1"}));  // x + 4
-        pty.SendText(" ");
-        ASSERT_TRUE(pty.WaitForTextAt(1, 27, "Polynomial Arithmetic Menu"));
+        ASSERT_TRUE(ChangeLocationOne(pty));
         pty.SendKey(Key::F2);
         ASSERT_TRUE(pty.WaitUntil([&] { return pty.ReadFile("shell-ran") == "ran\n"; },
                                   "the shell to run"));
