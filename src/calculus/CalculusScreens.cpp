@@ -84,6 +84,14 @@ KeyCode AskLocationKey(Kaldex& kaldex, std::string_view subtitle) {
     return key;
 }
 
+int AskLocationDigit(Kaldex& kaldex, std::string_view subtitle) {
+    for (;;) {
+        const KeyCode key = AskLocationKey(kaldex, subtitle);
+        if (key == keys::kEsc) return -1;
+        if (ValidateNumberText(key, 0, 9) == 0) return key[0] - '0';
+    }
+}
+
 void ShowGivenPolynomial(Kaldex& kaldex, int location) {
     Screen& screen = kaldex.console.screen;
     screen.WriteLine("The polynomial in the given Loc is:");

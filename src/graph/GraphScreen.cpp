@@ -5,11 +5,11 @@
 #include <optional>
 #include <string_view>
 
+#include "calculus/CalculusScreens.h"
 #include "graph/GraphDrawing.h"
 #include "graph/GraphSamples.h"
 #include "roots/RealRoots.h"
 #include "text/NumberText.h"
-#include "text/NumberValidation.h"
 #include "text/PolynomialText.h"
 #include "ui/FunctionKeys.h"
 #include "ui/Interaction.h"
@@ -30,22 +30,6 @@ constexpr std::string_view kLargestPrompt = "Input the largest x (Enter for auto
 constexpr std::string_view kGraphLegend =
     " Left/Right=Pan    +=Zoom in    -=Zoom out    A=Automatic range   ESC=Main menu ";
 static_assert(kGraphLegend.size() == Screen::kColumns);
-
-// The location by one key, as the evaluation asks it: a digit 0 to 9, or Esc (-1). Any other
-// key asks again.
-int AskGraphLocation(Kaldex& kaldex) {
-    Screen& screen = kaldex.console.screen;
-    for (;;) {
-        ShowTitle(kaldex.console, kaldex.console.CurrentTitle, "");
-        screen.WriteLine("");
-        screen.Write("Input the polynomial Loc (0-9)-->");
-        screen.MoveCursor(screen.CursorRow(), screen.CursorColumn(), true);
-        const KeyCode key = WaitKey(kaldex.console, EscKey::IsAnAnswer);
-        screen.MoveCursor(screen.CursorRow(), screen.CursorColumn(), false);
-        if (key == keys::kEsc) return -1;
-        if (ValidateNumberText(key, 0, 9) == 0) return key[0] - '0';
-    }
-}
 
 void Refuse(Kaldex& kaldex, std::string_view message) {
     kaldex.console.screen.WriteLine("");
@@ -161,7 +145,7 @@ void ShowGraph(Console& console, const GraphedPolynomial& graphed, const GraphVi
 void ShowGraphingMenu(Kaldex& kaldex) {
     kaldex.console.CurrentTitle = std::string(kGraphTitle);
     kaldex.console.screen.SetColours(kNormalColours);
-    const int location = AskGraphLocation(kaldex);
+    const int location = AskLocationDigit(kaldex, "");
     if (location < 0) return;
     const std::string text = PolynomialText(kaldex.store, location);
     if (text.empty()) return Refuse(kaldex, kEmptyLocation);

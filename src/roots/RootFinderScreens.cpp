@@ -22,7 +22,6 @@
 #include "store/Locations.h"
 #include "text/Classification.h"
 #include "text/NumberText.h"
-#include "text/NumberValidation.h"
 #include "text/PolynomialText.h"
 #include "text/RootList.h"
 #include "ui/Interaction.h"
@@ -46,21 +45,11 @@ std::span<const double> Coefficients(const Kaldex& kaldex, int location) {
     return {kaldex.store.CoefficientTable[location].data(), static_cast<std::size_t>(degree) + 1};
 }
 
-// The one-key location question, asked until a digit comes; -1 for Esc.
-int AskLocation(Kaldex& kaldex, std::string_view subtitle) {
-    for (;;) {
-        const KeyCode key = AskLocationKey(kaldex, subtitle);
-        if (key == keys::kEsc) return -1;
-        if (ValidateNumberText(key, 0, 9) == 0)
-            return static_cast<int>(RoundHalfEven(ParseNumber(key).value));
-    }
-}
-
 // The location question, the polynomial with its name, and the refusals; the real degree of a
 // polynomial whose roots can be found, or -1 (the screen then ends, pausing).
 int StartRootScreen(Kaldex& kaldex, std::string_view subtitle, int& location) {
     Screen& screen = kaldex.console.screen;
-    location = AskLocation(kaldex, subtitle);
+    location = AskLocationDigit(kaldex, subtitle);
     if (location < 0) return -1;
     if (IsEmpty(kaldex.store, location)) {
         screen.WriteLine("");
