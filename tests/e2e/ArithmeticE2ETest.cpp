@@ -47,10 +47,7 @@ TEST(ArithmeticE2E, EnterTwoPolynomialsAndAddThem) {
         "",
         "x^2 - 3x + 3",
     };
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        const int row = static_cast<int>(i) + 2;
-        EXPECT_EQ(pty.TrimmedRow(row), expected[i]) << "row " << row << "\n" << pty.ScreenDump();
-    }
+    EXPECT_TRUE(RowsAre(pty, 2, expected));
     EXPECT_EQ(pty.ColoursAt(4, 1), (Colours{15, 1}));
 
     // Back in the menu with the sum's item highlighted; Esc returns to the main menu.

@@ -33,10 +33,7 @@ TEST(InputAsTextE2E, TypeACubicIntoLocationOneThenEscAtTheNextQuestion) {
         "",
         "f(x) = x^3 - 2x + 1",
     };
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        const int row = static_cast<int>(i) + 1;
-        EXPECT_EQ(pty.TrimmedRow(row), expected[i]) << "row " << row << "\n" << pty.ScreenDump();
-    }
+    EXPECT_TRUE(RowsAre(pty, 1, expected));
 
     // Location 1 is taken now, so the next entry asks whether to overwrite it; Esc there brings
     // the input menu back at once, its fourth item highlighted, with no pause between.

@@ -63,10 +63,7 @@ TEST(InputByCoefficientsE2E, EnterAQuadraticFromTheRootFinderMenu) {
         "",
         "f(x) = x^2 - 3x + 3",
     };
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        const int row = static_cast<int>(i) + 1;
-        EXPECT_EQ(pty.TrimmedRow(row), expected[i]) << "row " << row << "\n" << pty.ScreenDump();
-    }
+    EXPECT_TRUE(RowsAre(pty, 1, expected));
 
     // Back in the root finder menu with the input item highlighted.
     pty.SendText(" ");

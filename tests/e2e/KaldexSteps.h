@@ -33,6 +33,20 @@ inline ::testing::AssertionResult ReachMainMenu(PtyHarness& pty) {
     return pty.WaitForSettled();
 }
 
+// The rows from `firstRow` down, each with its trailing blanks taken off, are `expected`.
+inline ::testing::AssertionResult RowsAre(const PtyHarness& pty, int firstRow,
+                                          const std::vector<std::string>& expected) {
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const int row = firstRow + static_cast<int>(i);
+        if (const std::string seen = pty.TrimmedRow(row); seen != expected[i]) {
+            return ::testing::AssertionFailure()
+                   << "row " << row << " is \"" << seen << "\", not \"" << expected[i] << "\"\n"
+                   << pty.ScreenDump();
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // Chooses an item of the menu on the screen by its digit and Enter.
 inline void ChooseItem(PtyHarness& pty, char item) {
     pty.SendText(std::string(1, item));
