@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "../tests/support/ProductOfRoots.h"
 #include "roots/CertifiedRoots.h"
 #include "roots/RationalRoots.h"
 
@@ -40,15 +41,8 @@ void BM_CertifiedRootsRandom(benchmark::State& state) {
 BENCHMARK(BM_CertifiedRootsRandom)->Arg(10)->Arg(25)->Arg(50)->Unit(benchmark::kMillisecond);
 
 void BM_CertifiedRootsProductToFifteen(benchmark::State& state) {
-    std::vector<double> c{1.0};
-    for (int k = 1; k <= 15; ++k) {
-        std::vector<double> next(c.size() + 1, 0.0);
-        for (std::size_t i = 0; i < c.size(); ++i) {
-            next[i + 1] += c[i];
-            next[i] -= k * c[i];
-        }
-        c = next;
-    }
+    const std::vector<double> c =
+        test::ProductOfRoots({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
     for (auto _ : state) benchmark::DoNotOptimize(FindCertifiedRoots(c));
 }
 BENCHMARK(BM_CertifiedRootsProductToFifteen)->Unit(benchmark::kMillisecond);

@@ -16,23 +16,10 @@
 #include "generate/RootFactors.h"
 #include "roots/RealRoots.h"
 #include "store/PolynomialStore.h"
+#include "support/ProductOfRoots.h"
 
 namespace kaldex {
 namespace {
-
-// Coefficients from power 0 upwards of the product of (x - r).
-std::vector<double> FromRoots(const std::vector<double>& roots) {
-    std::vector<double> c{1.0};
-    for (double r : roots) {
-        std::vector<double> next(c.size() + 1, 0.0);
-        for (std::size_t i = 0; i < c.size(); ++i) {
-            next[i + 1] += c[i];
-            next[i] -= r * c[i];
-        }
-        c = next;
-    }
-    return c;
-}
 
 std::vector<std::string> Listing(const CertifiedRootList& list) {
     std::vector<std::string> lines;
@@ -65,9 +52,9 @@ TEST(CertifiedRoots, ExactCases) {
     const Case cases[] = {
         {"(x - 2)^4", {16, -32, 24, -8, 1}, {"x = 2, M = 4"}},
         {"(x - 1)^3 (x - 2)^2 (x - 3)",
-         FromRoots({1, 1, 1, 2, 2, 3}),
+         test::ProductOfRoots({1, 1, 1, 2, 2, 3}),
          {"x = 1, M = 3", "x = 2, M = 2", "x = 3, M = 1"}},
-        {"product of x - k, k = 1 to 15", FromRoots(product), integers},
+        {"product of x - k, k = 1 to 15", test::ProductOfRoots(product), integers},
         {"input by roots",
          WorkedExample(),
          {"x = -4, M = 2", "x = -10 + 2i, M = 3", "x = -10 - 2i, M = 3", "x = 1 + 5i, M = 5",
@@ -134,7 +121,7 @@ TEST(CertifiedRoots, BoundedWorkOnAnIllConditionedPolynomial) {
 }
 
 TEST(RealRoots, DistinctRealRootsAscending) {
-    EXPECT_EQ(RealRoots(FromRoots({3, -1, -1, 0.5})), (std::vector<double>{-1, 0.5, 3}));
+    EXPECT_EQ(RealRoots(test::ProductOfRoots({3, -1, -1, 0.5})), (std::vector<double>{-1, 0.5, 3}));
     EXPECT_EQ(RealRoots(std::vector<double>{0, 0, 1, 0, 1}), (std::vector<double>{0}));
     // x^3 - 4x: the certified list puts the zero root first; this list is ascending.
     EXPECT_EQ(RealRoots(std::vector<double>{0, -4, 0, 1}), (std::vector<double>{-2, 0, 2}));

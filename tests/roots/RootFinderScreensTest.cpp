@@ -5,6 +5,7 @@
 
 #include "roots/RootFinderMenu.h"
 #include "roots/RootFinderScreens.h"
+#include "support/ProductOfRoots.h"
 #include "support/ScreenText.h"
 #include "support/TestKaldex.h"
 
@@ -130,15 +131,8 @@ TEST(RootFinderScreens, NewtonStepsAndFailures) {
 
 TEST(RootFinderScreens, AllMethodsListPausesWhenTheWindowFillsAndKeepsTheList) {
     // The product of x - k, k = 1 to 15, twice over: 15 roots, then the other lines.
-    std::vector<double> c{1.0};
-    for (int k = 1; k <= 15; ++k) {
-        std::vector<double> next(c.size() + 1, 0.0);
-        for (std::size_t i = 0; i < c.size(); ++i) {
-            next[i + 1] += c[i];
-            next[i] -= k * c[i];
-        }
-        c = next;
-    }
+    const std::vector<double> c =
+        test::ProductOfRoots({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
     TestKaldex t;
     Put(t, 3, c);
     t.terminal.Type("3");
