@@ -4,11 +4,11 @@
 // terminal's strings and sends the screen through a painter, with the cursor in its two shapes,
 // a view that follows the cursor on a terminal of fewer rows than 25, and a notice instead of
 // the screen while the window is narrower than 80 columns or, in 50-row mode, shorter than 50
-// rows. It carries out suspend and
-// resume and the shell-out, and gives the terminal back in its usual state on every way out
-// (normal end, exception, termination and crash signals). What needs no curses lives beside it:
-// CodePage437 (the cells' characters), ColourMap (their colours), KeyTranslation (what each key
-// means), SignalHandling (the handlers and their marks) and UserShell (running the shell).
+// rows. It carries out suspend and resume and the shell-out, and gives the terminal back in its
+// usual state on every way out (normal end, exception, termination and crash signals). What
+// needs no curses lives beside it: CodePage437 (the cells' characters), ColourMap (their
+// colours), KeyTranslation (what each key means), SignalHandling (the handlers and their marks)
+// and UserShell (running the shell).
 
 #include <memory>
 #include <string_view>

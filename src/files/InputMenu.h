@@ -1,6 +1,6 @@
 #pragma once
-// The input menu: the three ways of entering a polynomial, by coefficients, by roots and at
-// random.
+// The input menu: the four ways of entering a polynomial, by coefficients, by roots, at random
+// and typed as one line of text.
 
 namespace kaldex {
 

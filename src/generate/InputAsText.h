@@ -1,5 +1,5 @@
 #pragma once
-// Entering a polynomial typed as one line of text, such as «3x^2 - 2x + 1», or pasted from an
+// Entering a polynomial typed as one line of text, such as `3x^2 - 2x + 1`, or pasted from an
 // export file.
 
 namespace kaldex {

@@ -18,7 +18,7 @@ bool RunCancellable(Kaldex& kaldex, const std::function<void(Kaldex&)>& screen) 
         kaldex.entryInProgress.reset();
         Screen& display = kaldex.console.screen;
         display.MoveCursor(display.CursorRow(), display.CursorColumn(), false);
-        display.SetColours(15, 1);
+        display.SetColours(kNormalColours);
         display.SetTextWindow(2, display.Rows() - 1);
         return false;
     }

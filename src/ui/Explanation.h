@@ -1,6 +1,6 @@
 #pragma once
 // The explanation screen: what the program can do and its limits on the degree, shown at start-up
-// and on F1.
+// and on F3.
 
 namespace kaldex {
 

@@ -17,8 +17,8 @@ struct Kaldex;
 // window at rows 2..ScreenRows-1 with the cursor at row 2, column 1.
 void ShowTitle(Console& console, std::string_view title, std::string_view subtitle);
 
-// The function-key legend on the last row, yellow on black; colours back to 15 on 1 and the
-// text window at rows 2..ScreenRows-1.
+// The function-key legend on the last row, yellow on black; colours back to the normal pair and
+// the text window at rows 2..ScreenRows-1.
 void DrawStatusLine(Console& console);
 // The same with a legend of a screen's own keys (80 characters).
 void DrawStatusLine(Console& console, std::string_view legend);

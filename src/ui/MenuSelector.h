@@ -12,7 +12,7 @@ namespace kaldex {
 struct Kaldex;
 
 // 0 for Esc, otherwise the item (1..count) highlighted when Enter was pressed. Leaves the cursor
-// at row topRow + count in the given column, colours 15 on 1.
+// at row topRow + count in the given column, in the normal colours.
 int SelectMenuItem(Kaldex& kaldex, int menuNumber, int topRow, int column, int defaultItem);
 
 // The first line of a menu in the menu text table.
