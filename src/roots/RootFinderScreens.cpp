@@ -115,10 +115,15 @@ std::string IntegerShown(const std::string& digits) {
     return text + " (" + std::to_string(length) + " digits)";
 }
 
+// A fraction too long to be read is shown by its value alone.
+bool LongFraction(const RationalRoot& root) {
+    return root.numerator.size() + root.denominator.size() > kLongInteger;
+}
+
 std::string FractionText(const RationalRoot& root) {
     const std::string value = WithoutLeadingBlank(RoundedText(root.value));
     if (root.denominator == "1") return "x = " + IntegerShown(root.numerator);
-    if (root.numerator.size() + root.denominator.size() > kLongInteger) return "x = " + value;
+    if (LongFraction(root)) return "x = " + value;
     return "x = " + root.numerator + "/" + root.denominator + " = " + value;
 }
 
@@ -149,8 +154,13 @@ std::string Fractions(const RationalRootResult& result) {
     if (result.roots.empty()) return text + " no rational roots.";
     for (std::size_t i = 0; i < result.roots.size(); ++i) {
         const RationalRoot& r = result.roots[i];
-        std::string term = " " + (r.denominator == "1" ? IntegerShown(r.numerator)
-                                                       : r.numerator + "/" + r.denominator);
+        std::string term = " ";
+        if (r.denominator == "1")
+            term += IntegerShown(r.numerator);
+        else if (LongFraction(r))
+            term += WithoutLeadingBlank(RoundedText(r.value));
+        else
+            term += r.numerator + "/" + r.denominator;
         term += i + 1 < result.roots.size() ? "," : ".";
         AppendFitted(text, term);
     }

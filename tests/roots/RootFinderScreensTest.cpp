@@ -164,6 +164,15 @@ TEST(RootFinderScreens, AllMethodsBeyondADouble) {
                       "The list is not kept in Loc 4: a root lies beyond the range of a double."),
               0);
     EXPECT_EQ(t.store().RootTable[4][1], (RootEntry{5, 0, 2}));
+
+    // Rational roots whose fractions run to hundreds of digits are named by their values, as
+    // the rational root screen names them, not written out across four rows.
+    TestKaldex tiny;
+    Put(tiny, 4, {-1e-300, 0, 1e300});
+    tiny.terminal.Type("4");
+    EXPECT_TRUE(tiny.Run([](Kaldex& k) { AllMethodsScreen(k); }));
+    EXPECT_NE(RowWith(tiny.screen(), "Rational root theorem: -1D-300, 1D-300."), 0)
+        << test::Dump(tiny.screen());
 }
 
 TEST(RootFinderScreens, FormulaAndDeMoivre) {
