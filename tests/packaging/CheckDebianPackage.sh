@@ -43,6 +43,14 @@ done
 
 dpkg-deb -x "$deb" "$work/root"
 program=$work/root/usr/bin/kaldex
+# One version everywhere: the package's, its changelog's newest entry and the program's own.
+version=$(dpkg-deb --field "$deb" Version)
+changelog=$(gzip -dc "$work/root/usr/share/doc/kaldex/changelog.Debian.gz")
+[[ ${changelog%%$'\n'*} == "kaldex ($version) "* ]] ||
+    fail "version $version, but the changelog starts: ${changelog%%$'\n'*}"
+said=$("$program" --version) || fail "kaldex --version failed"
+[ "$said" = "kaldex ${version%-*}" ] || fail "version $version, but kaldex --version says: $said"
+echo "version: $version"
 # Read into variables first: grep -q ending a pipe early would fail it under pipefail.
 header=$(readelf -h "$program")
 segments=$(readelf -lW "$program")
