@@ -1,7 +1,7 @@
 # What `cmake --install` puts in place (the program, its menu file, the manual page and the
-# copyright file) and how CPack makes a Debian package of it, adding the Debian changelog and a
-# lintian override that only the package carries. Debian keeps manual pages and changelogs
-# compressed; gzip -n leaves out the file's name and time, so the same sources give the same bytes.
+# copyright file) and how CPack makes a Debian package of it, adding the Debian changelog that
+# only the package carries. Debian keeps manual pages and changelogs compressed; gzip -n leaves
+# out the file's name and time, so the same sources give the same bytes.
 
 include(GNUInstallDirs)
 
@@ -52,8 +52,6 @@ install(TARGETS kaldex RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES data/KALDMENU.DAT DESTINATION ${CMAKE_INSTALL_DATADIR}/kaldex)
 install(FILES ${CMAKE_BINARY_DIR}/kaldex.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
-configure_file(${CMAKE_SOURCE_DIR}/packaging/lintian-overrides
-  ${CMAKE_BINARY_DIR}/lintian-overrides/kaldex COPYONLY)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/PackageOnly.cmake.in
   ${CMAKE_BINARY_DIR}/PackageOnly.cmake @ONLY)
 set(CPACK_INSTALL_SCRIPTS ${CMAKE_BINARY_DIR}/PackageOnly.cmake)
