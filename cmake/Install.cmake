@@ -72,10 +72,11 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "full-screen, keyboard-driven polynomial c
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "KALDEX keeps up to eleven polynomials with real coefficients, of degree\n"
   "up to 100, in numbered locations. They are entered by coefficients in a\n"
-  "grid editor, by their roots or at random; the program adds, subtracts,\n"
-  "multiplies and divides them, raises them to a power, substitutes one\n"
-  "into another, evaluates, differentiates and integrates them, and saves,\n"
-  "loads and exports them as text.\n"
+  "grid editor, by their roots, at random or typed as one line of text;\n"
+  "the program adds, subtracts, multiplies and divides them, raises them\n"
+  "to a power, substitutes one into another, evaluates, differentiates and\n"
+  "integrates them, finds their roots with exact multiplicities, draws\n"
+  "their graphs, and saves, loads and exports them as text.\n"
   "\n"
   "Everything happens in an 80-column screen of 25 or 50 rows, with nested\n"
   "menus, function keys and a grid editor.")
