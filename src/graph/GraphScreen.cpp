@@ -147,8 +147,10 @@ void ShowGraphingMenu(Kaldex& kaldex) {
     kaldex.console.screen.SetColours(kNormalColours);
     const int location = AskLocationDigit(kaldex, "");
     if (location < 0) return;
+    // Emptiness is the tag's: a polynomial whose stored coefficients are all 0 (the difference
+    // of two equal ones keeps its degree) has an empty text form, yet it is there to be drawn.
+    if (IsEmpty(kaldex.store, location)) return Refuse(kaldex, kEmptyLocation);
     const std::string text = PolynomialText(kaldex.store, location);
-    if (text.empty()) return Refuse(kaldex, kEmptyLocation);
     GraphedPolynomial graphed{GraphedCoefficients(kaldex.store, location), {}, ""};
     if (graphed.coefficients.size() - 1 > kLargestGraphedDegree)
         return Refuse(kaldex, kDegreeTooHigh);

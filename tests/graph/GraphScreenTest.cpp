@@ -110,6 +110,15 @@ TEST(GraphingScreen, TheRealDegreeCountsNotTheNominalOne) {
     // The text form writes the terms as the nominal degree leads it to.
     EXPECT_EQ(TrimmedRow(t.screen(), 1),
               "                Graphing a Polynomial Menu: f(x) =  + x^3 - 4x");
+
+    // (x^2 + 1) - (x^2 + 1) keeps degree 2 with every coefficient 0: no text, but a polynomial,
+    // drawn as the zero it is.
+    TestKaldex zero;
+    SetPolynomial(zero.store(), 3, {0, 0, 0});
+    zero.kaldex.console.CurrentTitle = "Graphing a Polynomial Menu";
+    zero.terminal.Feed({"3", keys::kEnter, keys::kEnter});
+    EXPECT_FALSE(zero.Run(ShowGraphingMenu));
+    EXPECT_EQ(RowText(zero.screen(), 25), kGraphLegend) << Dump(zero.screen());
 }
 
 // x^3 - 4x in location 1, graphed from the main menu after the given answers and keys.
