@@ -277,15 +277,19 @@ bool FormulaScreen(Kaldex& kaldex) {
     static constexpr std::string_view kNames[] = {"", "x = -b/a", "The quadratic formula",
                                                   "Cardano's formula", "Ferrari's formula"};
     screen.WriteLine(std::string(kNames[degree]) + ", in double precision:");
-    if (f.hasDiscriminant && std::isfinite(f.discriminant)) {
-        const double d = f.discriminant;
+    // Where a step of the formula left the range of a double, its discriminant says nothing.
+    if (f.hasDiscriminant && f.finite) {
+        const int sign = f.discriminantSign;
         std::string kind;
         if (degree == 2)
-            kind = d > 0 ? "two real roots" : (d == 0 ? "a double real root" : "two complex roots");
+            kind = sign > 0 ? "two real roots"
+                            : (sign == 0 ? "a double real root" : "two complex roots");
         else
-            kind = d > 0 ? "three real roots"
-                         : (d == 0 ? "a multiple root" : "one real root, two complex");
-        screen.WriteLine("discriminant D = " + NumberPartText(d) + ": " + kind + ".");
+            kind = sign > 0 ? "three real roots"
+                            : (sign == 0 ? "a multiple root" : "one real root, two complex");
+        const std::string value = f.discriminantFits ? "= " + NumberPartText(f.discriminant)
+                                                     : "beyond the range of a double";
+        screen.WriteLine("discriminant D " + value + ": " + kind + ".");
     }
     if (!f.finite) {
         screen.WriteLine("A value in the formula is beyond the range of a double.");

@@ -1,7 +1,9 @@
 #include "roots/RootFormulas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdlib>
 
 #include "roots/ExactPolynomial.h"
 
@@ -10,6 +12,10 @@ namespace kaldex {
 namespace {
 
 using Complex = std::complex<double>;
+
+// Coefficients whose largest lies within two to the power of this (either way) are used as
+// stored; the products of four of them stay far inside the range of a double.
+constexpr int kStoredExponentLimit = 64;
 
 bool Finite(Complex z) {
     return std::isfinite(z.real()) && std::isfinite(z.imag());
@@ -83,32 +89,47 @@ FormulaResult SolveByFormula(std::span<const double> coefficients) {
     FormulaResult out;
     out.degree = RealDegree(coefficients);
     if (out.degree < 1 || out.degree > kFormulaDegreeLimit) return out;
-    const auto c = [&](int k) { return Complex(coefficients[static_cast<std::size_t>(k)]); };
+    // The formulas give the same roots for the coefficients times a power of two, and that
+    // product loses no bit of them. Coefficients far from 1 are taken so scaled that the
+    // largest is near 1: a common factor (1D+100x^3 + 1D+100 is 1D+100 times x^3 + 1) must not
+    // carry the products of the formulas beyond the range of a double. Near 1 they are used as
+    // stored.
+    double largest = 0.0;
+    for (int k = 0; k <= out.degree; ++k)
+        largest = std::max(largest, std::fabs(coefficients[static_cast<std::size_t>(k)]));
+    const int exponent = std::ilogb(largest);
+    const int shift = std::abs(exponent) > kStoredExponentLimit ? -exponent : 0;
+    std::array<double, kFormulaDegreeLimit + 1> scaled{};
+    for (int k = 0; k <= out.degree; ++k)
+        scaled[static_cast<std::size_t>(k)] =
+            std::ldexp(coefficients[static_cast<std::size_t>(k)], shift);
+    const auto c = [&](int k) { return Complex(scaled[static_cast<std::size_t>(k)]); };
+
     std::vector<Complex> roots;
+    double discriminant = 0.0;  // of the scaled coefficients
     switch (out.degree) {
         case 1:
             roots = {-c(0) / c(1)};
             break;
         case 2: {
-            const double a = coefficients[2], b = coefficients[1], k = coefficients[0];
+            const double a = scaled[2], b = scaled[1], k = scaled[0];
             out.hasDiscriminant = true;
-            out.discriminant = b * b - 4.0 * a * k;
+            discriminant = b * b - 4.0 * a * k;
             roots = Quadratic(c(2), c(1), c(0));
             break;
         }
         case 3: {
-            const double a = coefficients[3], b = coefficients[2], k = coefficients[1],
-                         d = coefficients[0];
+            const double a = scaled[3], b = scaled[2], k = scaled[1], d = scaled[0];
             out.hasDiscriminant = true;
-            out.discriminant = 18.0 * a * b * k * d - 4.0 * b * b * b * d + b * b * k * k -
-                               4.0 * a * k * k * k - 27.0 * a * a * d * d;
+            discriminant = 18.0 * a * b * k * d - 4.0 * b * b * b * d + b * b * k * k -
+                           4.0 * a * k * k * k - 27.0 * a * a * d * d;
             roots = Cubic(c(3), c(2), c(1), c(0));
             // The sign of the discriminant says which roots are real (all three when it is
             // not negative); the complex cube roots leave a trace of an imaginary part on them.
             std::sort(roots.begin(), roots.end(), [](Complex x, Complex y) {
                 return std::fabs(x.imag()) < std::fabs(y.imag());
             });
-            for (std::size_t i = 0; i < (out.discriminant >= 0.0 ? 3u : 1u); ++i)
+            for (std::size_t i = 0; i < (discriminant >= 0.0 ? 3u : 1u); ++i)
                 roots[i] = roots[i].real();
             break;
         }
@@ -116,7 +137,14 @@ FormulaResult SolveByFormula(std::span<const double> coefficients) {
             roots = Quartic(c(4), c(3), c(2), c(1), c(0));
             break;
     }
-    if (out.hasDiscriminant && !std::isfinite(out.discriminant)) out.finite = false;
+    if (out.hasDiscriminant) {
+        // The discriminant has the degree 2n - 2 in the coefficients.
+        out.discriminant = std::ldexp(discriminant, -shift * (2 * out.degree - 2));
+        out.discriminantSign = (discriminant > 0.0) - (discriminant < 0.0);
+        out.discriminantFits =
+            std::isfinite(out.discriminant) && (out.discriminant != 0.0 || discriminant == 0.0);
+        if (!std::isfinite(discriminant)) out.finite = false;
+    }
     for (Complex z : roots) {
         if (!Finite(z)) {
             out.finite = false;

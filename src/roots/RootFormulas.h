@@ -21,7 +21,9 @@ struct FormulaRoot {
 struct FormulaResult {
     int degree = -1;               // the real degree, 1 to 4 when solved
     bool hasDiscriminant = false;  // degree 2 and 3
-    double discriminant = 0.0;
+    double discriminant = 0.0;     // of the stored coefficients, when it fits a double
+    int discriminantSign = 0;      // -1, 0 or 1, which tells the roots apart even when it does not
+    bool discriminantFits = true;
     std::vector<FormulaRoot> roots;
     bool finite = true;  // false when a step left the range of a double
 };

@@ -189,6 +189,17 @@ TEST(RootFinderScreens, FormulaAndDeMoivre) {
                          "From the certified roots: largest relative difference 1.1D-16."}))
         << test::Dump(t.screen());
 
+    // 1D-300 times x^2 + 1: the roots of x^2 + 1, and no claim of a discriminant of 0.
+    TestKaldex tiny;
+    Put(tiny, 2, {1e-300, 0, 1e-300});
+    tiny.terminal.Type("2");
+    EXPECT_TRUE(tiny.Run([](Kaldex& k) { EXPECT_TRUE(FormulaScreen(k)); }));
+    EXPECT_TRUE(RowsAre(tiny.screen(), 9,
+                        {"The quadratic formula, in double precision:",
+                         "discriminant D beyond the range of a double: two complex roots.", "",
+                         "x = + 1i, M = 1", "x = - 1i, M = 1"}))
+        << test::Dump(tiny.screen());
+
     TestKaldex d;
     Put(d, 6, {1, 0, 0, 0, 1});
     d.terminal.Type("6");

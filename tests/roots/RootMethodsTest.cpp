@@ -148,6 +148,35 @@ TEST(Formula, DiscriminantsAndRoots) {
         EXPECT_LT(LargestRelativeDifference(values, FindCertifiedRoots(quartic)), 1e-13);
     }
 
+    // A common factor far from 1 changes neither the roots nor which are real, though the
+    // discriminant itself (27D+200, or 4D-600) lies beyond the range of a double.
+    const struct {
+        std::vector<double> scaledBy;
+        std::vector<double> plain;
+    } common[] = {
+        {{1e100, 0, 0, 1e100}, {1, 0, 0, 1}},
+        {{1e-300, 0, 1e-300}, {1, 0, 1}},
+        {{-6e-110, 11e-110, -6e-110, 1e-110}, {-6, 11, -6, 1}},
+    };
+    for (const auto& [scaledBy, plain] : common) {
+        const FormulaResult expected = SolveByFormula(plain);
+        f = SolveByFormula(scaledBy);
+        EXPECT_TRUE(f.finite);
+        EXPECT_EQ(f.discriminantSign, expected.discriminantSign);
+        ASSERT_EQ(f.roots.size(), expected.roots.size());
+        values.clear();
+        for (const FormulaRoot& r : f.roots) values.push_back(r.value);
+        EXPECT_LT(LargestRelativeDifference(values, FindCertifiedRoots(plain)), 1e-14);
+    }
+    EXPECT_FALSE(SolveByFormula(common[0].scaledBy).discriminantFits);
+    EXPECT_FALSE(SolveByFormula(common[1].scaledBy).discriminantFits);
+    // Scaled as well, and its discriminant fits: (x - 1)(x - 2)(x - 3) times 2^-100 has
+    // exactly 4 times 2^-400.
+    const double t = std::ldexp(1.0, -100);
+    f = SolveByFormula(std::vector<double>{-6 * t, 11 * t, -6 * t, t});
+    EXPECT_TRUE(f.discriminantFits);
+    EXPECT_EQ(f.discriminant, std::ldexp(4.0, -400));
+
     // Degree 5 is beyond the formulas; a linear one is plain.
     EXPECT_TRUE(SolveByFormula(std::vector<double>{1, 0, 0, 0, 0, 1}).roots.empty());
     f = SolveByFormula(std::vector<double>{-3, 2});
