@@ -84,9 +84,13 @@ void RunGraph(Kaldex& kaldex, const GraphedPolynomial& graphed, const GraphRange
     bool draw = true;
     for (;;) {
         if (draw) ShowGraph(kaldex.console, graphed, view);
+        const bool messageShown = !draw;
         draw = true;
         const KeyCode key = kaldex.console.ReadKey();
         if (const int n = FunctionKeyNumber(key); n != 0) {
+            // A function key takes the message away as any other key does, before its own
+            // service writes: messages would otherwise pile up over the graph.
+            if (messageShown) ShowGraph(kaldex.console, graphed, view);
             const int rows = kaldex.console.screen.Rows();
             HandleFunctionKey(kaldex, key);
             // A message written without a wait (F1, F7 to F10, F4 refused on a window too low

@@ -266,6 +266,11 @@ TEST(GraphingScreen, FunctionKeysAreServedAndTheGraphDrawnAgain) {
     EXPECT_EQ(XLabels(helped.kaldex.console.screen),
               std::make_pair(std::string("-3"), std::string("3")));
     EXPECT_EQ(TrimmedRow(helped.kaldex.console.screen, 4).find("Sorry"), std::string::npos);
+    // A function key is a next key too: F7 after F1 stands where F1's message stood, alone.
+    const GraphOfACubic twice("-3", "3", {FunctionKey(1), FunctionKey(7)});
+    EXPECT_EQ(TrimmedRow(twice.kaldex.console.screen, 4).substr(0, 43),
+              "Function key F7 does nothing               ");
+    EXPECT_EQ(TrimmedRow(twice.kaldex.console.screen, 7).find("Sorry"), std::string::npos);
 
     // F4 switches to 50 rows and draws the graph at the new height, with no pause.
     const GraphOfACubic tall("-3", "3", {FunctionKey(4)});
