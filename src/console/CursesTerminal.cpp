@@ -27,6 +27,7 @@
 #include "console/ScreenPainter.h"
 #include "console/SignalHandling.h"
 #include "console/UserShell.h"
+#include "console/WindowView.h"
 #include "store/RunTimeError.h"
 
 namespace kaldex {
@@ -234,7 +235,7 @@ struct CursesTerminal::Session {
 
     bool outputBlocked = false;  // output was dropped because an end signal came meanwhile
     bool noticeShown = false;    // a notice asking for a larger window stands for the screen
-    int viewTop = 0;             // first screen row (from 0) shown on the terminal's first line
+    Screen::Cells viewCells{};   // the rows a window lower than the screen shows, line by line
     int cursorState = -1;        // 0 hidden, 1 normal, 2 insert; -1 unknown
 };
 
@@ -389,22 +390,29 @@ void CursesTerminal::Session::Draw(const Screen& screen) {
                    std::to_string(lines) + ": please make it taller.");
         return;
     }
-
-    // On a terminal of fewer rows the view ends at the cursor's row, or starts at the title when
-    // that row fits: screens are written from the top down, so what goes with the cursor (a
-    // menu above its bar, a result above its pause) stands above it.
-    const int rows = screen.Rows();
-    const int visible = std::min(lines, rows);
-    const int cursorRow = std::clamp(screen.CursorRow(), 1, rows);
-    const int cursorColumn = std::clamp(screen.CursorColumn(), 1, Screen::kColumns);
-    viewTop = std::clamp(cursorRow - visible, 0, rows - visible);
+    if (lines < kLowestWindowRows) {
+        ShowNotice("KALDEX needs a window " + std::to_string(kLowestWindowRows) +
+                   " rows high.\nThis one has " + std::to_string(lines) +
+                   ": please make it taller.");
+        return;
+    }
 
     const int wanted =
         !screen.CursorVisible() ? 0 : (screen.GetCursorShape() == CursorShape::Insert ? 2 : 1);
+    const int cursorColumn = std::clamp(screen.CursorColumn(), 1, Screen::kColumns);
     update.clear();
     if (wanted == 0) SetCursor(0, update);
-    painter->Paint(screen.AllCells(), rows, viewTop, update);
-    painter->MoveCursor(cursorRow - 1 - viewTop, cursorColumn - 1, update);
+    if (lines >= screen.Rows()) {
+        painter->Paint(screen.AllCells(), screen.Rows(), 0, update);
+        painter->MoveCursor(std::clamp(screen.CursorRow(), 1, screen.Rows()) - 1, cursorColumn - 1,
+                            update);
+    } else {
+        // A lower window shows the rows around the cursor with the status line below them.
+        const WindowView view = ViewOnWindow(screen, lines);
+        CopyView(screen, view, viewCells);
+        painter->Paint(viewCells, lines, 0, update);
+        painter->MoveCursor(view.cursorLine, cursorColumn - 1, update);
+    }
     SetCursor(wanted, update);
     if (!WriteAll(update)) outputBlocked = true;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "calculus/CalculusScreens.h"
+#include "console/WindowView.h"
 #include "graph/GraphDrawing.h"
 #include "graph/GraphSamples.h"
 #include "roots/RealRoots.h"
@@ -136,7 +137,9 @@ void ShowGraph(Console& console, const GraphedPolynomial& graphed, const GraphVi
     Screen& screen = console.screen;
     screen.SetColours(kNormalColours);
     ShowTitle(console, console.CurrentTitle, graphed.subtitle);
-    const int rows = screen.Rows() - 2;
+    // On a window lower than the screen the curve takes the rows it shows above the legend.
+    const int shown = std::clamp(console.terminal.WindowRows(), kLowestWindowRows, screen.Rows());
+    const int rows = shown - 2;
     const GraphCells cells =
         DrawGraph(graphed.coefficients, view.x, view.y, rows, graphed.realRoots);
     for (int row = 1; row <= rows; ++row) {

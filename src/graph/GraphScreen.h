@@ -36,8 +36,9 @@ void ShowGraphingMenu(Kaldex& kaldex);
 // whole term that fits on the title line with " ..." when the whole text does not.
 std::string GraphSubtitle(std::string_view title, std::string_view polynomialText);
 
-// The title with the subtitle, the graph filling the text window at the current height, and the
-// status line naming the graph's keys; the cursor hidden at the top of the window.
+// The title with the subtitle, the graph filling the text window at the current height (on a
+// lower terminal window, the rows it shows above the last), and the status line naming the
+// graph's keys; the cursor hidden at the top of the window.
 void ShowGraph(Console& console, const GraphedPolynomial& graphed, const GraphView& view);
 
 }  // namespace kaldex

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,14 +23,13 @@ inline constexpr std::string_view kQuitQuestion = "Are you sure you want to quit
 // status line included, is drawn and the program waits for a key.
 inline ::testing::AssertionResult ReachMainMenu(PtyHarness& pty) {
     pty.Start();
-    if (auto paused = pty.WaitForTextAt(pty.Rows() < 25 ? pty.Rows() : 24, 28, kPause); !paused) {
-        return paused;
-    }
+    // On a window of fewer than 25 rows the status line takes the last one, the pause the one
+    // above it.
+    const int statusRow = std::min(pty.Rows(), 25);
+    if (auto paused = pty.WaitForTextAt(statusRow - 1, 28, kPause); !paused) return paused;
     pty.SendText(" ");
     if (auto title = pty.WaitForTextAt(1, 24, kMainTitle); !title) return title;
-    if (pty.Rows() >= 25) {
-        if (auto legend = pty.WaitForTextAt(25, 1, kLegend); !legend) return legend;
-    }
+    if (auto legend = pty.WaitForTextAt(statusRow, 1, kLegend); !legend) return legend;
     return pty.WaitForSettled();
 }
 

@@ -312,17 +312,50 @@ TEST(ShellE2E, FunctionKeysAndAltDigitsAtTheMainMenu) {
 
 TEST(ShellE2E, TwentyFourRowsAndANarrowWindow) {
     {
+        // The last row shows the status line throughout, the rows above it the part of the
+        // screen that holds the cursor: a menu from its title, a question, a pause above the
+        // legend, and the graph with its own legend.
         SCOPED_TRACE("80x24");
         PtyOptions options;
         options.rows = 24;
         PtyHarness pty(options);
         pty.Start();
-        ASSERT_TRUE(pty.WaitForTextAt(24, 28, kPause));
-        EXPECT_TRUE(pty.WaitForTextAt(1, 34, "Explanation"));
+        ASSERT_TRUE(pty.WaitForTextAt(23, 28, kPause));
+        EXPECT_TRUE(pty.WaitForText(1, "This program will allow you to input a polynomial"));
         pty.SendText(" ");
         ASSERT_TRUE(pty.WaitForTextAt(1, 24, kMainTitle));
+        ASSERT_TRUE(pty.WaitForTextAt(24, 1, kLegend));
+        EXPECT_EQ(pty.ColoursAt(24, 1), (Colours{14, 0}));
         pty.SendKey(Key::Down);
         ASSERT_TRUE(pty.WaitUntil([&] { return HighlightedRow(pty) == 4; }, "the bar on row 4"));
+
+        pty.SendKey(Key::Up);
+        ChooseItem(pty, '1');
+        ChooseItem(pty, '7');
+        ASSERT_TRUE(pty.WaitForTextAnywhere("Input the Location"));
+        EXPECT_TRUE(pty.WaitForTextAt(24, 1, kLegend));
+        pty.SendText("1\r1\r");
+        ASSERT_TRUE(pty.WaitForTextAnywhere("a(0)"));
+        pty.SendText("-1\r2");
+        pty.SendKey(Key::Esc);  // 2x - 1 in location 1, then the pause
+        ASSERT_TRUE(pty.WaitForTextAt(23, 28, kPause));
+        EXPECT_TRUE(pty.WaitForTextAt(24, 1, kLegend));
+        pty.SendText(" ");
+        ASSERT_TRUE(pty.WaitForText(1, "Polynomial Arithmetic Menu"));
+        pty.SendKey(Key::Esc);
+        ASSERT_TRUE(pty.WaitForTextAt(1, 24, kMainTitle));
+
+        ChooseItem(pty, '2');
+        ASSERT_TRUE(pty.WaitForTextAnywhere("Input the polynomial Loc (0-9)-->"));
+        pty.SendText("1-1\r1\r");
+        ASSERT_TRUE(pty.WaitForTextAt(
+            24, 1,
+            " Left/Right=Pan    +=Zoom in    -=Zoom out    A=Automatic range   ESC=Main menu "));
+        ASSERT_TRUE(pty.WaitForSettled());
+        EXPECT_NE(pty.TrimmedRow(1).find("f(x) = 2x - 1"), std::string::npos) << pty.ScreenDump();
+        EXPECT_NE(pty.TrimmedRow(23), "") << "the curve reaches the row above the legend";
+        pty.SendKey(Key::Esc);
+        ASSERT_TRUE(pty.WaitForTextAt(24, 1, kLegend));
         pty.SendKey(Key::Esc);
         ASSERT_TRUE(pty.WaitForTextAt(12, 1, kQuitQuestion));
         pty.SendText("y");

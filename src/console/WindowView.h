@@ -1,0 +1,31 @@
+#pragma once
+// Which rows of the screen a terminal window shows. A window at least as tall as the screen
+// shows it whole from its top. The 25-row screen on a lower window keeps its status line, with
+// the keys it names, on the window's last line, and shows above it the rows that hold the
+// cursor: from the title down while the cursor's row fits, otherwise the rows ending at the
+// cursor's row. Screens are written from the top down, so what goes with the cursor (a menu above
+// its bar, a result above its pause on the last row of the text window) stands above it.
+
+#include <vector>
+
+#include "console/Screen.h"
+
+namespace kaldex {
+
+// Below this the band above the status line is too short to hold a menu or a question with what
+// it asks about; a lower window gets a notice instead of the screen.
+inline constexpr int kLowestWindowRows = 10;
+
+struct WindowView {
+    // The screen row (from 1) each line of the window shows, top line first; 0 for a line
+    // below the screen, shown blank.
+    std::vector<int> rows;
+    int cursorLine = 0;  // from 0
+};
+
+WindowView ViewOnWindow(const Screen& screen, int lines);
+
+// The cells of the view, one screen row after another in the order of its lines.
+void CopyView(const Screen& screen, const WindowView& view, Screen::Cells& into);
+
+}  // namespace kaldex
