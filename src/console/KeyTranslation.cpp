@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "console/CodePage437.h"
+#include "text/TypedCharacters.h"
 
 namespace kaldex {
 
@@ -57,8 +58,10 @@ KeyCode TranslateCharacter(char32_t typed, bool utf8) {
         default:
             break;
     }
+    // The minus sign some keyboards and pasted text give is the hyphen-minus of every reader.
+    if (typed == U'\u2212') return "-";
     const int byte = CodePageByte(typed, utf8);
-    if (byte < 0) return {};
+    if (byte < 0) return KeyCode(1, kUnreadableCharacter);
     return KeyCode(1, static_cast<char>(byte));
 }
 

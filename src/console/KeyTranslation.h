@@ -53,7 +53,8 @@ enum class TerminalKey : std::uint8_t {
 KeyCode TranslateTerminalKey(TerminalKey key);
 
 // The key code of a typed character: line feed and carriage return are Enter, 8 and 127
-// Backspace, anything else its code page 437 byte; empty when the code page has no byte for it.
+// Backspace, the minus sign U+2212 "-", anything else its code page 437 byte, or ■
+// (kUnreadableCharacter) when the code page has no byte for it, so that no key vanishes.
 KeyCode TranslateCharacter(char32_t typed, bool utf8);
 
 // What an Esc makes with the characters that were already waiting after it, in order.

@@ -21,8 +21,7 @@ constexpr std::string_view kPrompt = "Type the polynomial, for example 3x^2 - 2x
 // The line under a refused answer: a marker in the column where reading stopped, and beside it
 // what was expected there, after the marker when that fits on the row, otherwise before it.
 std::string RefusalLine(int markerColumn, const TypedPolynomial& refused) {
-    const std::string message =
-        "Expected " + refused.expected + " at column " + std::to_string(refused.column);
+    const std::string& message = refused.message;
     const auto width = static_cast<int>(message.size());
     const auto blanks = [](int count) { return std::string(static_cast<std::size_t>(count), ' '); };
     const bool fitsAfter = markerColumn + 1 + width <= Screen::kColumns;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "text/NumberText.h"
+#include "text/TypedCharacters.h"
 
 namespace kaldex {
 
@@ -111,11 +112,16 @@ bool ReadPowerOfTen(Scan& scan, std::string& text) {
     return true;
 }
 
-// After an x: `^n` or `**n`, or nothing for the first power.
+// After an x: `^n`, `**n` or the code page's ², or nothing for the first power.
 bool ReadPower(Scan& scan, int& power) {
     power = 1;
     std::size_t ahead = 0;
     while (IsBlank(scan.Peek(ahead))) ++ahead;
+    if (scan.Peek(ahead) == kSuperscriptTwo) {
+        scan.at += ahead + 1;
+        power = 2;
+        return true;
+    }
     const bool caret = scan.Peek(ahead) == '^';
     if (!caret && !(scan.Peek(ahead) == '*' && scan.Peek(ahead + 1) == '*')) return true;
     scan.at += ahead + (caret ? 1 : 2);
@@ -201,6 +207,24 @@ bool ReadTerms(Scan& scan, bool quoted, TypedPolynomial& result) {
     }
 }
 
+bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// The line that answers a refusal. A character the code page lacks most often is a superscript
+// power (x³), and a letter that cannot be read is most often another name for the variable.
+std::string RefusalMessage(std::string_view line, std::size_t at, std::string_view expected) {
+    const std::string column = std::to_string(at + 1);
+    const char found = at < line.size() ? line[at] : '\0';
+    if (found == kUnreadableCharacter) {
+        return "Column " + column + " cannot be read: write powers as ^n";
+    }
+    if (IsLetter(found) && !IsX(found)) {
+        return "The variable is x, not " + std::string(1, found) + ", at column " + column;
+    }
+    return "Expected " + std::string(expected) + " at column " + column;
+}
+
 }  // namespace
 
 TypedPolynomial ReadTypedPolynomial(std::string_view line) {
@@ -225,6 +249,7 @@ TypedPolynomial ReadTypedPolynomial(std::string_view line) {
         refused.outcome = TypedPolynomial::Outcome::Refused;
         refused.column = static_cast<int>(scan.refusedAt) + 1;
         refused.expected = std::string(scan.expected);
+        refused.message = RefusalMessage(line, scan.refusedAt, scan.expected);
         return refused;
     }
     result.outcome = empty ? TypedPolynomial::Outcome::Empty : TypedPolynomial::Outcome::Read;

@@ -26,13 +26,17 @@ struct TypedPolynomial {
     int column = 0;
     // What would have been read there, as in "expected " + expected.
     std::string expected;
+    // The refusal in words for the user, with its column: what was expected there, or, at a
+    // letter other than x or a character the code page lacks (■), what to write instead.
+    std::string message;
 };
 
 // Terms with an optional sign (the first) or a sign (every other), an optional coefficient in the
 // number syntax (digits with one point at most, an E or D exponent, or the export's `*10^(+20)`),
-// an optional "*", then x, x^n or x**n for n from 0 to 100, or no x for a constant. Blanks may
-// stand between the parts; the whole line may be enclosed in double quotes. A coefficient, or a
-// sum of coefficients of one power, beyond the range of a double is refused.
+// an optional "*", then x, x^n, x**n for n from 0 to 100 or x² (the code page's ²), or no x for
+// a constant. Blanks may stand between the parts; the whole line may be enclosed in double
+// quotes. A coefficient, or a sum of coefficients of one power, beyond the range of a double is
+// refused.
 TypedPolynomial ReadTypedPolynomial(std::string_view line);
 
 }  // namespace kaldex

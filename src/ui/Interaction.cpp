@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "text/TypedCharacters.h"
 #include "ui/FunctionKeys.h"
 #include "ui/Kaldex.h"
 
@@ -78,10 +79,16 @@ KeyCode WaitKey(Console& console, EscKey esc) {
 }
 
 PromptAnswer TakeAnswer(std::string_view line) {
+    PromptAnswer answer;
+    // A key the code page could not show stands in the line as ■; the answer is typed again
+    // rather than read without it.
+    if (line.find(kUnreadableCharacter) != std::string_view::npos) {
+        answer.valid = false;
+        return answer;
+    }
     auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
     std::size_t i = 0;
     while (i < line.size() && isBlank(line[i])) ++i;
-    PromptAnswer answer;
     std::size_t rest;
     if (i < line.size() && line[i] == '"') {
         const std::size_t close = line.find('"', i + 1);

@@ -46,8 +46,8 @@ KeyCode WaitKey(Console& console, EscKey esc = EscKey::Cancels);
 std::string PromptedLine(Console& console, std::string_view prompt, std::string_view typed = "");
 
 // Writes the prompt and "? ", reads a typed line and returns the answer taken from it; an answer
-// followed by anything but blanks (a comma, text after a closing quote) gives "Redo from start"
-// and the prompt again.
+// followed by anything but blanks (a comma, text after a closing quote), or a line holding a
+// character the code page lacks (■), gives "Redo from start" and the prompt again.
 std::string PromptedInput(Console& console, std::string_view prompt);
 
 // PromptedInput for a number: an answer that ParseNumber cannot take whole, or one beyond the

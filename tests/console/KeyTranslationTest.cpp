@@ -61,11 +61,31 @@ TEST(KeyTranslation, TypedCharacters) {
         KeyCode code;
     };
     const Case cases[] = {
-        {U'\n', true, "\r"},       {U'\r', true, "\r"},    {8, true, "\b"},
-        {127, true, "\b"},         {127, false, "\b"},     {U'\t', true, "\t"},
-        {27, true, "\x1b"},        {U'a', false, "a"},     {U'Q', true, "Q"},
-        {U'\u00E9', true, "\x82"}, {U'\u00E9', false, ""}, {U'\u2502', true, "\xB3"},
-        {U'\u20AC', true, ""},     {U'\u263A', true, ""},
+        {U'\n', true, "\r"},
+        {U'\r', true, "\r"},
+        {8, true, "\b"},
+        {127, true, "\b"},
+        {127, false, "\b"},
+        {U'\t', true, "\t"},
+        {27, true, "\x1b"},
+        {U'a', false, "a"},
+        {U'Q', true, "Q"},
+        {U'\u00E9', true, "\x82"},
+        {U'\u2502', true, "\xB3"},
+        // The code page's own ² and ■ come through as themselves; a character it lacks comes
+        // as ■, so that the answer shows where something was typed and no reader takes it.
+        {U'\u00B2', true, "\xFD"},
+        {U'\u25A0', true, "\xFE"},
+        {U'\u00B3', true, "\xFE"},
+        {U'\u2074', true, "\xFE"},
+        {U'\u20AC', true, "\xFE"},
+        {U'\u263A', true, "\xFE"},
+        {U'\U0001F600', true, "\xFE"},
+        {U'\u00E9', false, "\xFE"},
+        {U'\u00B2', false, "\xFE"},
+        // The minus sign is the hyphen-minus, in any locale.
+        {U'\u2212', true, "-"},
+        {U'\u2212', false, "-"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TranslateCharacter(c.typed, c.utf8), c.code)

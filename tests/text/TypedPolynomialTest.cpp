@@ -97,6 +97,14 @@ TEST(ReadTypedPolynomial, Table) {
         {"2ex", {}, 3, exponent},
         {"1.5*10^(x", {}, 9, exponent},
         {"1.5*10^(+20*x", {}, 12, "a closing bracket"},
+        // The code page's ² is the power 2; ■ stands for a character it lacks and is read as
+        // nothing at all.
+        {"x\xFD - 1", {-1, 0, 1}},
+        {"3X \xFD+x", {0, 1, 3}},
+        {"x^2\xFD", {}, 4, sign},
+        {"2\xFD", {}, 2, sign},
+        {"x\xFE + 1", {}, 2, sign},
+        {"\xFE", {}, 1, term},
     };
     for (const Case& c : cases) {
         const TypedPolynomial read = ReadTypedPolynomial(c.line);
@@ -114,6 +122,28 @@ TEST(ReadTypedPolynomial, Table) {
     }
     for (const char* empty : {"", "   ", "\"\"", " \" \" "})
         EXPECT_EQ(ReadTypedPolynomial(empty).outcome, Outcome::Empty) << '"' << empty << '"';
+}
+
+// The words of a refusal: what was expected where; at ■ (a key the code page lacks, most often
+// a superscript power) how to write a power; at a letter other than x, that the variable is x.
+TEST(ReadTypedPolynomial, RefusalMessages) {
+    const struct {
+        std::string line;
+        std::string message;
+    } cases[] = {
+        {"x^101", "Expected a power from 0 to 100 at column 3"},
+        {"x +", "Expected a number or x at column 4"},
+        {"x\xFE + 1", "Column 2 cannot be read: write powers as ^n"},
+        {"2x^\xFE", "Column 4 cannot be read: write powers as ^n"},
+        {"2y^2", "The variable is x, not y, at column 2"},
+        {"x + T", "The variable is x, not T, at column 5"},
+        {"2ey", "The variable is x, not y, at column 3"},
+    };
+    for (const auto& c : cases) {
+        const TypedPolynomial read = ReadTypedPolynomial(c.line);
+        ASSERT_EQ(read.outcome, Outcome::Refused) << '"' << c.line << '"';
+        EXPECT_EQ(read.message, c.message) << '"' << c.line << '"';
+    }
 }
 
 // Every polynomial of the text tests comes back, to 16 digits, from its text as the screen shows

@@ -112,6 +112,9 @@ TEST(TakeAnswer, ParsesTypedLines) {
         {"\"a\"b", "", false},
         {"", "", true},
         {"two words", "two words", true},
+        // ■ stands for a typed character the code page lacks: "5■" is not 5.
+        {"5\xFE", "", false},
+        {"\"\xFE\"", "", false},
     };
     for (const Case& c : cases) {
         const PromptAnswer answer = TakeAnswer(c.line);
