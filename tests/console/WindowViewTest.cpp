@@ -26,14 +26,11 @@ TEST(WindowView, RowsShownAroundTheCursorWithTheStatusLineLast) {
         int cursorLine;  // from 0
     };
     const Case cases[] = {
-        {25, 24, 1, 25, 23},  // as tall as the screen: all of it
-        {30, 3, 1, 0, 2},     // taller: blank lines below
-        {24, 3, 1, 25, 2},    // the cursor's row fits below the title
-        {24, 23, 1, 25, 22},
-        {24, 24, 2, 25, 22},  // a pause: the rows that end at it
-        {10, 15, 7, 25, 8},
-        {10, 9, 1, 25, 8},
-        {10, 25, 16, 25, 9},  // on the status line itself
+        {25, 24, 1, 25, 23},                       // as tall as the screen: all of it
+        {30, 3, 1, 0, 2},                          // taller: blank lines below
+        {24, 3, 1, 25, 2},                         // the cursor's row fits below the title
+        {24, 23, 1, 25, 22}, {24, 24, 2, 25, 22},  // a pause: the rows that end at it
+        {10, 15, 7, 25, 8},  {10, 9, 1, 25, 8},   {10, 25, 16, 25, 9},  // on the status line itself
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.lines << " lines, cursor on row " << c.cursorRow);
@@ -76,17 +73,26 @@ TEST(WindowView, TheLegendStaysInViewOnTwentyFourLines) {
         std::string legend;
     };
     const Case cases[] = {
-        {"the main menu", {"x"}, 0, "                       Polynomial Program Main Menu v0.2",
+        {"the main menu",
+         {"x"},
+         0,
+         "                       Polynomial Program Main Menu v0.2",
          kStatusLine},
         {"a typed question",
          {"x", keys::kEnter, "7", keys::kEnter},
          2,
          "Input the Location of the polynomial (0-10)-->? ",
          kStatusLine},
-        {"a pause", {"x", FunctionKey(6)}, 22, std::string(27, ' ') + "PRESS ANY KEY TO CONTINUE",
+        {"a pause",
+         {"x", FunctionKey(6)},
+         22,
+         std::string(27, ' ') + "PRESS ANY KEY TO CONTINUE",
          kStatusLine},
-        {"the graph", {"x", "2", keys::kEnter, "1", "-", "1", keys::kEnter, "1", keys::kEnter}, 0,
-         "                     Graphing a Polynomial Menu: f(x) = x", kGraphLegend},
+        {"the graph",
+         {"x", "2", keys::kEnter, "1", "-", "1", keys::kEnter, "1", keys::kEnter},
+         0,
+         "                     Graphing a Polynomial Menu: f(x) = x",
+         kGraphLegend},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
