@@ -82,7 +82,7 @@ namespace {
 // grows past its last row.
 struct LinePlace {
     int row;
-    int column;  // of the first character, on `row` or, from column 81, on the row below
+    int column;             // of the first character, on `row` or, from column 81, on the row below
     std::size_t drawn = 0;  // cells the last drawing covered, the one after the text included
 
     // The cell of a character of the line, or of the cursor after it.
