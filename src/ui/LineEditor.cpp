@@ -77,13 +77,14 @@ bool ApplyLineKey(LineState& state, const KeyCode& key, std::span<const std::str
 
 namespace {
 
-// Where the line stands on the screen: the cell before its first character (column 80 + 1 when
-// the prompt filled its row), which moves up when the text window scrolls under a line that
-// grows past its last row.
+// Where the line stands on the screen: the row and column of its first character, which move up
+// when the text window scrolls under a line that grows past its last row. The column is 81 when
+// the prompt filled its row: the line then starts on the row below.
 struct LinePlace {
     int row;
-    int column;             // of the first character, on `row` or, from column 81, on the row below
-    std::size_t drawn = 0;  // cells the last drawing covered, the one after the text included
+    int column;
+    // The cells the last drawing covered, the one after the text included.
+    std::size_t drawn = 0;
 
     // The cell of a character of the line, or of the cursor after it.
     std::pair<int, int> Cell(std::size_t index) const {
