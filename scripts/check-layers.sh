@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
-ladder=(store text console ui entry arith calculus generate roots graph files shell main)
+ladder=(store text console ui entry arith calculus generate roots graph files cli shell main)
 
 rank() {
     local i

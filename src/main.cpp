@@ -1,14 +1,17 @@
-// kaldex: answers its command line, reads the menu file, takes over the terminal and runs the
-// program until the user quits.
+// kaldex: answers its command line or runs the command given on it; otherwise reads the menu
+// file, takes over the terminal and runs the program until the user quits.
 
 #include <clocale>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
+#include "cli/CommandRun.h"
 #include "console/CursesTerminal.h"
 #include "shell/CommandLine.h"
 #include "shell/MenuFileLocation.h"
@@ -22,6 +25,14 @@ int main(int argc, char** argv) {
     // The flags only answer and end, whatever the terminal and the menu file.
     const kaldex::CommandLineAnswer answer =
         kaldex::AnswerCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    // A command needs no terminal and no menu file.
+    if (answer.action == kaldex::CommandLineAction::Command) {
+        std::ios::sync_with_stdio(false);
+        std::error_code ignored;
+        return kaldex::RunCommand(answer.command, answer.json, {std::cin, std::cout, std::cerr},
+                                  std::filesystem::current_path(ignored),
+                                  kaldex::AvailableProcessors());
+    }
     if (answer.action != kaldex::CommandLineAction::Run) {
         std::fputs(answer.out.c_str(), stdout);
         std::fputs(answer.err.c_str(), stderr);

@@ -108,15 +108,13 @@ void DivisionScreen(Kaldex& kaldex) {
 void PowerScreen(Kaldex& kaldex) {
     Screen& screen = kaldex.console.screen;
     PolynomialStore& store = kaldex.store;
-    const double bound = PowerBound(store, kF);
-    // A constant that is not negative takes any real power; everything else whole powers only.
-    const bool realPower = store.DegreeTable[kF] == 0 && store.CoefficientTable[kF][0] >= 0.0;
-
+    const PowerLimits limits = PowerLimitsOf(store, kF);
+    const double bound = limits.bound;
     screen.WriteLine("");
     screen.WriteLine(PolynomialLine("f(x) = ", store, kF));
     screen.WriteLine("");
     screen.WriteLine("You can raise this polynomial to a");
-    if (realPower) {
+    if (limits.realPower) {
         screen.WriteLine(Line({"real power from ", Printed(-bound), "to", Printed(bound), "."}));
     } else {
         screen.WriteLine(
@@ -132,11 +130,12 @@ void PowerScreen(Kaldex& kaldex) {
         power = parsed.value;
         screen.WriteLine("");
         // A typed value beyond the range of a double is beyond every bound.
-        if (parsed.overflow || std::fabs(power) > bound) {
+        const PowerCheck check = CheckPower(limits, power, parsed.overflow);
+        if (check == PowerCheck::BeyondBound) {
             screen.WriteLine(
                 Line({"Input error!  Your value for abs(p) must be <", Printed(bound)}));
             screen.WriteLine("please input again!");
-        } else if (!realPower && (power < 0.0 || power != std::trunc(power))) {
+        } else if (check == PowerCheck::NotWhole) {
             screen.WriteLine(
                 "Input Error! Your value for p must be an integer greater than zero.  Please");
             screen.WriteLine("input again!");
@@ -172,27 +171,12 @@ void SubstitutionScreen(Kaldex& kaldex) {
     Screen& screen = kaldex.console.screen;
     PolynomialStore& store = kaldex.store;
     kaldex.flags[kRefusedFlag] = 0;
-    ClearLocation(store, kResult);
-    ClearLocation(store, kRemainder);
-    // A constant f (empty and zero included) is its own result; a constant g is a value of x.
-    if (store.DegreeTable[kF] == 0) {
-        store.LocationTag[kF] = DegreeTag(0);
-        CopyLocation(store, kF, kResult);
-    }
-    if (store.DegreeTable[kG] == 0) {
-        store.LocationTag[kG] = DegreeTag(0);
-        if (store.DegreeTable[kF] >= 1) {
-            const double y = EvaluatePolynomial(store, kF, store.CoefficientTable[kG][0]);
-            StoreCoefficient(store, kResult, 0, y);
-            store.DegreeTable[kResult] = 0;
-            store.LocationTag[kResult] = DegreeTag(0);
-        }
-    }
+    const bool substitute = SubstituteConstants(store, kF, kG, kResult, kRemainder);
 
     screen.WriteLine("");
     screen.WriteLine(PolynomialLine("f(x) = ", store, kF));
     screen.WriteLine(PolynomialLine("g(x) = ", store, kG));
-    if (store.DegreeTable[kF] >= 1 && store.DegreeTable[kG] >= 1) {
+    if (substitute) {
         kaldex.flags[kRefusedFlag] = SubstitutePolynomial(store, kF, kG, kResult, kRemainder);
     }
     if (kaldex.flags[kRefusedFlag] != 0) {

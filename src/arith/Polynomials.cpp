@@ -371,6 +371,25 @@ std::int16_t SubstitutePolynomial(PolynomialStore& store, int f, int g, int resu
     return SubstituteChecked(store, f, g, result, scratch);
 }
 
+bool SubstituteConstants(PolynomialStore& store, int f, int g, int result, int scratch) {
+    ClearLocation(store, result);
+    ClearLocation(store, scratch);
+    if (store.DegreeTable[f] == 0) {
+        store.LocationTag[f] = DegreeTag(0);
+        CopyLocation(store, f, result);
+    }
+    if (store.DegreeTable[g] == 0) {
+        store.LocationTag[g] = DegreeTag(0);
+        if (store.DegreeTable[f] >= 1) {
+            const double y = EvaluatePolynomial(store, f, store.CoefficientTable[g][0]);
+            StoreCoefficient(store, result, 0, y);
+            store.DegreeTable[result] = 0;
+            store.LocationTag[result] = DegreeTag(0);
+        }
+    }
+    return store.DegreeTable[f] >= 1 && store.DegreeTable[g] >= 1;
+}
+
 double EvaluatePolynomial(const PolynomialStore& store, int location, double x) {
     // Horner's rule, each sum formed first and then multiplied by x. A step that leaves the range
     // leaves every later one out of it too, so the value returned is checked, and not each step.
@@ -391,6 +410,18 @@ double PowerBound(PolynomialStore& store, int location) {
     }
     if (std::fabs(c) == 1.0) return 1e308;
     return std::fabs((std::log(10.0) * 308.0) / std::log(std::fabs(c)));
+}
+
+PowerLimits PowerLimitsOf(PolynomialStore& store, int location) {
+    const double bound = PowerBound(store, location);
+    return {bound, store.DegreeTable[location] == 0 && store.CoefficientTable[location][0] >= 0.0};
+}
+
+PowerCheck CheckPower(const PowerLimits& limits, double power, bool beyondDouble) {
+    if (beyondDouble || std::fabs(power) > limits.bound) return PowerCheck::BeyondBound;
+    if (!limits.realPower && (power < 0.0 || power != std::trunc(power)))
+        return PowerCheck::NotWhole;
+    return PowerCheck::Accepted;
 }
 
 }  // namespace kaldex

@@ -45,6 +45,13 @@ void RaisePolynomialToPower(PolynomialStore& store, int source, int work, int de
 // the product of the two degrees exceeds 100 (the result is then left empty).
 std::int16_t SubstitutePolynomial(PolynomialStore& store, int f, int g, int result, int scratch);
 
+// The constant cases of f[g(x)], as the substitution screen settles them before any
+// substitution: result and scratch are cleared; a constant f (empty and zero included) is
+// re-tagged with degree 0 and copied into result; a constant g is re-tagged so too and, when f is
+// not constant, f(g) goes into result. Returns true when both are of degree 1 or more, so that
+// SubstitutePolynomial still has to run.
+bool SubstituteConstants(PolynomialStore& store, int f, int g, int result, int scratch);
+
 // The value at x by Horner's rule.
 double EvaluatePolynomial(const PolynomialStore& store, int location, double x);
 
@@ -52,5 +59,22 @@ double EvaluatePolynomial(const PolynomialStore& store, int location, double x);
 // non-constant polynomial; for a constant, the largest power whose result stays within 10^308
 // (1e308 for 0, 1 and -1). A constant 0 (or an empty location) is re-tagged "Z".
 double PowerBound(PolynomialStore& store, int location);
+
+// The powers the power screen accepts for a location: a magnitude up to bound, and any real
+// power for a constant that is not negative, whole powers from 0 up otherwise.
+struct PowerLimits {
+    double bound = 0.0;
+    bool realPower = false;
+};
+// Takes PowerBound, with its re-tagging.
+PowerLimits PowerLimitsOf(PolynomialStore& store, int location);
+
+enum class PowerCheck {
+    Accepted,
+    BeyondBound,  // its magnitude exceeds the bound (or the typed value that of a double)
+    NotWhole,     // it must be a whole number from 0 up and is not
+};
+// `beyondDouble`: the typed power stood for a value beyond the range of a double.
+PowerCheck CheckPower(const PowerLimits& limits, double power, bool beyondDouble);
 
 }  // namespace kaldex

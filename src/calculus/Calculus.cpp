@@ -1,6 +1,13 @@
 #include "calculus/Calculus.h"
 
+#include "arith/Polynomials.h"
+
 namespace kaldex {
+
+double ValueAt(const PolynomialStore& store, int location, double x) {
+    return store.DegreeTable[location] >= 1 ? CheckedValue(EvaluatePolynomial(store, location, x))
+                                            : store.CoefficientTable[location][0];
+}
 
 void DifferentiatePolynomial(PolynomialStore& store, int source, int destination) {
     ClearLocation(store, destination);

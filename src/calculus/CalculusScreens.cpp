@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "arith/Polynomials.h"
 #include "calculus/Calculus.h"
 #include "text/Classification.h"
 #include "text/NumberText.h"
@@ -63,10 +62,7 @@ std::string ValueLine(const Kaldex& kaldex, int location, const std::string& ans
     const ParsedNumber x = ParseNumber(answer);
     // A value of x beyond the range of a double is a mistyped answer, not a failure.
     if (x.overflow) return std::string(kInvalidValue);
-    const PolynomialStore& store = kaldex.store;
-    const double y = store.DegreeTable[location] >= 1
-                         ? CheckedValue(EvaluatePolynomial(store, location, x.value))
-                         : store.CoefficientTable[location][0];
+    const double y = ValueAt(kaldex.store, location, x.value);
     return "f(" + WithoutLeadingBlank(NumberText(x.value)) +
            ") = " + WithoutLeadingBlank(NumberText(y));
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The command line: the program's work takes no arguments, so the only ones it knows answer a
-// question (usage, version) and end. Anything else is a mistake, answered with the usage on
+// The command line: without arguments the full-screen program runs; the flags answer a
+// question (usage, version) and end; a command (with --json before it, if wanted) is run by
+// cli/CommandRun without a terminal. Anything else is a mistake, answered with the usage on
 // standard error.
 
 #include <string>
@@ -12,14 +13,17 @@ enum class CommandLineAction {
     Run,      // no arguments: the full-screen program
     Help,     // -h or --help: the usage on standard output, status 0
     Version,  // --version: the version on standard output, status 0
+    Command,  // a command and its operands: `command` and `json` say which and how
     Mistake,  // anything else: a complaint and the usage on standard error, status 2
 };
 
 struct CommandLineAnswer {
     CommandLineAction action = CommandLineAction::Run;
     int status = 0;
-    std::string out;  // for standard output
-    std::string err;  // for standard error
+    std::string out;                   // for standard output
+    std::string err;                   // for standard error
+    bool json = false;                 // --json stood before the command
+    std::vector<std::string> command;  // the command and everything after it
 };
 
 // `arguments` are the words after the program's name.

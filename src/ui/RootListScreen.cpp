@@ -20,15 +20,22 @@ void ShowRootList(Kaldex& kaldex, int location) {
     ShowRootLines(kaldex, lines);
 }
 
-void ShowRootLines(Kaldex& kaldex, const std::vector<RootLine>& lines) {
-    Screen& screen = kaldex.console.screen;
+std::vector<std::string> RootLineTexts(const std::vector<RootLine>& lines) {
     std::size_t width = 0;
     for (const RootLine& line : lines) width = std::max(width, line.text.size());
+    std::vector<std::string> texts;
     for (const RootLine& line : lines) {
-        screen.Write(line.text);
-        screen.TabTo(static_cast<int>(width) + 1);
-        screen.Write(", M =");
-        screen.WriteLine(IntegerText(line.multiplicity) + " " + line.note);
+        std::string text = line.text;
+        text.resize(width, ' ');
+        texts.push_back(text + ", M =" + IntegerText(line.multiplicity) + " " + line.note);
+    }
+    return texts;
+}
+
+void ShowRootLines(Kaldex& kaldex, const std::vector<RootLine>& lines) {
+    Screen& screen = kaldex.console.screen;
+    for (const std::string& text : RootLineTexts(lines)) {
+        screen.WriteLine(text);
         if (screen.CursorRow() > screen.Rows() - 2) {
             StandardPause(kaldex);
             screen.ClearTextWindow();

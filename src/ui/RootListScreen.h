@@ -20,6 +20,10 @@ struct RootLine {
     std::string note;
 };
 
+// The lines as a root list shows them: each text padded to the longest, then ", M =" and the
+// multiplicity printed as a number (a blank before and after it), then the note.
+std::vector<std::string> RootLineTexts(const std::vector<RootLine>& lines);
+
 // Writes the lines at the cursor in the form of a location's root list.
 void ShowRootLines(Kaldex& kaldex, const std::vector<RootLine>& lines);
 

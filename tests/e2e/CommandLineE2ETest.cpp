@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <fstream>
@@ -81,8 +82,41 @@ TEST(CommandLineE2E, FlagsAnswerMistakesGetTheUsageAndNoTerminalIsSaidInOneLine)
     // One usage for both outputs: the help on standard output is the one a mistake shows.
     const Outcome help = RunWithoutTerminal(place, "--help");
     const Outcome mistake = RunWithoutTerminal(place, "extra");
-    EXPECT_EQ("kaldex: unexpected argument 'extra'\n" + help.out, mistake.err);
+    EXPECT_EQ("kaldex: unknown command 'extra'\n" + help.out, mistake.err);
     EXPECT_NE(help.out.find("man kaldex"), std::string::npos);
+}
+
+TEST(CommandLineE2E, RootsOfStandardInputInAPipelineAsJsonLines) {
+    PtyOptions options;
+    options.copyMenuFile = false;
+    options.copyBinary = true;
+    PtyHarness place(options);
+    const std::filesystem::path dir = place.Directory();
+    {
+        std::ofstream script(dir / "pipeline.sh");
+        // The program between two others; its own status kept apart from the pipeline's.
+        script << "printf 'x^2-1\\nx^^2\\nx^3-3x^2+3x-1\\n' |\n"
+                  "{ \"$1\" --json roots - 2> err.txt; echo $? > status.txt; } | cat > out.txt\n";
+    }
+    const std::string command =
+        "cd '" + dir.string() + "' && sh pipeline.sh '" + place.Options().binary + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string out = Slurp(dir / "out.txt");
+    std::vector<nlohmann::json> objects;
+    std::size_t start = 0;
+    for (std::size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1)
+        objects.push_back(nlohmann::json::parse(out.substr(start, end - start)));
+    ASSERT_EQ(objects.size(), 2U) << out;
+    EXPECT_EQ(objects[0].at("line"), 1);
+    EXPECT_EQ(objects[0].at("roots").size(), 2U);
+    EXPECT_EQ(objects[0].at("roots")[0].at("re"), -1.0);
+    EXPECT_EQ(objects[1].at("line"), 3);
+    EXPECT_EQ(objects[1].at("roots")[0].at("multiplicity"), 3);
+    EXPECT_EQ(objects[1].at("certified"), true);
+    EXPECT_EQ(Slurp(dir / "status.txt"), "2\n");
+    EXPECT_EQ(Slurp(dir / "err.txt"),
+              "kaldex: roots: line 2: cannot read 'x^^2': expected a power from 0 to 100 at "
+              "column 3\n");
 }
 
 TEST(CommandLineE2E, TheBuildsProgramFindsTheMenuFileBesideIt) {

@@ -21,10 +21,10 @@ TEST(AnswerCommandLine, FlagsAnswerAndAnythingElseIsAMistakeNamingTheWord) {
         {{"--help"}, CommandLineAction::Help, 0, ""},
         {{"--version"}, CommandLineAction::Version, 0, ""},
         {{"-v"}, CommandLineAction::Mistake, 2, "kaldex: unexpected argument '-v'"},
-        {{"SAVE0001.KLD"},
-         CommandLineAction::Mistake,
-         2,
-         "kaldex: unexpected argument 'SAVE0001.KLD'"},
+        {{"SAVE0001.KLD"}, CommandLineAction::Mistake, 2, "kaldex: unknown command 'SAVE0001.KLD'"},
+        {{"--json"}, CommandLineAction::Mistake, 2, "kaldex: --json needs a command after it"},
+        {{"--json", "--json", "roots", "--help"}, CommandLineAction::Command, 0, ""},
+        {{"roots", "--json"}, CommandLineAction::Command, 0, ""},
         {{"--help", "x"}, CommandLineAction::Mistake, 2, "kaldex: unexpected argument 'x'"},
         {{"--help", "--version"},
          CommandLineAction::Mistake,
@@ -42,6 +42,12 @@ TEST(AnswerCommandLine, FlagsAnswerAndAnythingElseIsAMistakeNamingTheWord) {
             EXPECT_EQ(answer.err, c.complaint + "\n" + UsageText());
         } else {
             EXPECT_EQ(answer.err, "");
+        }
+        if (c.action == CommandLineAction::Command) {
+            // Options before the command only; from the command on, every word is an operand.
+            EXPECT_EQ(answer.json, c.arguments.front() == "--json");
+            EXPECT_EQ(answer.command.front(), "roots");
+            EXPECT_EQ(answer.command.back(), c.arguments.back());
         }
     }
 }

@@ -1,0 +1,446 @@
+#include "cli/Commands.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <memory>
+#include <new>
+#include <span>
+
+#include "arith/Polynomials.h"
+#include "calculus/Calculus.h"
+#include "cli/Factorisation.h"
+#include "entry/InputByCoefficients.h"
+#include "files/ExportText.h"
+#include "files/FileAccess.h"
+#include "roots/CertifiedRoots.h"
+#include "roots/ExactPolynomial.h"
+#include "roots/RootFinderScreens.h"
+#include "store/RunTimeError.h"
+#include "text/NumberText.h"
+#include "text/PolynomialText.h"
+#include "text/TypedPolynomial.h"
+#include "ui/RootListScreen.h"
+
+namespace kaldex {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// A save file is never this long; a longer file is not read.
+constexpr std::size_t kSaveFileLimit = 1 << 20;
+
+std::string Quoted(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
+
+std::string Integer(long value) {
+    return WithoutLeadingBlank(IntegerText(value));
+}
+
+OperandReading Mistake(std::string message) {
+    return {kMistake, std::move(message), {}};
+}
+
+// The save file named, checked whole.
+OperandReading ReadSaveFile(std::string_view name, const std::filesystem::path& directory) {
+    const FileContents file = ReadSmallFile(directory, name, kSaveFileLimit);
+    if (file.error != 0)
+        return Mistake("cannot read " + Quoted(name) + ": " + FileErrorText(file.error));
+    if (file.tooLarge) return Mistake(Quoted(name) + " is too long for a save file");
+    OperandReading reading;
+    reading.operand.file = ParseSaveFile(file.text);
+    const SaveFileContents& contents = reading.operand.file;
+    if (!contents.valid)
+        return Mistake(Quoted(name) + " is not a save file: line " + Integer(contents.line) + ": " +
+                       contents.reason);
+    return reading;
+}
+
+// FILE:N, for location N of a save file: the name and N, or nothing when the text is not of
+// that form (a typed polynomial never holds a colon).
+std::optional<std::pair<std::string_view, std::string_view>> FileAndLocation(
+    std::string_view text) {
+    const std::size_t colon = text.rfind(':');
+    if (colon == std::string_view::npos || colon == 0) return std::nullopt;
+    return std::pair{text.substr(0, colon), text.substr(colon + 1)};
+}
+
+OperandReading ReadStoredPolynomial(std::string_view name, std::string_view number,
+                                    const std::filesystem::path& directory) {
+    int location = -1;
+    const auto [end, error] =
+        std::from_chars(number.data(), number.data() + number.size(), location);
+    if (number.empty() || error != std::errc() || end != number.data() + number.size() ||
+        location < 0 || location >= kUserLocationCount)
+        return Mistake("no location " + Quoted(number) + " in " + Quoted(name) +
+                       ": the locations are 0 to 10");
+    OperandReading reading = ReadSaveFile(name, directory);
+    if (reading.status != kDone) return reading;
+    for (const SavedPolynomial& saved : reading.operand.file.polynomials) {
+        if (saved.location != location) continue;
+        // As loading leaves it: the tag of its degree, whatever the coefficients.
+        LocationCopy& copy = reading.operand.polynomial;
+        copy.coefficients = saved.coefficients;
+        copy.degree = saved.degree;
+        copy.tag = DegreeTag(saved.degree);
+        return reading;
+    }
+    return Mistake("location " + Integer(location) + " of " + Quoted(name) + " is empty");
+}
+
+OperandReading ReadPolynomial(std::string_view text, const std::filesystem::path& directory) {
+    if (const auto stored = FileAndLocation(text))
+        return ReadStoredPolynomial(stored->first, stored->second, directory);
+    const TypedPolynomial typed = ReadTypedPolynomial(text);
+    if (typed.outcome == TypedPolynomial::Outcome::Empty) return Mistake("no polynomial given");
+    if (typed.outcome == TypedPolynomial::Outcome::Refused)
+        return Mistake("cannot read " + Quoted(text) + ": expected " + typed.expected +
+                       " at column " + Integer(typed.column));
+    // As input as text stores it: zero leading coefficients dropped.
+    OperandReading reading;
+    reading.operand.polynomial = EnteredLocation(
+        LocationCopy{},
+        std::span(typed.coefficients).first(static_cast<std::size_t>(typed.degree) + 1));
+    return reading;
+}
+
+OperandReading ReadNumber(std::string_view text) {
+    if (!IsDecimalNumberText(text)) return Mistake("cannot read the number " + Quoted(text));
+    const ParsedNumber parsed = ParseNumber(text);
+    if (parsed.overflow)
+        return Mistake("the number " + Quoted(text) + " is beyond the range of a double");
+    OperandReading reading;
+    reading.operand.number = parsed.value;
+    return reading;
+}
+
+// One command run: the operands in the screens' locations, the result read back from them.
+class Run {
+  public:
+    Run(bool json, std::optional<long> line) : json_(json), line_(line) {}
+
+    void Put(const LocationCopy& polynomial, int location) {
+        LocationCopy copy = polynomial;
+        copy.location = location;
+        RestoreLocation(*store_, copy);
+    }
+    PolynomialStore& store() { return *store_; }
+    std::span<const double> Coefficients(int location) const {
+        return std::span(store_->CoefficientTable[location])
+            .first(static_cast<std::size_t>(store_->DegreeTable[location]) + 1);
+    }
+
+    // The text form of a location as the export writes it, without the quotes.
+    std::string Text(int location) const {
+        const std::string text = ExportText(PolynomialText(*store_, location));
+        // Coefficients that all cancelled leave no term to write.
+        return text.empty() ? "0" : text;
+    }
+    Json CoefficientsJson(int location) const {
+        const std::span<const double> c = Coefficients(location);
+        return Json{{"coefficients", std::vector<double>(c.begin(), c.end())}};
+    }
+    void Polynomial(int location) {
+        if (json_)
+            Emit(CoefficientsJson(location));
+        else
+            output_.lines.push_back(Text(location));
+    }
+    void Emit(Json object) {
+        if (line_) object["line"] = *line_;
+        output_.lines.push_back(object.dump());
+    }
+    void Line(std::string text) { output_.lines.push_back(std::move(text)); }
+    bool json() const { return json_; }
+    void Refuse(std::string message) {
+        output_.status = kRefused;
+        output_.message = std::move(message);
+    }
+    void Note(std::string message) { output_.message = std::move(message); }
+    CommandOutput Output() { return std::move(output_); }
+
+  private:
+    bool json_;
+    std::optional<long> line_;
+    std::unique_ptr<PolynomialStore> store_ = std::make_unique<PolynomialStore>();
+    CommandOutput output_;
+};
+
+std::string Number(double value) {
+    return WithoutLeadingBlank(NumberText(value));
+}
+
+// A part of a root that a double cannot hold is given as its text.
+Json RootPart(const RoundedDecimal& part, double value, bool fits) {
+    if (fits) return value;
+    std::string text = WithoutLeadingBlank(RoundedText(part));
+    std::replace(text.begin(), text.end(), 'D', 'E');
+    return text;
+}
+
+void Roots(Run& run) {
+    const std::span<const double> c = run.Coefficients(kF);
+    const int degree = RealDegree(c);
+    if (degree < 0) return run.Refuse("This is the zero polynomial: it has no roots to find.");
+    if (degree == 0) return run.Refuse("This is a constant: it has no roots to find.");
+    if (degree > kRootDegreeLimit)
+        return run.Refuse("Its degree is above " + Integer(kRootDegreeLimit) +
+                          ", the limit for finding roots.");
+    const CertifiedRootList list = FindCertifiedRoots(c);
+    if (!list.certified)
+        run.Note("The bound of the work was reached: roots marked so are approximations.");
+    if (run.json()) {
+        Json roots = Json::array();
+        for (const CertifiedRoot& root : list.roots) {
+            Json entry{{"re", RootPart(root.real, root.realValue, root.fitsDouble)},
+                       {"im", RootPart(root.imaginary, root.imaginaryValue, root.fitsDouble)},
+                       {"multiplicity", root.multiplicity}};
+            if (!root.certified) entry["certified"] = false;
+            roots.push_back(std::move(entry));
+        }
+        return run.Emit(Json{{"roots", std::move(roots)}, {"certified", list.certified}});
+    }
+    std::vector<RootLine> lines;
+    for (const CertifiedRoot& root : list.roots)
+        lines.push_back(
+            {CertifiedRootText(root), root.multiplicity, root.certified ? "" : "not certified"});
+    for (std::string text : RootLineTexts(lines)) {
+        text.erase(text.find_last_not_of(' ') + 1);
+        run.Line(std::move(text));
+    }
+}
+
+Json IntegerJson(const std::string& digits) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error == std::errc() && end == digits.data() + digits.size()) return value;
+    return digits;  // beyond 64 bits
+}
+
+void Factor(Run& run) {
+    const std::span<const double> c = run.Coefficients(kF);
+    if (RealDegree(c) < 0) return run.Refuse("The zero polynomial has no factorisation.");
+    const Factorisation f = FactorOverRationals(c);
+    if (run.json()) {
+        Json factors = Json::array();
+        for (const IntegerFactor& factor : f.factors) {
+            Json coefficients = Json::array();
+            for (const std::string& digits : factor.coefficients)
+                coefficients.push_back(IntegerJson(digits));
+            factors.push_back(
+                Json{{"coefficients", std::move(coefficients)}, {"power", factor.power}});
+        }
+        return run.Emit(Json{{"content", f.content}, {"factors", std::move(factors)}});
+    }
+    std::string text = f.content;
+    for (const IntegerFactor& factor : f.factors) {
+        const std::string power = factor.power > 1 ? "^" + Integer(factor.power) : "";
+        if (factor.coefficients.size() == 2 && factor.coefficients[0] == "0")
+            text += " * x" + power;
+        else
+            text += " * (" + IntegerPolynomialText(factor.coefficients) + ")" + power;
+    }
+    run.Line(std::move(text));
+}
+
+void Eval(Run& run, std::span<const Operand> values) {
+    for (const Operand& x : values) {
+        double y = 0.0;
+        try {
+            y = ValueAt(run.store(), kF, x.number);
+        } catch (const RunTimeError&) {
+            run.Refuse("Overflow error: f(" + Number(x.number) +
+                       ") is beyond the range of a double.");
+            continue;
+        }
+        if (run.json())
+            run.Emit(Json{{"x", x.number}, {"value", y}});
+        else
+            run.Line(Number(y));
+    }
+}
+
+void Div(Run& run) {
+    PolynomialStore& store = run.store();
+    if (DividePolynomials(store, kF, kG, kResult, kRemainder) != 0)
+        return run.Refuse(
+            "The 1st polynomial's degree is smaller than the 2nd polynomial's degree.");
+    const std::string& tag = store.LocationTag[kResult];
+    if (tag == "U") return run.Refuse("Division by zero: the quotient is Undefined.");
+    if (tag == "I") return run.Refuse("Division of zero by zero: the quotient is Indeterminate.");
+    if (run.json())
+        return run.Emit(Json{{"quotient", run.CoefficientsJson(kResult)},
+                             {"remainder", run.CoefficientsJson(kRemainder)}});
+    run.Line(run.Text(kResult));
+    run.Line(run.Text(kRemainder));
+}
+
+void Pow(Run& run, const Operand& p) {
+    PolynomialStore& store = run.store();
+    const PowerLimits limits = PowerLimitsOf(store, kF);
+    switch (CheckPower(limits, p.number, false)) {
+        case PowerCheck::BeyondBound:
+            return run.Refuse("The value for abs(p) must not exceed " + Number(limits.bound) + ".");
+        case PowerCheck::NotWhole:
+            return run.Refuse("The value for p must be a whole number from 0 up.");
+        case PowerCheck::Accepted:
+            break;
+    }
+    RaisePolynomialToPower(store, kF, kG, kResult, p.number);
+    const std::string& tag = store.LocationTag[kResult];
+    if (tag == "I") return run.Refuse("0 to the power 0 is Indeterminate.");
+    if (tag == "U") return run.Refuse("0 to a negative power is Undefined.");
+    run.Polynomial(kResult);
+}
+
+void Show(Run& run, const SaveFileContents& file) {
+    PolynomialStore& store = run.store();
+    PutSavedPolynomials(store, file);
+    for (int location = 0; location < kUserLocationCount; ++location) {
+        const bool empty = IsEmpty(store, location);
+        if (run.json()) {
+            const Json coefficients =
+                empty ? Json::array() : run.CoefficientsJson(location)["coefficients"];
+            run.Emit(Json{{"location", location}, {"coefficients", coefficients}});
+        } else {
+            run.Line("P(" + Integer(location) + ") =" + (empty ? "" : " " + run.Text(location)));
+        }
+    }
+}
+
+void RunOn(Run& run, const CommandSpec& command, const std::vector<Operand>& operands) {
+    PolynomialStore& store = run.store();
+    if (command.id == CommandId::Show) return Show(run, operands[0].file);
+    run.Put(operands[0].polynomial, kF);
+    if (command.kinds.size() > 1 && command.kinds[1] == OperandKind::Polynomial)
+        run.Put(operands[1].polynomial, kG);
+    switch (command.id) {
+        case CommandId::Roots:
+            return Roots(run);
+        case CommandId::Factor:
+            return Factor(run);
+        case CommandId::Eval:
+            return Eval(run, std::span(operands).subspan(1));
+        case CommandId::Add:
+            AddPolynomials(store, kF, kG, kResult);
+            return run.Polynomial(kResult);
+        case CommandId::Sub:
+            SubtractPolynomials(store, kF, kG, kResult);
+            return run.Polynomial(kResult);
+        case CommandId::Mul:
+            if (MultiplyPolynomials(store, kF, kG, kResult) != 0)
+                return run.Refuse("The resulting polynomial will be of a degree greater than " +
+                                  Integer(kMaxDegree) + ".");
+            return run.Polynomial(kResult);
+        case CommandId::Pow:
+            return Pow(run, operands[1]);
+        case CommandId::Subst:
+            if (SubstituteConstants(store, kF, kG, kResult, kRemainder) &&
+                SubstitutePolynomial(store, kF, kG, kResult, kRemainder) != 0)
+                return run.Refuse("f[g(x)] is of a degree > " + Integer(kMaxDegree) + ".");
+            return run.Polynomial(kResult);
+        case CommandId::Deriv:
+            DifferentiatePolynomial(store, kF, kG);
+            return run.Polynomial(kG);
+        case CommandId::Integ:
+            if (IntegratePolynomial(store, kF, kResult) != 0)
+                return run.Refuse("The resulting integral will be of a degree > " +
+                                  Integer(kMaxDegree) + ".");
+            return run.Polynomial(kResult);
+        case CommandId::Div:
+            return Div(run);
+        case CommandId::Show:
+            break;
+    }
+}
+
+}  // namespace
+
+const std::vector<CommandSpec>& CommandTable() {
+    using K = OperandKind;
+    static const std::vector<CommandSpec> table = {
+        {CommandId::Roots,
+         "roots",
+         "P",
+         "the certified roots with their multiplicities",
+         {K::Polynomial}},
+        {CommandId::Factor,
+         "factor",
+         "P",
+         "the factors over the rationals with their powers",
+         {K::Polynomial}},
+        {CommandId::Eval,
+         "eval",
+         "P X...",
+         "the value of P at each X",
+         {K::Polynomial, K::Number},
+         true},
+        {CommandId::Add, "add", "P Q", "P + Q", {K::Polynomial, K::Polynomial}},
+        {CommandId::Sub, "sub", "P Q", "P - Q", {K::Polynomial, K::Polynomial}},
+        {CommandId::Mul, "mul", "P Q", "P times Q", {K::Polynomial, K::Polynomial}},
+        {CommandId::Pow, "pow", "P N", "P to the power N", {K::Polynomial, K::Number}},
+        {CommandId::Subst,
+         "subst",
+         "P Q",
+         "P of Q: Q put in for x",
+         {K::Polynomial, K::Polynomial}},
+        {CommandId::Deriv, "deriv", "P", "the derivative of P", {K::Polynomial}},
+        {CommandId::Integ, "integ", "P", "the integral of P, constant term 0", {K::Polynomial}},
+        {CommandId::Div,
+         "div",
+         "P Q",
+         "the quotient, then the remainder of P / Q",
+         {K::Polynomial, K::Polynomial}},
+        {CommandId::Show, "show", "FILE", "every location 0 to 10 of a save file", {K::SaveFile}},
+    };
+    return table;
+}
+
+const CommandSpec* FindCommand(std::string_view name) {
+    for (const CommandSpec& command : CommandTable())
+        if (command.name == name) return &command;
+    return nullptr;
+}
+
+OperandReading ReadOperand(OperandKind kind, std::string_view text,
+                           const std::filesystem::path& directory) {
+    switch (kind) {
+        case OperandKind::Polynomial:
+            return ReadPolynomial(text, directory);
+        case OperandKind::Number:
+            return ReadNumber(text);
+        case OperandKind::SaveFile:
+            return ReadSaveFile(text, directory);
+    }
+    return {};
+}
+
+CommandOutput RunCommandOn(const CommandSpec& command, const std::vector<Operand>& operands,
+                           bool json, std::optional<long> line, bool separate) {
+    Run run(json, line);
+    try {
+        RunOn(run, command, operands);
+    } catch (const RunTimeError& error) {
+        CommandOutput output;
+        output.status = kRefused;
+        output.message = error.Number() == kErrorOverflow
+                             ? "Overflow error: a value is beyond the range of a double."
+                             : "Out of memory error.";
+        return output;
+    } catch (const std::bad_alloc&) {
+        CommandOutput output;
+        output.status = kRefused;
+        output.message = "Out of memory error.";
+        return output;
+    }
+    CommandOutput output = run.Output();
+    if (separate && !json && command.id == CommandId::Roots && output.status == kDone)
+        output.lines.emplace_back();
+    return output;
+}
+
+}  // namespace kaldex

@@ -1,0 +1,31 @@
+#pragma once
+// A polynomial factored over the rationals exactly: each coefficient read as the decimal its
+// 16-digit number text shows, the rational content taken out, the power of x, then FLINT's
+// factoring over the integers of what is left into irreducible factors with their powers.
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace kaldex {
+
+struct IntegerFactor {
+    std::vector<std::string> coefficients;  // decimal integers from power 0 up
+    int power = 1;
+};
+
+struct Factorisation {
+    // The content as an exact number: "3", "-1/2", "1.5" is "3/2". It carries the sign.
+    std::string content;
+    // x first when it divides the polynomial, then the others by degree; each is primitive with
+    // a positive leading coefficient.
+    std::vector<IntegerFactor> factors;
+};
+
+// Coefficients from power 0 up, at least one of them not 0.
+Factorisation FactorOverRationals(std::span<const double> coefficients);
+
+// A factor in the export's form: "3x^2-2x+1", "x", "-x+5" (for the leading power first).
+std::string IntegerPolynomialText(const std::vector<std::string>& coefficients);
+
+}  // namespace kaldex

@@ -1,0 +1,326 @@
+#include "cli/CommandRun.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <bit>
+#include <cstdint>
+#include <random>
+#include <span>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "arith/ArithmeticScreens.h"
+#include "arith/Polynomials.h"
+#include "entry/InputByCoefficients.h"
+#include "files/SaveFile.h"
+#include "roots/RootFinderScreens.h"
+#include "store/LocationCopy.h"
+#include "support/ScreenText.h"
+#include "support/TempDirectory.h"
+#include "support/TestKaldex.h"
+#include "text/TypedPolynomial.h"
+
+namespace kaldex {
+namespace {
+
+struct Outcome {
+    std::string out;
+    std::string err;
+    int status = -1;
+    bool operator==(const Outcome&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Outcome& o) {
+    return os << "status " << o.status << "\nout:\n" << o.out << "err:\n" << o.err;
+}
+
+Outcome RunWords(const std::vector<std::string>& words, bool json, const std::string& input,
+                 const std::filesystem::path& directory, int workers) {
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int status = RunCommand(words, json, {in, out, err}, directory, workers);
+    return {out.str(), err.str(), status};
+}
+
+// A save file holding 2x^2 - 3x + .5 in location 0 and 1.5D+20x in location 10.
+void WriteSaveFile(const test::TempDirectory& dir) {
+    PolynomialStore store;
+    test::SetPolynomial(store, 0, {0.5, -3, 2});
+    test::SetPolynomial(store, 10, {0, 1.5e20});
+    dir.Write("SAVE0007.KLD", SaveFileText(store));
+}
+
+TEST(RunCommand, EveryCommandItsRefusalsAndMistakes) {
+    struct Case {
+        std::vector<std::string> words;
+        std::string input;  // standard input
+        Outcome expected;
+        bool json = false;
+    };
+    const std::string refused = "kaldex: ";
+    const std::vector<Case> cases = {
+        {{"roots", "x^2-1"}, "", {"x = -1, M = 1\nx = 1 , M = 1\n", "", 0}},
+        {{"roots", "x^3-3x^2+3x-1"}, "", {"x = 1, M = 3\n", "", 0}},
+        {{"roots", "x^2+1"}, "", {"x = + 1i, M = 1\nx = - 1i, M = 1\n", "", 0}},
+        {{"roots", "x^2+1"},
+         "",
+         {R"({"roots":[{"re":0.0,"im":1.0,"multiplicity":1},)"
+          R"({"re":0.0,"im":-1.0,"multiplicity":1}],"certified":true})"
+          "\n",
+          "", 0},
+         true},
+        {{"roots", "5"},
+         "",
+         {"", "kaldex: roots: This is a constant: it has no roots to find.\n", 1}},
+        {{"roots", "0x^3"},
+         "",
+         {"", "kaldex: roots: This is the zero polynomial: it has no roots to find.\n", 1}},
+        {{"roots", "x^51+1"},
+         "",
+         {"", "kaldex: roots: Its degree is above 50, the limit for finding roots.\n", 1}},
+        {{"factor", "2x^3-2x"}, "", {"2 * x * (x-1) * (x+1)\n", "", 0}},
+        {{"factor", "0.5x^2-0.125"}, "", {"1/8 * (2x-1) * (2x+1)\n", "", 0}},
+        {{"factor", "-x^2-2x-1"}, "", {"-1 * (x+1)^2\n", "", 0}},
+        {{"factor", "1.5"}, "", {"3/2\n", "", 0}},
+        {{"factor", "x^2-1"},
+         "",
+         {R"({"content":"1","factors":[{"coefficients":[-1,1],"power":1},)"
+          R"({"coefficients":[1,1],"power":1}]})"
+          "\n",
+          "", 0},
+         true},
+        // Everything after the command is an operand, signs included.
+        {{"eval", "-x^2+1", "-1", "2", ".5"}, "", {"0\n-3\n.75\n", "", 0}},
+        {{"eval", "x^2+1", "2"}, "", {"{\"x\":2.0,\"value\":5.0}\n", "", 0}, true},
+        {{"add", "x^2+1", "-x^2"}, "", {"+1\n", "", 0}},
+        {{"add", "x^2+1", "-x^2"}, "", {"{\"coefficients\":[1.0,0.0,0.0]}\n", "", 0}, true},
+        {{"sub", "-x", "-x"}, "", {"0\n", "", 0}},
+        {{"mul", "x+1", "x-1"}, "", {"x^2-1\n", "", 0}},
+        {{"mul", "x^60", "x^41"},
+         "",
+         {"", "kaldex: mul: The resulting polynomial will be of a degree greater than 100.\n", 1}},
+        {{"mul", "1e200x", "1e200x"},
+         "",
+         {"", "kaldex: mul: Overflow error: a value is beyond the range of a double.\n", 1}},
+        {{"div", "x^2-1", "x-1"}, "", {"x+1\n0\n", "", 0}},
+        {{"div", "4x^2+2", "2"}, "", {"2x^2+1\n0\n", "", 0}},
+        {{"div", "x^2-1", "x-1"},
+         "",
+         {R"({"quotient":{"coefficients":[1.0,1.0]},"remainder":{"coefficients":[0.0]}})"
+          "\n",
+          "", 0},
+         true},
+        {{"div", "5", "0"},
+         "",
+         {"", "kaldex: div: Division by zero: the quotient is Undefined.\n", 1}},
+        {{"div", "x+1", "x^2"},
+         "",
+         {"",
+          "kaldex: div: The 1st polynomial's degree is smaller than the 2nd polynomial's "
+          "degree.\n",
+          1}},
+        {{"pow", "x+1", "2"}, "", {"x^2+2x+1\n", "", 0}},
+        {{"pow", "2", "0.5"}, "", {"1.414213562373095\n", "", 0}},
+        {{"pow", "x^2+1", "51"},
+         "",
+         {"", "kaldex: pow: The value for abs(p) must not exceed 50.\n", 1}},
+        {{"pow", "x+1", "2.5"},
+         "",
+         {"", "kaldex: pow: The value for p must be a whole number from 0 up.\n", 1}},
+        {{"pow", "0", "0"}, "", {"", "kaldex: pow: 0 to the power 0 is Indeterminate.\n", 1}},
+        {{"subst", "x^2", "x+1"}, "", {"x^2+2x+1\n", "", 0}},
+        {{"subst", "x^2-1", "3"}, "", {"8\n", "", 0}},
+        {{"subst", "x^11", "x^10"}, "", {"", "kaldex: subst: f[g(x)] is of a degree > 100.\n", 1}},
+        {{"deriv", "3x^2+2x+1"}, "", {"6x+2\n", "", 0}},
+        {{"deriv", "7"}, "", {"0\n", "", 0}},
+        {{"integ", "6x+2"}, "", {"3x^2+2x\n", "", 0}},
+        {{"integ", "x^100"},
+         "",
+         {"", "kaldex: integ: The resulting integral will be of a degree > 100.\n", 1}},
+        {{"show", "SAVE0007.KLD"},
+         "",
+         {"P(0) = 2x^2-3x+.5\nP(1) =\nP(2) =\nP(3) =\nP(4) =\nP(5) =\nP(6) =\nP(7) =\n"
+          "P(8) =\nP(9) =\nP(10) = 1.5*10^(+20)*x\n",
+          "", 0}},
+        {{"add", "SAVE0007.KLD:0", "SAVE0007.KLD:10"}, "", {"2x^2+1.5*10^(+20)*x+.5\n", "", 0}},
+        // Usage mistakes: nothing is computed, and standard input is not read.
+        {{"add", "SAVE0007.KLD:3", "x"},
+         "",
+         {"", "kaldex: add: operand 1: location 3 of 'SAVE0007.KLD' is empty\n", 2}},
+        {{"add", "x", "SAVE0007.KLD:11"},
+         "",
+         {"",
+          "kaldex: add: operand 2: no location '11' in 'SAVE0007.KLD': the locations are 0 to "
+          "10\n",
+          2}},
+        {{"show", "SAVE0008.KLD"},
+         "",
+         {"", "kaldex: show: operand 1: cannot read 'SAVE0008.KLD': No such file or directory\n",
+          2}},
+        {{"show", "-"},
+         "",
+         {"", "kaldex: show: the save file cannot come from standard input\n", 2}},
+        {{"roots", "3x^^2"},
+         "",
+         {"",
+          "kaldex: roots: operand 1: cannot read '3x^^2': expected a power from 0 to 100 at "
+          "column 4\n",
+          2}},
+        {{"roots", ""}, "", {"", "kaldex: roots: operand 1: no polynomial given\n", 2}},
+        {{"eval", "x", "abc"},
+         "",
+         {"", "kaldex: eval: operand 2: cannot read the number 'abc'\n", 2}},
+        {{"eval", "x", "1e999"},
+         "",
+         {"", "kaldex: eval: operand 2: the number '1e999' is beyond the range of a double\n", 2}},
+        {{"eval", "x"},
+         "",
+         {"", "kaldex: eval: expects P X...\nUsage: kaldex [--json] eval P X...\n", 2}},
+        {{"deriv", "x", "x"},
+         "",
+         {"", "kaldex: deriv: expects P\nUsage: kaldex [--json] deriv P\n", 2}},
+        {{"mul", "-", "-"}, "x\n", {"", "kaldex: mul: at most one operand may be '-'\n", 2}},
+        {{"mul", "-", "x^^"},
+         "x\n",
+         {"",
+          "kaldex: mul: operand 2: cannot read 'x^^': expected a power from 0 to 100 at column 3\n",
+          2}},
+        {{"frobnicate"},
+         "",
+         {"",
+          "kaldex: unknown command 'frobnicate'\nTry 'kaldex --help' for the list of commands.\n",
+          2}},
+        // Standard input: each line paired with the other operand, a bad line reported with
+        // its number while the others go on, and the worst status at the end.
+        {{"mul", "-", "1e200x"},
+         "x\r\nx^^2\n1e200\nx^100\n2\n",
+         {"1*10^(+200)*x^2\n2*10^(+200)*x\n",
+          "kaldex: mul: line 2: cannot read 'x^^2': expected a power from 0 to 100 at column 3\n"
+          "kaldex: mul: line 3: Overflow error: a value is beyond the range of a double.\n"
+          "kaldex: mul: line 4: The resulting polynomial will be of a degree greater than 100.\n",
+          2}},
+        {{"eval", "x^2", "-"},
+         "3\n-1e999\n",
+         {"{\"x\":3.0,\"value\":9.0,\"line\":1}\n",
+          "kaldex: eval: line 2: the number '-1e999' is beyond the range of a double\n", 2},
+         true},
+        {{"roots", "-"},
+         "x^2-1\n5\nx\n",
+         {"x = -1, M = 1\nx = 1 , M = 1\n\nx = 0, M = 1\n\n",
+          "kaldex: roots: line 2: This is a constant: it has no roots to find.\n", 1}},
+    };
+    test::TempDirectory dir;
+    WriteSaveFile(dir);
+    for (const Case& c : cases) {
+        std::string words;
+        for (const std::string& w : c.words) words += " '" + w + "'";
+        SCOPED_TRACE((c.json ? "--json" : "") + words);
+        EXPECT_EQ(RunWords(c.words, c.json, c.input, dir.path(), 1), c.expected);
+        // Several workers answer in the same order.
+        if (!c.input.empty()) {
+            EXPECT_EQ(RunWords(c.words, c.json, c.input, dir.path(), 3), c.expected);
+        }
+    }
+}
+
+// A polynomial of degree 0 to maxDegree typed with coefficients of two decimals, such as
+// "-3.47x^2+0.5x+12.03"; integers only when `integers` (and then a leading coefficient not 0).
+std::string RandomPolynomialText(std::mt19937& random, int minDegree, int maxDegree,
+                                 bool integers) {
+    const int degree = std::uniform_int_distribution(minDegree, maxDegree)(random);
+    std::string text;
+    for (int k = degree; k >= 0; --k) {
+        int n = integers ? std::uniform_int_distribution(-9, 9)(random)
+                         : std::uniform_int_distribution(-2000, 2000)(random);
+        if (k == degree && n == 0) n = 1;
+        const std::string hundredths = std::to_string(100 + std::abs(n % 100)).substr(1);
+        const std::string digits =
+            integers ? std::to_string(n) : std::to_string(n / 100) + "." + hundredths;
+        const std::string sign = n < 0 && digits.front() != '-' ? "-" : "";
+        text += (text.empty() || digits.front() == '-' || !sign.empty() ? "" : "+") + sign +
+                digits + (k >= 1 ? "x^" + std::to_string(k) : "");
+    }
+    return text;
+}
+
+// Puts the polynomial a text stands for where the screens read it, as input as text would.
+void PutTyped(PolynomialStore& store, int location, const std::string& text) {
+    const TypedPolynomial typed = ReadTypedPolynomial(text);
+    ASSERT_EQ(typed.outcome, TypedPolynomial::Outcome::Read) << text;
+    LocationCopy copy = EnteredLocation(
+        CopyOfLocation(store, location),
+        std::span(typed.coefficients).first(static_cast<std::size_t>(typed.degree) + 1));
+    RestoreLocation(store, copy);
+}
+
+// Every bit of the coefficients a JSON polynomial holds is that of the location, and its degree.
+void ExpectSameBits(const nlohmann::json& polynomial, const PolynomialStore& store, int location) {
+    const std::vector<double> c = polynomial.at("coefficients").get<std::vector<double>>();
+    ASSERT_EQ(static_cast<int>(c.size()) - 1, store.DegreeTable[location]);
+    for (std::size_t k = 0; k < c.size(); ++k)
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(c[k]),
+                  std::bit_cast<std::uint64_t>(store.CoefficientTable[location][k]))
+            << "power " << k;
+}
+
+TEST(RunCommand, ResultsHaveTheBitsOfTheScreensAndRootsTheLinesOfAllMethods) {
+    std::mt19937 random(2027);
+    const test::TempDirectory dir;
+    for (int round = 0; round < 40; ++round) {
+        const std::string p = RandomPolynomialText(random, 0, 8, false);
+        const std::string q = RandomPolynomialText(random, 0, 6, false);
+        const int power = std::uniform_int_distribution(0, 5)(random);
+        SCOPED_TRACE("P = " + p + ", Q = " + q + ", N = " + std::to_string(power));
+        const auto json = [&](const std::vector<std::string>& words) {
+            const Outcome o = RunWords(words, true, "", dir.path(), 1);
+            EXPECT_EQ(o.status, 0) << o;
+            return o.status == 0 ? nlohmann::json::parse(o.out) : nlohmann::json::object();
+        };
+
+        test::TestKaldex mul;
+        PutTyped(mul.store(), kF, p);
+        PutTyped(mul.store(), kG, q);
+        ASSERT_EQ(MultiplyPolynomials(mul.store(), kF, kG, kResult), 0);
+        ExpectSameBits(json({"mul", p, q}), mul.store(), kResult);
+
+        test::TestKaldex div;
+        PutTyped(div.store(), kF, p + "+x^8");  // of a degree at least the divisor's
+        PutTyped(div.store(), kG, q);
+        ASSERT_TRUE(div.Run(DivisionScreen));
+        const nlohmann::json quotient = json({"div", p + "+x^8", q});
+        ExpectSameBits(quotient.at("quotient"), div.store(), kResult);
+        ExpectSameBits(quotient.at("remainder"), div.store(), kRemainder);
+
+        test::TestKaldex pow;
+        PutTyped(pow.store(), kF, q);
+        pow.terminal.Type(std::to_string(power) + "\r");
+        ASSERT_TRUE(pow.Run(PowerScreen));
+        ExpectSameBits(json({"pow", q, std::to_string(power)}), pow.store(), kResult);
+
+        test::TestKaldex subst;
+        PutTyped(subst.store(), kF, p);
+        PutTyped(subst.store(), kG, q);
+        ASSERT_TRUE(subst.Run(SubstitutionScreen));
+        ExpectSameBits(json({"subst", p, q}), subst.store(), kResult);
+
+        const std::string r = RandomPolynomialText(random, 1, 7, true);
+        test::TestKaldex all;
+        PutTyped(all.store(), kF, r);
+        all.terminal.Type("1");
+        ASSERT_TRUE(all.Run([](Kaldex& k) { AllMethodsScreen(k); }));
+        const Outcome roots = RunWords({"roots", r}, false, "", dir.path(), 1);
+        int row = 1;
+        while (row < 24 && test::TrimmedRow(all.screen(), row).find("proven") == std::string::npos)
+            ++row;
+        std::vector<std::string> lines;
+        std::istringstream listed(roots.out);
+        for (std::string line; std::getline(listed, line);) lines.push_back(line);
+        EXPECT_TRUE(test::RowsAre(all.screen(), row + 1, lines)) << r;
+    }
+}
+
+}  // namespace
+}  // namespace kaldex
