@@ -431,6 +431,8 @@ std::vector<Step> GraphSteps(const PtyHarness& pty) {
         {enter, anyRow("Input the polynomial Loc (0-9)-->")},
         {"1", anyRow("Input the smallest x")},
         {enter, anyRow("Input the largest x")},
+        {enter, anyRow("Input the smallest y")},
+        {enter, anyRow("Input the largest y")},
         {enter, graphShown},
     };
     const std::string keys[] = {pty.KeyBytes(Key::Right), pty.KeyBytes(Key::Left), "+", "-"};

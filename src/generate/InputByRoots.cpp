@@ -106,10 +106,7 @@ void InputByRoots(Kaldex& kaldex) {
     EntryScope entry(kaldex, location);
 
     ShowExplanation(screen);
-    // Esc at the explanation's pause gives the entry up before the grid opens.
-    const KeyCode key = PressAnyKey(kaldex);
-    if (key == keys::kEsc) throw QuestionCancelled{};
-    HandleFunctionKey(kaldex, key);
+    HandleFunctionKey(kaldex, PressAnyKey(kaldex));
 
     std::array<RootEntry, kRootRows> rows{};
     const int reached = EditRootRows(kaldex, location, rows);

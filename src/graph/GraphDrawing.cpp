@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
 #include "graph/GraphSamples.h"
-#include "text/NumberText.h"
+#include "graph/GraphTicks.h"
 
 namespace kaldex {
 
 namespace {
 
-constexpr std::size_t kLabelWidth = 8;
+// Round x values stand at least this many columns apart, round y values this many rows.
+constexpr int kXTickSpacing = 10;
+constexpr int kYTickSpacing = 4;
 
 // The cells while they are drawn, counted from 0.
 class Canvas {
@@ -24,18 +24,30 @@ class Canvas {
           cells_(static_cast<std::size_t>(rows * kGraphColumns), Cell{' ', kGraphColour}) {}
     int Rows() const { return rows_; }
     void Put(int row, int column, unsigned char character, std::uint8_t colour) {
-        cells_[static_cast<std::size_t>(row * kGraphColumns + column)] = Cell{character, colour};
+        cells_[Index(row, column)] = Cell{character, colour};
     }
     void Write(int row, int column, std::string_view text) {
         for (char c : text) Put(row, column++, static_cast<unsigned char>(c), kGraphColour);
     }
+    unsigned char Character(int row, int column) const {
+        return cells_[Index(row, column)].character;
+    }
     bool IsCurve(int row, int column) const {
-        return cells_[static_cast<std::size_t>(row * kGraphColumns + column)].colour ==
-               kCurveColour;
+        return cells_[Index(row, column)].colour == kCurveColour;
+    }
+    // Whether columns first..last of the row lie in the grid and none of them shows the curve.
+    bool FreeOfCurve(int row, int first, int last) const {
+        if (first < 0 || last >= kGraphColumns) return false;
+        for (int column = first; column <= last; ++column)
+            if (IsCurve(row, column)) return false;
+        return true;
     }
     std::vector<Cell> Take() { return std::move(cells_); }
 
   private:
+    std::size_t Index(int row, int column) const {
+        return static_cast<std::size_t>(row * kGraphColumns + column);
+    }
     int rows_;
     std::vector<Cell> cells_;
 };
@@ -63,14 +75,21 @@ int ColumnOf(const GraphRange& x, double value) {
     return static_cast<int>(position);
 }
 
+// The row of the plane (`rows` of them) that shows a value of the y range.
+int RowOf(const GraphRange& y, double value, int rows) {
+    return TopDot(StepsFromHigh(y, value, 2 * rows), 2 * rows) / 2;
+}
+
 bool InRange(const GraphRange& range, double value) {
     return range.low <= value && value <= range.high;
 }
 
-// The dots of each column: bit 0 for the upper half of a cell, bit 1 for the lower.
-void DrawCurve(Canvas& canvas, const ColumnSamples& samples, const GraphRange& y) {
-    const int dots = 2 * canvas.Rows();
-    std::vector<unsigned char> halves(static_cast<std::size_t>(canvas.Rows()));
+// The dots of each column in the first `rows` rows: bit 0 for the upper half of a cell, bit 1
+// for the lower. A column whose values pass an edge of the view gets an arrow in its edge cell,
+// in place of the dots there.
+void DrawCurve(Canvas& canvas, int rows, const ColumnSamples& samples, const GraphRange& y) {
+    const int dots = 2 * rows;
+    std::vector<unsigned char> halves(static_cast<std::size_t>(rows));
     for (int column = 0; column < kGraphColumns; ++column) {
         double lowest = INFINITY;
         double highest = -INFINITY;
@@ -83,32 +102,107 @@ void DrawCurve(Canvas& canvas, const ColumnSamples& samples, const GraphRange& y
             any = true;
         }
         if (!any) continue;
-        if (highest < y.low || lowest > y.high) continue;  // the column lies beyond the view
-        const int first = TopDot(StepsFromHigh(y, highest, dots), dots);
-        const int last = std::max(first, BottomDot(StepsFromHigh(y, lowest, dots), dots));
-        std::fill(halves.begin(), halves.end(), 0);
-        for (int d = first; d <= last; ++d)
-            halves[static_cast<std::size_t>(d / 2)] |= static_cast<unsigned char>(1 << (d % 2));
-        for (int row = first / 2; row <= last / 2; ++row) {
-            const unsigned char h = halves[static_cast<std::size_t>(row)];
-            const unsigned char block = h == 3   ? kFullBlock
-                                        : h == 1 ? kUpperHalfBlock
-                                                 : kLowerHalfBlock;
-            canvas.Put(row, column, block, kCurveColour);
+        if (highest >= y.low && lowest <= y.high) {
+            const int first = TopDot(StepsFromHigh(y, highest, dots), dots);
+            const int last = std::max(first, BottomDot(StepsFromHigh(y, lowest, dots), dots));
+            std::fill(halves.begin(), halves.end(), 0);
+            for (int d = first; d <= last; ++d)
+                halves[static_cast<std::size_t>(d / 2)] |= static_cast<unsigned char>(1 << (d % 2));
+            for (int row = first / 2; row <= last / 2; ++row) {
+                const unsigned char h = halves[static_cast<std::size_t>(row)];
+                const unsigned char block = h == 3   ? kFullBlock
+                                            : h == 1 ? kUpperHalfBlock
+                                                     : kLowerHalfBlock;
+                canvas.Put(row, column, block, kCurveColour);
+            }
         }
+        if (highest > y.high) canvas.Put(0, column, kCutAbove, kCurveColour);
+        if (lowest < y.low) canvas.Put(rows - 1, column, kCutBelow, kCurveColour);
     }
 }
 
-// Where a label of the y range starts: just right of the y axis, or just left of it where the
-// right side has no room; at the left edge when the axis lies left of the view, at the right edge
-// when it lies right of it.
-int YLabelColumn(const GraphRange& x, std::size_t length) {
-    const int width = static_cast<int>(length);
+// The ruler under the plane: a line with a tick at each round x value, the y axis's foot, and a
+// mark in every column that holds a real root, over the ticks and the foot.
+void DrawRuler(Canvas& canvas, int row, const GraphRange& x, const AxisTicks& ticks,
+               std::span<const double> realRoots) {
+    for (int column = 0; column < kGraphColumns; ++column)
+        canvas.Put(row, column, kHorizontalLine, kGraphColour);
+    for (const Tick& tick : ticks.ticks)
+        canvas.Put(row, ColumnOf(x, tick.value), kTickDown, kGraphColour);
     if (InRange(x, 0.0)) {
-        const int axis = ColumnOf(x, 0.0);
-        return axis + 1 + width <= kGraphColumns ? axis + 1 : axis - width;
+        const int column = ColumnOf(x, 0.0);
+        const bool ticked = canvas.Character(row, column) == kTickDown;
+        canvas.Put(row, column, ticked ? kCross : kTickUp, kGraphColour);
     }
-    return x.low > 0.0 ? 0 : kGraphColumns - width;
+    for (double root : realRoots) {
+        if (InRange(x, root)) canvas.Put(row, ColumnOf(x, root), kRootMark, kGraphColour);
+    }
+}
+
+// The labels of the x ticks, each centred under its tick with at least a blank between two;
+// where the labels count from a base, "x = " and the base stand at the left end, and the y
+// range's base, when it has one, at the right end. A label that would run into another is left
+// out.
+void DrawLabelRow(Canvas& canvas, int row, const GraphRange& x, const AxisTicks& xTicks,
+                  const AxisTicks& yTicks) {
+    int taken = -2;            // the last column written
+    int free = kGraphColumns;  // the first column of the y base
+    if (!xTicks.base.empty()) {
+        const std::string text = "x = " + xTicks.base + " +";
+        canvas.Write(row, 0, text);
+        taken = static_cast<int>(text.size()) - 1;
+    }
+    if (!yTicks.base.empty()) {
+        const std::string text = "y = " + yTicks.base + " +";
+        free = std::max(taken + 2, kGraphColumns - static_cast<int>(text.size()));
+        canvas.Write(row, free, text.substr(0, static_cast<std::size_t>(kGraphColumns - free)));
+    }
+    for (const Tick& tick : xTicks.ticks) {
+        const int width = static_cast<int>(tick.label.size());
+        if (width == 0) continue;
+        const int start = std::clamp(ColumnOf(x, tick.value) - width / 2, 0, kGraphColumns - width);
+        const int last = free == kGraphColumns ? kGraphColumns - 1 : free - 2;
+        if (start <= taken + 1 || start + width - 1 > last) continue;
+        canvas.Write(row, start, tick.label);
+        taken = start + width - 1;
+    }
+}
+
+// Each round y value: a tick on the y axis and its label beside it, right of the axis or left
+// of it, or else at the left or right edge of the view with a tick of its own, at the first of
+// these places where it leaves the curve whole; nowhere if there is none.
+void DrawYTicks(Canvas& canvas, int rows, const GraphRange& x, const GraphRange& y,
+                const AxisTicks& ticks) {
+    const bool axisShown = InRange(x, 0.0);
+    const int axis = axisShown ? ColumnOf(x, 0.0) : -1;
+    // A label at an edge gets a tick of its own beside it, except on the x axis, which is the
+    // line a tick would point along.
+    const auto edgeTick = [&](int row, int column, unsigned char tick) {
+        if (canvas.Character(row, column) != kHorizontalLine)
+            canvas.Put(row, column, tick, kGraphColour);
+    };
+    for (const Tick& tick : ticks.ticks) {
+        const int row = RowOf(y, tick.value, rows);
+        const int width = static_cast<int>(tick.label.size());
+        const bool onAxis = axisShown && !canvas.IsCurve(row, axis);
+        if (onAxis && canvas.Character(row, axis) == kVerticalLine)
+            canvas.Put(row, axis, kTickRight, kGraphColour);
+        if (width == 0) continue;
+        if (onAxis && canvas.FreeOfCurve(row, axis + 1, axis + width)) {
+            canvas.Write(row, axis + 1, tick.label);
+        } else if (onAxis && canvas.FreeOfCurve(row, axis - width, axis - 1)) {
+            if (canvas.Character(row, axis) == kTickRight)
+                canvas.Put(row, axis, kTickLeft, kGraphColour);
+            canvas.Write(row, axis - width, tick.label);
+        } else if (canvas.FreeOfCurve(row, 0, width) && (!axisShown || axis > width)) {
+            canvas.Write(row, 0, tick.label);
+            edgeTick(row, width, kTickLeft);
+        } else if (canvas.FreeOfCurve(row, kGraphColumns - 1 - width, kGraphColumns - 1) &&
+                   (!axisShown || axis < kGraphColumns - 1 - width)) {
+            edgeTick(row, kGraphColumns - 1 - width, kTickRight);
+            canvas.Write(row, kGraphColumns - width, tick.label);
+        }
+    }
 }
 
 }  // namespace
@@ -116,83 +210,29 @@ int YLabelColumn(const GraphRange& x, std::size_t length) {
 GraphCells DrawGraph(std::span<const double> coefficients, const GraphRange& x, const GraphRange& y,
                      int rows, std::span<const double> realRoots) {
     Canvas canvas(rows);
-    const int dots = 2 * rows;
+    const int plane = std::max(rows - 2, 1);
     const bool xAxisShown = InRange(y, 0.0);
     const bool yAxisShown = InRange(x, 0.0);
-    const int axisRow = xAxisShown ? TopDot(StepsFromHigh(y, 0.0, dots), dots) / 2 : -1;
+    const int axisRow = xAxisShown ? RowOf(y, 0.0, plane) : -1;
     const int axisColumn = yAxisShown ? ColumnOf(x, 0.0) : -1;
-
     if (xAxisShown) {
         for (int column = 0; column < kGraphColumns; ++column)
             canvas.Put(axisRow, column, kHorizontalLine, kGraphColour);
     }
     if (yAxisShown) {
-        for (int row = 0; row < rows; ++row)
+        for (int row = 0; row < plane; ++row)
             canvas.Put(row, axisColumn, row == axisRow ? kCross : kVerticalLine, kGraphColour);
     }
-    DrawCurve(canvas, SampleColumns(coefficients, x), y);
-    // A mark stands beside the axis, pointing at it: under it, or above it where the curve
-    // takes the cell under it. On the axis row itself the curve, which crosses there, would
-    // always hide it; where the curve takes both cells beside it, the curve is drawn.
-    if (xAxisShown) {
-        for (double root : realRoots) {
-            if (!InRange(x, root)) continue;
-            const int column = ColumnOf(x, root);
-            if (axisRow + 1 < rows && !canvas.IsCurve(axisRow + 1, column)) {
-                canvas.Put(axisRow + 1, column, kRootMarkBelow, kGraphColour);
-            } else if (axisRow > 0 && !canvas.IsCurve(axisRow - 1, column)) {
-                canvas.Put(axisRow - 1, column, kRootMarkAbove, kGraphColour);
-            }
-        }
+    DrawCurve(canvas, plane, SampleColumns(coefficients, x), y);
+
+    const AxisTicks xTicks = RoundTicks(x, kGraphColumns, kXTickSpacing);
+    const AxisTicks yTicks = RoundTicks(y, plane, kYTickSpacing);
+    DrawYTicks(canvas, plane, x, y, yTicks);
+    if (rows >= kFewestGraphRows) {
+        DrawRuler(canvas, rows - 2, x, xTicks, realRoots);
+        DrawLabelRow(canvas, rows - 1, x, xTicks, yTicks);
     }
-
-    // The x range along the x axis, or along the edge nearer to where it would be.
-    const int xLabelRow = xAxisShown ? axisRow : y.low > 0.0 ? rows - 1 : 0;
-    const std::string left = GraphLabelText(x.low);
-    const std::string right = GraphLabelText(x.high);
-    canvas.Write(xLabelRow, 0, left);
-    canvas.Write(xLabelRow, kGraphColumns - static_cast<int>(right.size()), right);
-    // The y range in the first and last rows beside the y axis, one row further in when that
-    // would run into an x label.
-    const auto writeYLabel = [&](double value, int row, int inward) {
-        const std::string text = GraphLabelText(value);
-        const int start = YLabelColumn(x, text.size());
-        const int end = start + static_cast<int>(text.size()) - 1;
-        const bool meets =
-            row == xLabelRow && (start <= static_cast<int>(left.size()) ||
-                                 end >= kGraphColumns - 1 - static_cast<int>(right.size()));
-        canvas.Write(meets && rows > 1 ? row + inward : row, start, text);
-    };
-    writeYLabel(y.high, 0, 1);
-    writeYLabel(y.low, rows - 1, -1);
-
     return GraphCells{rows, canvas.Take()};
-}
-
-std::string GraphLabelText(double value) {
-    for (int digits = 16; digits >= 1; --digits) {
-        char scientific[32];
-        std::snprintf(scientific, sizeof scientific, "%.*e", digits - 1, value);
-        const double rounded = std::strtod(scientific, nullptr);
-        if (std::isfinite(rounded)) {
-            const std::string text = WithoutLeadingBlank(NumberText(rounded));
-            if (text.size() <= kLabelWidth) return text;
-        }
-        // The same digits in the exponent form, which the number text keeps for values that
-        // are very large or very small and a label needs sooner.
-        std::string_view s(scientific);
-        const std::size_t marker = s.find('e');
-        std::string_view mantissa = s.substr(0, marker);
-        if (mantissa.find('.') != std::string_view::npos) {
-            while (mantissa.back() == '0') mantissa.remove_suffix(1);
-            if (mantissa.back() == '.') mantissa.remove_suffix(1);
-        }
-        std::string text(mantissa);
-        text += 'D';
-        text += s.substr(marker + 1);
-        if (text.size() <= kLabelWidth) return text;
-    }
-    return "0";  // not reached: one digit always fits, as in "-1D-300"
 }
 
 }  // namespace kaldex

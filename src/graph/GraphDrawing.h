@@ -1,11 +1,13 @@
 #pragma once
 // The graph of a polynomial as a grid of cells, 80 columns wide, ready to be copied into the
-// text window. Each cell holds two dots, one above the other, drawn with the half blocks of code
-// page 437; a column's dots run from the lowest to the highest value sampled across it, so a
-// steep curve stays unbroken. The axes are drawn where x = 0 and y = 0 fall in the view, the
-// real roots are marked just beside the x axis, and the values at the edges of the view are
-// written along the axes. Where they meet, the curve wins over a mark and a mark over an axis;
-// the edge values are written over everything, so they always stay readable.
+// text window. All rows but the last two show the plane: each cell holds two dots, one above the
+// other, drawn with the half blocks of code page 437; a column's dots run from the lowest to the
+// highest value sampled across it, so a steep curve stays unbroken, and a column whose values
+// pass the top or the bottom of the view carries an arrow in its edge cell there. The axes are
+// drawn where x = 0 and y = 0 fall in the view. Below the plane a ruler row carries a tick at
+// each round x value and a mark under every column that holds a real root, and the last row the
+// labels of those ticks. The round y values are ticked on the y axis (or at an edge of the view
+// when x = 0 is outside it) and labelled beside it wherever the label leaves the curve whole.
 
 #include <span>
 #include <string>
@@ -24,12 +26,21 @@ inline constexpr unsigned char kFullBlock = 219;
 inline constexpr unsigned char kHorizontalLine = 196;
 inline constexpr unsigned char kVerticalLine = 179;
 inline constexpr unsigned char kCross = 197;
-inline constexpr unsigned char kRootMarkBelow = 30;  // a triangle under the axis, pointing up
-inline constexpr unsigned char kRootMarkAbove = 31;  // above it, pointing down
+inline constexpr unsigned char kTickDown = 194;   // on the ruler, pointing at its label
+inline constexpr unsigned char kTickUp = 193;     // where the y axis meets the ruler
+inline constexpr unsigned char kTickRight = 195;  // on the y axis, its label to the right
+inline constexpr unsigned char kTickLeft = 180;   // on the y axis, its label to the left
+inline constexpr unsigned char kRootMark = 30;    // on the ruler, pointing up at the root
+inline constexpr unsigned char kCutAbove = 30;    // the curve goes on above the view
+inline constexpr unsigned char kCutBelow = 31;    // and below it
 
-// Colour bytes: the curve yellow on blue, everything else in the normal colours.
+// Colour bytes: the curve (and its arrows) yellow on blue, everything else in the normal
+// colours.
 inline constexpr std::uint8_t kCurveColour = ColourByte(kCurveColours);
 inline constexpr std::uint8_t kGraphColour = ColourByte(kNormalColours);
+
+// The fewest rows a graph is drawn in: one of the plane, the ruler and the labels.
+inline constexpr int kFewestGraphRows = 3;
 
 struct GraphCells {
     int rows = 0;
@@ -40,13 +51,9 @@ struct GraphCells {
     }
 };
 
-// The polynomial (coefficients from power 0 up) over the view, in the given number of rows.
-// Roots outside the x range are not marked; no mark is drawn when y = 0 is not in view.
+// The polynomial (coefficients from power 0 up) over the view, in the given number of rows (at
+// least kFewestGraphRows). Roots outside the x range are not marked.
 GraphCells DrawGraph(std::span<const double> coefficients, const GraphRange& x, const GraphRange& y,
                      int rows, std::span<const double> realRoots);
-
-// A value at an edge of the view in the program's number text, without the blank a value that
-// is not negative starts with, rounded to as many digits as fit in 8 characters.
-std::string GraphLabelText(double value);
 
 }  // namespace kaldex

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "calculus/CalculusScreens.h"
 #include "console/WindowView.h"
 #include "graph/GraphDrawing.h"
 #include "graph/GraphSamples.h"
+#include "graph/GraphTicks.h"
 #include "roots/RealRoots.h"
 #include "text/NumberText.h"
 #include "text/PolynomialText.h"
@@ -26,8 +28,6 @@ constexpr std::string_view kCut = " ...";
 constexpr std::string_view kEmptyLocation = "There is no polynomial in this Loc.";
 constexpr std::string_view kDegreeTooHigh =
     "You are limited to a polynomial of n <= 50 for graphing.";
-constexpr std::string_view kSmallestPrompt = "Input the smallest x (Enter for automatic) -->";
-constexpr std::string_view kLargestPrompt = "Input the largest x (Enter for automatic) -->";
 constexpr std::string_view kGraphLegend =
     " Left/Right=Pan    +=Zoom in    -=Zoom out    A=Automatic range   ESC=Main menu ";
 static_assert(kGraphLegend.size() == Screen::kColumns);
@@ -38,27 +38,95 @@ void Refuse(Kaldex& kaldex, std::string_view message) {
     StandardPause(kaldex);
 }
 
-// One end of the x range as typed: nothing for an empty answer (the automatic end), or a
-// number; no value at all for an answer that is not a number the graph can reach.
-std::optional<std::optional<double>> RangeEnd(const std::string& answer) {
-    if (answer.empty()) return std::optional<double>{};
-    if (!IsDecimalNumberText(answer)) return std::nullopt;
+// What an answer to the question for one end of a range asks for.
+enum class RangeEndKind {
+    Automatic,   // the empty answer: that end of the automatic range
+    Number,      // a number within the graph's limits
+    NotANumber,  // refused
+    TooLarge,    // refused: beyond a double, or beyond the largest value a graph shows
+};
+
+struct RangeEnd {
+    RangeEndKind kind = RangeEndKind::Automatic;
+    double value = 0.0;  // the number, for RangeEndKind::Number
+};
+
+RangeEnd ReadRangeEnd(const std::string& answer) {
+    if (answer.empty()) return {};
+    if (!IsDecimalNumberText(answer)) return {RangeEndKind::NotANumber};
     const ParsedNumber number = ParseNumber(answer);
-    if (number.overflow || std::fabs(number.value) > kLargestGraphX) return std::nullopt;
-    return std::optional<double>{number.value};
+    if (number.overflow || std::fabs(number.value) > kLargestGraphX)
+        return {RangeEndKind::TooLarge};
+    return {RangeEndKind::Number, number.value};
 }
 
-// The two questions, asked again together until both answers are numbers (or empty) and the
-// smallest lies below the largest by a width the columns can show.
-GraphRange AskXRange(Kaldex& kaldex, const GraphRange& automatic) {
+// The questions and their names for one axis.
+struct RangeQuestions {
+    std::string_view axis;  // "x" or "y"
+    std::string_view smallestPrompt;
+    std::string_view largestPrompt;
+};
+
+constexpr RangeQuestions kXQuestions{"x", "Input the smallest x (Enter for automatic) -->",
+                                     "Input the largest x (Enter for automatic) -->"};
+constexpr RangeQuestions kYQuestions{"y", "Input the smallest y (Enter for automatic) -->",
+                                     "Input the largest y (Enter for automatic) -->"};
+
+// The least width a range around this centre may have, rounded up to two digits for a message.
+std::string NarrowestWidthText(double centre) {
+    const double width = NarrowestGraphWidth(centre);
+    const int power = static_cast<int>(std::floor(std::log10(width))) - 1;
+    const double unit = std::pow(10.0, power);
+    const auto digits = static_cast<long long>(std::ceil(width / unit));
+    return TickText(digits, power);
+}
+
+// The one line that says why two answers do not make a range and what they may be, or nothing
+// when they do.
+std::string RangeRefusal(const RangeQuestions& q, const RangeEnd& low, const RangeEnd& high,
+                         const GraphRange& range) {
+    const std::string axis(q.axis);
+    for (const auto& [end, name] : {std::pair{low, "smallest"}, std::pair{high, "largest"}}) {
+        const std::string which = std::string("The ") + name + " " + axis;
+        if (end.kind == RangeEndKind::NotANumber)
+            return which + " is not a number: type one such as -2.5 or 1D+03, or just Enter.";
+        if (end.kind == RangeEndKind::TooLarge)
+            return which + " lies beyond the graph's limits, -1D+300 and 1D+300.";
+    }
+    if (!(range.low < range.high)) {
+        return "The smallest " + axis + " must lie below the largest " + axis + ", here " +
+               WithoutLeadingBlank(NumberText(range.high)) + ".";
+    }
+    const double centre = range.low / 2 + range.high / 2;
+    if (range.high - range.low < NarrowestGraphWidth(centre))
+        return "Too narrow to draw: the ends of " + axis + " must lie at least " +
+               NarrowestWidthText(centre) + " apart here.";
+    return "";
+}
+
+struct RangeAnswers {
+    GraphRange range;
+    bool typed = false;  // at least one end was typed
+};
+
+// The two questions for an axis, asked again together until both answers are numbers (or
+// empty) and the smallest lies below the largest by a width the graph can show; each refusal
+// says why on a line of its own first.
+RangeAnswers AskRange(Kaldex& kaldex, const RangeQuestions& q, const GraphRange& automatic) {
     for (;;) {
-        const auto low = RangeEnd(PromptedInput(kaldex.console, kSmallestPrompt));
-        const auto high = RangeEnd(PromptedInput(kaldex.console, kLargestPrompt));
-        if (!low || !high) continue;
-        const GraphRange range{low->value_or(automatic.low), high->value_or(automatic.high)};
-        if (range.low < range.high &&
-            range.high - range.low >= NarrowestGraphWidth(range.low / 2 + range.high / 2))
-            return range;
+        const RangeEnd low = ReadRangeEnd(PromptedInput(kaldex.console, q.smallestPrompt));
+        const RangeEnd high = ReadRangeEnd(PromptedInput(kaldex.console, q.largestPrompt));
+        const auto value = [](const RangeEnd& end, double automaticEnd) {
+            return end.kind == RangeEndKind::Number ? end.value : automaticEnd;
+        };
+        const GraphRange range{value(low, automatic.low), value(high, automatic.high)};
+        const std::string refusal = RangeRefusal(q, low, high, range);
+        if (refusal.empty()) {
+            const bool typed =
+                low.kind == RangeEndKind::Number || high.kind == RangeEndKind::Number;
+            return RangeAnswers{range, typed};
+        }
+        kaldex.console.screen.WriteLine(refusal);
     }
 }
 
@@ -74,14 +142,16 @@ std::vector<double> TurningPoints(std::span<const double> coefficients) {
     return RealRoots(derivative);
 }
 
-GraphView ViewOver(const GraphedPolynomial& graphed, const GraphRange& x) {
-    return GraphView{x, AutomaticYRange(graphed.coefficients, x)};
+// The y range over an x range: the typed one while there is one, else the automatic one.
+GraphView ViewOver(const GraphedPolynomial& graphed, const GraphRange& x,
+                   const std::optional<GraphRange>& typedY) {
+    return GraphView{x, typedY ? *typedY : AutomaticYRange(graphed.coefficients, x)};
 }
 
-// Shows the graph and serves its keys until Esc or Enter.
+// Shows the graph and serves its keys until Esc or Enter. A typed y range stays through pan and
+// zoom; "a" gives both ranges back to the automatic choice.
 void RunGraph(Kaldex& kaldex, const GraphedPolynomial& graphed, const GraphRange& automatic,
-              const GraphRange& typed) {
-    GraphView view = ViewOver(graphed, typed);
+              GraphView view, std::optional<GraphRange> typedY) {
     bool draw = true;
     for (;;) {
         if (draw) ShowGraph(kaldex.console, graphed, view);
@@ -107,8 +177,12 @@ void RunGraph(Kaldex& kaldex, const GraphedPolynomial& graphed, const GraphRange
         if (key == keys::kRight) x = PannedRange(view.x, 1);
         if (key == "+") x = ZoomedIn(view.x);
         if (key == "-") x = ZoomedOut(view.x);
-        if (LowerCaseKey(key) == "a") x = automatic;
-        if (x != view.x) view = ViewOver(graphed, x);
+        const bool automaticAgain = LowerCaseKey(key) == "a";
+        if (automaticAgain) {
+            x = automatic;
+            typedY.reset();
+        }
+        if (x != view.x || automaticAgain) view = ViewOver(graphed, x, typedY);
     }
 }
 
@@ -169,8 +243,11 @@ void ShowGraphingMenu(Kaldex& kaldex) {
     held.insert(held.end(), turning.begin(), turning.end());
     const GraphRange automatic = AutomaticXRange(held);
     kaldex.console.screen.WriteLine("");
-    const GraphRange typed = AskXRange(kaldex, automatic);
-    RunGraph(kaldex, graphed, automatic, typed);
+    const GraphRange x = AskRange(kaldex, kXQuestions, automatic).range;
+    const RangeAnswers y = AskRange(kaldex, kYQuestions, AutomaticYRange(graphed.coefficients, x));
+    const std::optional<GraphRange> typedY =
+        y.typed ? std::optional<GraphRange>(y.range) : std::nullopt;
+    RunGraph(kaldex, graphed, automatic, GraphView{x, y.range}, typedY);
 }
 
 }  // namespace kaldex

@@ -1,9 +1,10 @@
 #pragma once
 // The graphing screen behind main menu item 2: the location of the polynomial by one key, the x
-// range by two typed answers (empty for automatic), then the graph in the whole text window
-// until Esc or Enter. Left and Right pan, "+" and "-" zoom, "a" goes back to the automatic
-// range; the function keys are served while the graph waits, and the graph is drawn again after
-// them.
+// range and then the y range by two typed answers each (empty for automatic; a refused pair is
+// explained and asked again), then the graph in the whole text window until Esc or Enter. Left
+// and Right pan, "+" and "-" zoom, a typed y range staying as it is; "a" goes back to the
+// automatic ranges. The function keys are served while the graph waits, and the graph is drawn
+// again after them.
 
 #include <span>
 #include <string>

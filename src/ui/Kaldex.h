@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "console/Console.h"
 #include "console/MenuTables.h"
@@ -41,8 +40,6 @@ struct Kaldex {
     UserLocationContents savedOrLoaded;
     // While an entry is under way (see EntryScope): what a rescue file holds for its location.
     std::optional<LocationCopy> entryInProgress;
-    // The lines typed at "Input a polynomial as text" so far, oldest first, for Up and Down.
-    std::vector<std::string> typedPolynomialLines;
 };
 
 }  // namespace kaldex

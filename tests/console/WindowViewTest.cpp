@@ -89,7 +89,8 @@ TEST(WindowView, TheLegendStaysInViewOnTwentyFourLines) {
          std::string(27, ' ') + "PRESS ANY KEY TO CONTINUE",
          kStatusLine},
         {"the graph",
-         {"x", "2", keys::kEnter, "1", "-", "1", keys::kEnter, "1", keys::kEnter},
+         {"x", "2", keys::kEnter, "1", "-", "1", keys::kEnter, "1", keys::kEnter, keys::kEnter,
+          keys::kEnter},
          0,
          "                     Graphing a Polynomial Menu: f(x) = x",
          kGraphLegend},
@@ -119,7 +120,7 @@ TEST(WindowView, TheGraphFitsTheWindow) {
         t.terminal.windowRows = lines;
         SetPolynomial(t.store(), 1, {0, 1});
         t.terminal.Feed({"x", "2", keys::kEnter, "1"});
-        t.terminal.Type("-1\r1\r");
+        t.terminal.Type("-1\r1\r\r\r");
         EXPECT_FALSE(t.Run(RunKaldex));
         const Screen& s = t.screen();
         EXPECT_NE(TrimmedRow(s, lines - 1), "") << Dump(s);

@@ -20,9 +20,10 @@ bool IsHalfBlock(const std::string& text) {
     return text == "\u2580" || text == "\u2584" || text == "\u2588";
 }
 
-// The row of the x axis, or 0 when it is not in view.
+// The row of the x axis, or 0 when it is not in view: above the ruler and its labels, which
+// take the last two rows of the graph.
 int AxisRow(const PtyHarness& pty) {
-    for (int row = 2; row < pty.Rows(); ++row) {
+    for (int row = 2; row < pty.Rows() - 2; ++row) {
         if (pty.RowText(row).find("\u2500\u2500\u2500\u2500") != std::string::npos) return row;
     }
     return 0;
@@ -57,16 +58,19 @@ TEST(GraphE2E, AParabolaDrawnZoomedAndLeft) {
         pty.SendText("1");
         ASSERT_TRUE(pty.WaitForTextAnywhere("Input the smallest x"));
         pty.SendText("-3\r3\r");
+        ASSERT_TRUE(pty.WaitForTextAnywhere("Input the smallest y"));
+        pty.SendText("\r\r");
         ASSERT_TRUE(pty.WaitForTextAt(25, 1, kGraphLegend));
         ASSERT_TRUE(pty.WaitForSettled());
         EXPECT_EQ(pty.TrimmedRow(1),
                   "                  Graphing a Polynomial Menu: f(x) = x^2 - 4");
 
-        // The curve crosses the x axis at x = 2, in column 67 of [-3, 3]; the ends of the axis
-        // carry the x range.
+        // The curve crosses the x axis at x = 2, in column 67 of [-3, 3], where the ruler
+        // marks the root; the labels under the ruler run from -3 to 3.
         const int axis = AxisRow(pty);
         ASSERT_GT(axis, 2) << pty.ScreenDump();
-        EXPECT_EQ(pty.RowText(axis).substr(0, 2), "-3") << pty.ScreenDump();
+        EXPECT_EQ(pty.TextAt(23, 67), "\u25B2") << pty.ScreenDump();
+        EXPECT_EQ(pty.RowText(24).substr(0, 2), "-3") << pty.ScreenDump();
         EXPECT_TRUE(IsHalfBlock(pty.TextAt(axis, 67))) << pty.ScreenDump();
         EXPECT_EQ(pty.ColoursAt(axis, 67), c.curve);
         EXPECT_EQ(pty.TextAt(axis, 10), "\u2500");
@@ -80,13 +84,13 @@ TEST(GraphE2E, AParabolaDrawnZoomedAndLeft) {
         }
         EXPECT_GT(blocks, 80);
 
-        // Zoomed in to [-1.5, 1.5], where every value is below 0: the x range stands on the
-        // top row, the x axis being above the view.
+        // Zoomed in to [-1.5, 1.5], where every value is below 0: the x axis lies above the
+        // view.
         pty.SendText("+");
         EXPECT_TRUE(pty.WaitUntil(
             [&] {
-                const std::string top = pty.TrimmedRow(2);
-                return top.rfind("-1.5", 0) == 0 && top.ends_with(" 1.5");
+                const std::string labels = pty.TrimmedRow(24);
+                return labels.rfind("-1.5", 0) == 0 && labels.ends_with(" 1.5");
             },
             "the range halved to [-1.5, 1.5]"));
         EXPECT_EQ(AxisRow(pty), 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,24 +19,28 @@ namespace {
 constexpr const char* kLocPrompt = "Input the polynomial Loc (0-9)-->";
 const std::string kSmallest = "Input the smallest x (Enter for automatic) -->? ";
 const std::string kLargest = "Input the largest x (Enter for automatic) -->? ";
+const std::string kSmallestY = "Input the smallest y (Enter for automatic) -->? ";
+const std::string kLargestY = "Input the largest y (Enter for automatic) -->? ";
 const std::string kGraphLegend =
     " Left/Right=Pan    +=Zoom in    -=Zoom out    A=Automatic range   ESC=Main menu ";
 const std::string kStatusLine =
     " F1=Help     F2=Shell out     F3=Explanation    F4=25/50 row mode    ESC=Cancel ";
 
-// The x range as the graph shows it: the labels at both ends of the x axis.
+// The first and last x labels as the graph shows them, on the row under the ruler (the last
+// row of the window holding a line across it).
 std::pair<std::string, std::string> XLabels(const Screen& screen) {
-    const auto isLabel = [](char c) { return c > ' ' && c < 0x7F; };
+    int ruler = 0;
     for (int row = 2; row < screen.Rows(); ++row) {
         const std::string text = RowText(screen, row);
-        if (std::count(text.begin(), text.end(), '\xC4') < 20) continue;
-        std::size_t left = 0;
-        while (isLabel(text[left])) ++left;
-        std::size_t right = text.size();
-        while (isLabel(text[right - 1])) --right;
-        return {text.substr(0, left), text.substr(right)};
+        if (std::count(text.begin(), text.end(), '\xC4') >= 20) ruler = row;
     }
-    return {"", ""};
+    if (ruler == 0) return {"", ""};
+    std::istringstream labels(RowText(screen, ruler + 1));
+    std::string first;
+    std::string last;
+    labels >> first;
+    for (std::string word; labels >> word;) last = word;
+    return {first, last};
 }
 
 // The main menu item highlighted: its row, or 0.
@@ -104,7 +109,7 @@ TEST(GraphingScreen, TheRealDegreeCountsNotTheNominalOne) {
     SetPolynomial(t.store(), 1, {0, -4, 0, 1});
     t.store().DegreeTable[1] = 60;
     t.kaldex.console.CurrentTitle = "Graphing a Polynomial Menu";
-    t.terminal.Feed({"1", keys::kEnter, keys::kEnter});
+    t.terminal.Feed({"1", keys::kEnter, keys::kEnter, keys::kEnter, keys::kEnter});
     EXPECT_FALSE(t.Run(ShowGraphingMenu));
     EXPECT_EQ(RowText(t.screen(), 25), kGraphLegend);
     // The text form writes the terms as the nominal degree leads it to.
@@ -116,20 +121,23 @@ TEST(GraphingScreen, TheRealDegreeCountsNotTheNominalOne) {
     TestKaldex zero;
     SetPolynomial(zero.store(), 3, {0, 0, 0});
     zero.kaldex.console.CurrentTitle = "Graphing a Polynomial Menu";
-    zero.terminal.Feed({"3", keys::kEnter, keys::kEnter});
+    zero.terminal.Feed({"3", keys::kEnter, keys::kEnter, keys::kEnter, keys::kEnter});
     EXPECT_FALSE(zero.Run(ShowGraphingMenu));
     EXPECT_EQ(RowText(zero.screen(), 25), kGraphLegend) << Dump(zero.screen());
 }
 
 // x^3 - 4x in location 1, graphed from the main menu after the given answers and keys.
 struct GraphOfACubic : TestKaldex {
-    GraphOfACubic(const char* smallest, const char* largest, const std::vector<KeyCode>& keys) {
+    explicit GraphOfACubic(const std::string& answers, const std::vector<KeyCode>& keys = {}) {
         SetPolynomial(store(), 1, {0, -4, 0, 1});
         ToGraphing(*this);
-        terminal.Type(std::string("1") + smallest + "\r" + largest + "\r");
+        terminal.Type("1" + answers);
         terminal.Feed(keys);
         EXPECT_FALSE(Run(RunKaldex));
     }
+    GraphOfACubic(const char* smallest, const char* largest, const std::vector<KeyCode>& keys,
+                  const char* yRange = "\r\r")
+        : GraphOfACubic(std::string(smallest) + "\r" + largest + "\r" + yRange, keys) {}
 };
 
 TEST(GraphingScreen, KeysMoveTheView) {
@@ -139,15 +147,12 @@ TEST(GraphingScreen, KeysMoveTheView) {
         const char* right;
     };
     const Step steps[] = {
-        {keys::kRight, "0", "4"},  // a quarter of the width
-        {keys::kLeft, "-1", "3"},
-        {"+", "0", "2"},  // half the width around the centre
-        {"-", "-1", "3"},
-        {"-", "-3", "5"},
-        {"=", "-3", "5"},      // other keys change nothing
-        {"A", "-2.4", "2.4"},  // the automatic range: roots -2, 0, 2, turning at +-1.15
-        {keys::kRight, "-1.2", "3.6"},
-        {"a", "-2.4", "2.4"},
+        {keys::kRight, "0", "4"},                    // a quarter of the width
+        {keys::kLeft, "-1", "3"},  {"+", "0", "2"},  // half the width around the centre
+        {"-", "-1", "3"},          {"-", "-3", "5"}, {"=", "-3", "5"},  // other keys change nothing
+        {"A", "-2", "2"},           // the automatic [-2.4, 2.4]: roots -2, 0, 2, turning at +-1.15
+        {keys::kRight, "-1", "3"},  // [-1.2, 3.6]
+        {"a", "-2", "2"},
     };
     std::vector<KeyCode> keys;
     for (const Step& s : steps) {
@@ -162,63 +167,106 @@ TEST(GraphingScreen, KeysMoveTheView) {
 
 TEST(GraphingScreen, RangeAnswers) {
     struct Case {
-        std::vector<std::string> typed;  // every answer, in order
-        const char* left;
+        std::vector<std::string> typed;  // every answer, x then y, in order
+        const char* left;                // the first and last x labels
         const char* right;
+        std::string refusal;  // the line after the first answers, then their questions again
     };
+    const std::string notANumber =
+        " is not a number: type one such as -2.5 or 1D+03, or just Enter.";
+    const std::string beyond = " lies beyond the graph's limits, -1D+300 and 1D+300.";
+    // clang-format off
     const Case cases[] = {
-        {{"", ""}, "-2.4", "2.4"},  // empty answers: the automatic range
-        {{"-1", "3"}, "-1", "3"},
-        {{"", "3"}, "-2.4", "3"},  // each empty answer takes its end of the automatic range
-        {{"1", ""}, "1", "2.4"},
-        {{"3", "-1", "-1", "3"}, "-1", "3"},  // smallest not below largest: both again
-        {{"2", "2", "-1", "3"}, "-1", "3"},
-        {{"5", "", "-1", "3"}, "-1", "3"},                    // 5 lies beyond the automatic 2.4
-        {{"abc", "3", "-1", "3"}, "-1", "3"},                 // not a number
-        {{"1e301", "1e302", "-1", "3"}, "-1", "3"},           // beyond the largest x
-        {{"1", "1.0000000000000002", "-1", "3"}, "-1", "3"},  // too narrow to draw
-        {{"-.5D+1", "1E1"}, "-5", "10"},
+        {{"", "", "", ""}, "-2", "2", ""},  // empty answers: the automatic [-2.4, 2.4]
+        {{"-1", "3", "", ""}, "-1", "3", ""},
+        // Each empty answer takes its end of the automatic range.
+        {{"", "3", "", ""}, "-2", "3", ""},
+        {{"1", "", "", ""}, "1", "2.4", ""},
+        {{"-.5D+1", "1E1", "", ""}, "-4", "10", ""},  // [-5, 10] in steps of 2
+        {{"3", "-1", "-1", "3", "", ""}, "-1", "3",
+         "The smallest x must lie below the largest x, here -1."},
+        {{"2", "2", "-1", "3", "", ""}, "-1", "3",
+         "The smallest x must lie below the largest x, here 2."},
+        // 5 lies beyond the automatic 2.4.
+        {{"5", "", "-1", "3", "", ""}, "-1", "3",
+         "The smallest x must lie below the largest x, here 2.4."},
+        {{"abc", "3", "-1", "3", "", ""}, "-1", "3", "The smallest x" + notANumber},
+        {{"1", "1e400", "-1", "3", "", ""}, "-1", "3", "The largest x" + beyond},
+        {{"-1e308", "1e308", "-1", "3", "", ""}, "-1", "3", "The smallest x" + beyond},
+        {{"1e301", "1e302", "-1", "3", "", ""}, "-1", "3", "The smallest x" + beyond},
+        {{"1", "1.0000000000000002", "-1", "3", "", ""}, "-1", "3",
+         "Too narrow to draw: the ends of x must lie at least 1D-12 apart here."},
+        {{"", "", "2", "1", "", ""}, "-2", "2",
+         "The smallest y must lie below the largest y, here 1."},
+        {{"", "", "", "y", "", ""}, "-2", "2", "The largest y" + notANumber},
     };
+    // clang-format on
     for (const Case& c : cases) {
         std::string typed;
         for (const std::string& answer : c.typed) typed += answer + "\r";
         SCOPED_TRACE(typed);
-        TestKaldex t;
-        SetPolynomial(t.store(), 1, {0, -4, 0, 1});
-        ToGraphing(t);
-        t.terminal.Type("1" + typed);
-        EXPECT_FALSE(t.Run(RunKaldex));
-        EXPECT_EQ(XLabels(t.screen()), std::make_pair(std::string(c.left), std::string(c.right)))
-            << Dump(t.screen());
-        if (c.typed.size() > 2) {
-            TestKaldex asked;
-            SetPolynomial(asked.store(), 1, {0, -4, 0, 1});
-            ToGraphing(asked);
-            asked.terminal.Type("1" + c.typed[0] + "\r" + c.typed[1] + "\r");
-            EXPECT_FALSE(asked.Run(RunKaldex));
-            const auto trimmed = [](std::string row) {
-                while (row.back() == ' ') row.pop_back();
-                return row;
-            };
-            EXPECT_TRUE(
-                RowsAre(asked.screen(), 2,
-                        {"", std::string(kLocPrompt) + "1", "", trimmed(kSmallest + c.typed[0]),
-                         trimmed(kLargest + c.typed[1]), trimmed(kSmallest)}))
-                << Dump(asked.screen());
-        }
+        const GraphOfACubic graph(typed);
+        EXPECT_EQ(XLabels(graph.kaldex.console.screen),
+                  std::make_pair(std::string(c.left), std::string(c.right)))
+            << Dump(graph.kaldex.console.screen);
+        if (c.refusal.empty()) continue;
+        // Stopped after the first two answers: the refusal, then the same questions again.
+        const bool y = c.typed[0].empty() && c.typed[1].empty() && c.typed.size() == 6;
+        std::string first;
+        for (std::size_t i = 0; i < (y ? 4u : 2u); ++i) first += c.typed[i] + "\r";
+        const GraphOfACubic asked(first);
+        const auto trimmed = [](std::string row) {
+            while (row.back() == ' ') row.pop_back();
+            return row;
+        };
+        const std::size_t at = y ? 2 : 0;
+        EXPECT_TRUE(RowsAre(asked.kaldex.console.screen, y ? 7 : 5,
+                            {trimmed((y ? kSmallestY : kSmallest) + c.typed[at]),
+                             trimmed((y ? kLargestY : kLargest) + c.typed[at + 1]), c.refusal,
+                             trimmed(y ? kSmallestY : kSmallest)}))
+            << Dump(asked.kaldex.console.screen);
     }
 }
 
+// A typed y range stays while the view moves; "a" gives both ranges back to the automatic
+// choice. The x axis row shows which y range is in force: y = 0 stands low in [-2, 8].
+TEST(GraphingScreen, ATypedYRangeStaysUntilA) {
+    const auto axisRow = [](const Screen& screen) {
+        for (int row = 2; row < screen.Rows(); ++row) {
+            const std::string text = RowText(screen, row);
+            if (std::count(text.begin(), text.end(), '\xC4') >= 20) return row;
+        }
+        return 0;
+    };
+    const GraphOfACubic typed("-3", "3", {}, "-2\r8\r");
+    const int row = axisRow(typed.kaldex.console.screen);
+    EXPECT_EQ(row, 18) << Dump(typed.kaldex.console.screen);
+    std::vector<KeyCode> keys;
+    for (const KeyCode& key : {keys::kRight, KeyCode("+"), KeyCode("-"), keys::kLeft}) {
+        keys.push_back(key);
+        const GraphOfACubic moved("-3", "3", keys, "-2\r8\r");
+        EXPECT_EQ(axisRow(moved.kaldex.console.screen), row) << Dump(moved.kaldex.console.screen);
+    }
+    keys.push_back("a");
+    const GraphOfACubic automatic("-3", "3", keys, "-2\r8\r");
+    EXPECT_LT(axisRow(automatic.kaldex.console.screen), 15)
+        << Dump(automatic.kaldex.console.screen);
+    // One end typed: the other comes from the automatic range over the x range, and stays too.
+    const GraphOfACubic half("-3", "3", {keys::kRight}, "-2\r\r");
+    EXPECT_GT(axisRow(half.kaldex.console.screen), 15) << Dump(half.kaldex.console.screen);
+}
+
 // x^3 - 4x over its automatic range [-2.4, 2.4]: its roots -2, 0 and 2 fall in columns 7, 41
-// and 74, each marked beside the x axis where the curve leaves a cell free.
+// and 74, each marked on the ruler.
 TEST(GraphingScreen, RealRootsAreMarked) {
     const GraphOfACubic graph("", "", {});
     const Screen& screen = graph.kaldex.console.screen;
     std::vector<int> marked;
     for (int row = 2; row <= 24; ++row) {
         for (int column = 1; column <= 80; ++column) {
-            const unsigned char c = screen.At(row, column).character;
-            if (c == kRootMarkBelow || c == kRootMarkAbove) marked.push_back(column);
+            const Cell cell = screen.At(row, column);
+            if (cell.character == kRootMark && cell.colour == kGraphColour)
+                marked.push_back(column);
         }
     }
     std::sort(marked.begin(), marked.end());
@@ -244,15 +292,18 @@ TEST(GraphingScreen, FillsTheTextWindowInTheCurveColours) {
     for (int row = 2; row <= 24; ++row) {
         for (int column = 1; column <= 80; ++column) {
             const Cell cell = screen.At(row, column);
+            const bool arrow = (cell.character == kCutAbove || cell.character == kCutBelow) &&
+                               cell.colour == kCurveColour;
             const bool curve = cell.character == kUpperHalfBlock ||
                                cell.character == kLowerHalfBlock || cell.character == kFullBlock;
             curveCells += curve ? 1 : 0;
+            if (arrow) continue;
             EXPECT_EQ(ColoursAt(screen, row, column), curve ? (Colours{14, 1}) : (Colours{15, 1}));
         }
     }
     EXPECT_GT(curveCells, 80);
     // The y axis stands where x = 0 is, in column 41 of [-3, 3].
-    EXPECT_EQ(screen.At(3, 41).character, kVerticalLine);
+    EXPECT_EQ(screen.At(4, 41).character, kVerticalLine) << Dump(screen);
     EXPECT_EQ(RowText(screen, 25), kGraphLegend);
     EXPECT_EQ(ColoursAt(screen, 25, 1), (Colours{14, 0}));
 }
@@ -277,7 +328,8 @@ TEST(GraphingScreen, FunctionKeysAreServedAndTheGraphDrawnAgain) {
     const Screen& screen = tall.kaldex.console.screen;
     ASSERT_EQ(screen.Rows(), 50);
     EXPECT_EQ(RowText(screen, 50), kGraphLegend);
-    EXPECT_EQ(screen.At(49, 41).character, kVerticalLine) << Dump(screen);
+    EXPECT_EQ(screen.At(47, 41).character, kVerticalLine) << Dump(screen);
+    EXPECT_EQ(screen.At(48, 41).character, kRootMark) << "the ruler in the last rows but one";
     int lowerCurveCells = 0;
     for (int row = 25; row <= 49; ++row) {
         for (int column = 1; column <= 80; ++column)
@@ -290,7 +342,7 @@ TEST(GraphingScreen, FunctionKeysAreServedAndTheGraphDrawnAgain) {
     low.terminal.windowRows = 25;
     SetPolynomial(low.store(), 1, {0, -4, 0, 1});
     ToGraphing(low);
-    low.terminal.Type("1-3\r3\r");
+    low.terminal.Type("1-3\r3\r\r\r");
     low.terminal.Feed(FunctionKey(4));
     EXPECT_FALSE(low.Run(RunKaldex));
     EXPECT_EQ(low.screen().Rows(), 25);
@@ -313,7 +365,7 @@ TEST(GraphingScreen, ALongPolynomialIsShortenedInTheTitle) {
     t.store().DegreeTable[1] = 50;
     t.store().LocationTag[1] = "50";
     t.kaldex.console.CurrentTitle = "Graphing a Polynomial Menu";
-    t.terminal.Type("1\r\r");
+    t.terminal.Type("1\r\r\r\r");
     EXPECT_FALSE(t.Run(ShowGraphingMenu));
     EXPECT_EQ(TrimmedRow(t.screen(), 1),
               "     Graphing a Polynomial Menu: f(x) = 50.5x^50 + 49.5x^49 + 48.5x^48 ...")
@@ -327,7 +379,7 @@ TEST(GraphingScreen, HugeValuesAreClippedNeverAnError) {
     std::vector<double> c{1e308, -1e308, 1e308};
     SetPolynomial(t.store(), 1, {1e308, -1e308, 1e308});
     ToGraphing(t);
-    t.terminal.Type("1\r\r");
+    t.terminal.Type("1\r\r\r\r");
     std::vector<KeyCode> keys(200, "-");
     t.terminal.Feed(keys);
     t.terminal.Feed({keys::kRight, keys::kLeft, "+", "a"});
