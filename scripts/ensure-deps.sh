@@ -21,11 +21,24 @@ if [ "${1:-}" = "--formatting" ]; then
 fi
 # libFuzzer targets are built only where clang is present; they are not required.
 
+# A package is there when the third word of its dpkg status says its files are unpacked and
+# configured: "installed", or installed with triggers still to run for it or by it (another
+# installation running now leaves man-db at "install ok triggers-pending"). The first word, what
+# the user wants done with the package, does not matter ("hold ok installed" counts); a package
+# removed down to its configuration files ("deinstall ok config-files") does not count.
+installed() {
+    local status
+    status=$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null) || return 1
+    read -r _ _ state <<<"$status"
+    case "$state" in
+        installed | triggers-pending | triggers-awaited) return 0 ;;
+        *) return 1 ;;
+    esac
+}
+
 missing=()
 for p in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-        missing+=("$p")
-    fi
+    installed "$p" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
@@ -39,6 +52,11 @@ else
     echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
     exit 1
 fi
+# Another installation running (an update manager, a second make) holds the package manager's
+# lock: apt-get waits for it, within a bound, instead of failing at once.
+lock_timeout=600
+echo "kaldex: installing them; if another package installation is running, this waits up to" \
+    "$((lock_timeout / 60)) minutes for it to finish" >&2
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq "${missing[@]}"
+"${sudo[@]}" apt-get -o DPkg::Lock::Timeout="$lock_timeout" update -qq
+"${sudo[@]}" apt-get -o DPkg::Lock::Timeout="$lock_timeout" install -y -qq "${missing[@]}"

@@ -10,6 +10,7 @@
 #include "text/TypedPolynomial.h"
 #include "ui/Interaction.h"
 #include "ui/Kaldex.h"
+#include "ui/LineEditor.h"
 
 namespace kaldex {
 
@@ -48,12 +49,13 @@ void InputAsText(Kaldex& kaldex) {
     screen.MoveCursor(screen.CursorRow(), screen.CursorColumn(), false);
     if (!overwrite) return;
 
-    std::string line;
+    LineState line;
     for (;;) {
         screen.WriteLine("");
         const int start = screen.CursorColumn();
-        line = PromptedLine(console, kPrompt, line);
-        const TypedPolynomial typed = ReadTypedPolynomial(line);
+        line.text = EditLine(console, kPrompt, line, kaldex.typedPolynomialLines);
+        RememberLine(kaldex.typedPolynomialLines, line.text);
+        const TypedPolynomial typed = ReadTypedPolynomial(line.text);
         if (typed.outcome == TypedPolynomial::Outcome::Empty) return;
         if (typed.outcome == TypedPolynomial::Outcome::Read) {
             StoreTyped(kaldex.store, location, typed);
@@ -62,6 +64,9 @@ void InputAsText(Kaldex& kaldex) {
         // The typed text follows the prompt and "? ", and wraps at column 80 as it was echoed.
         const int offset = start - 1 + static_cast<int>(kPrompt.size()) + 2 + typed.column - 1;
         screen.WriteLine(RefusalLine(offset % Screen::kColumns + 1, typed));
+        // The line comes back with the cursor where the marker points.
+        line.position = static_cast<std::size_t>(typed.column - 1);
+        line.recalled = 0;
     }
 
     ShowTitle(console, console.CurrentTitle, kSubtitle);

@@ -106,7 +106,10 @@ void InputByRoots(Kaldex& kaldex) {
     EntryScope entry(kaldex, location);
 
     ShowExplanation(screen);
-    HandleFunctionKey(kaldex, PressAnyKey(kaldex));
+    // Esc at the explanation's pause gives the entry up before the grid opens.
+    const KeyCode key = PressAnyKey(kaldex);
+    if (key == keys::kEsc) throw QuestionCancelled{};
+    HandleFunctionKey(kaldex, key);
 
     std::array<RootEntry, kRootRows> rows{};
     const int reached = EditRootRows(kaldex, location, rows);

@@ -93,7 +93,8 @@ int DigitValue(const KeyCode& key) {
 }
 
 // A raw view of one location: its degree, the coefficients from a chosen power down to 0, its
-// text and its class. Since each answer is one key, locations and powers 0 to 9 can be shown.
+// text and its class. Since each answer is one key, locations and powers 0 to 9 can be shown;
+// Esc at either question throws QuestionCancelled.
 void ShowLocationDump(Kaldex& kaldex) {
     Screen& screen = kaldex.console.screen;
     const PolynomialStore& store = kaldex.store;
@@ -101,9 +102,9 @@ void ShowLocationDump(Kaldex& kaldex) {
     screen.WriteLine(std::string(640, ' '));  // rows 16 to 23 blank
     screen.MoveCursor(16, 1, true);
     screen.Write("Loc-->");
-    const int location = DigitValue(WaitKey(kaldex.console, EscKey::IsAnAnswer));
+    const int location = DigitValue(WaitKey(kaldex.console));
     screen.Write("Degree-->");
-    const int degree = DigitValue(WaitKey(kaldex.console, EscKey::IsAnAnswer));
+    const int degree = DigitValue(WaitKey(kaldex.console));
     screen.WriteLine(IntegerText(store.DegreeTable[location]) + " ");
     for (int power = degree; power >= 0; --power) {
         screen.Write(NumberText(store.CoefficientTable[location][power]) + " ");
@@ -146,10 +147,19 @@ void Serve(Kaldex& kaldex, int n, KeyCode& key) {
             if (atPause) key = PressAnyKey(kaldex);
             break;
         }
-        case 5:
-            ShowLocationDump(kaldex);
+        case 5: {
+            // Esc at either question takes the dump back: the screen is as it was before F5, and
+            // nothing waits for a key.
+            const Screen before = screen;
+            try {
+                ShowLocationDump(kaldex);
+            } catch (const QuestionCancelled&) {
+                screen = before;
+                break;
+            }
             key = PressAnyKey(kaldex);
             break;
+        }
         case 6:
             ShowMemoryReport(kaldex, ReadMemoryFigures());
             key = PressAnyKey(kaldex);

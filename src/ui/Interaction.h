@@ -34,7 +34,7 @@ void StandardPause(Kaldex& kaldex);
 struct QuestionCancelled {};
 
 // What Esc does at a single-key question: it cancels the question, or it is an answer that the
-// question gives a meaning of its own (the quit question's no, the function keys' questions).
+// question gives a meaning of its own (the quit question's no, the one-key location questions).
 enum class EscKey { Cancels, IsAnAnswer };
 
 // Waits for a key, echoes it and ends the line. No function-key service.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "console/Console.h"
 #include "console/MenuTables.h"
@@ -40,6 +41,8 @@ struct Kaldex {
     UserLocationContents savedOrLoaded;
     // While an entry is under way (see EntryScope): what a rescue file holds for its location.
     std::optional<LocationCopy> entryInProgress;
+    // The lines typed at "Input a polynomial as text" so far, oldest first, for Up and Down.
+    std::vector<std::string> typedPolynomialLines;
 };
 
 }  // namespace kaldex

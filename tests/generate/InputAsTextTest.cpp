@@ -104,11 +104,36 @@ TEST(InputAsText, RefusalMarksTheColumnAndKeepsTheText) {
     EXPECT_EQ(RowText(e.t.screen(), 5)[50], '1');
     EXPECT_EQ(e.t.store().LocationTag[1], "");
 
+    // The cursor comes back on the first digit of the power.
+    EXPECT_EQ(e.t.screen().CursorRow(), 8);
+    EXPECT_EQ(e.t.screen().CursorColumn(), 51);
+
     TextEntry again;
     again.t.terminal.Type("1\rx^101\r");
-    again.t.terminal.Feed({keys::kBackspace, keys::kBackspace});
+    again.t.terminal.Feed({keys::kDelete, keys::kDelete, keys::kEnd});
     ASSERT_TRUE(again.Run("0 + 1\r"));
     EXPECT_EQ(again.Coefficients(1), (std::vector<double>{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}));
+}
+
+// A refused line is mended where the cursor comes back, at the marker; the next entry brings
+// the lines typed before back with Up and Down, most recent first.
+TEST(InputAsText, MendsTheLineAtTheMarkerAndRecallsEarlierLines) {
+    TextEntry e;
+    ASSERT_FALSE(e.Run("1\r2y^2\r"));
+    EXPECT_EQ(TrimmedRow(e.t.screen(), 6),
+              std::string(11, ' ') + "The variable is x, not y, at column 2 ^");
+    EXPECT_EQ(e.t.screen().CursorColumn(), 50);
+    e.t.terminal.Type("1\r2y^2\r");
+    e.t.terminal.Feed({keys::kDelete});
+    ASSERT_TRUE(e.Run("x\r"));
+    EXPECT_EQ(e.Coefficients(1), (std::vector<double>{0, 0, 2}));
+
+    e.t.terminal.Feed({"2", keys::kEnter, keys::kUp, keys::kUp});
+    ASSERT_FALSE(e.Run(""));
+    EXPECT_EQ(TrimmedRow(e.t.screen(), 5), kPrompt + "2y^2");
+    e.t.terminal.Feed({"2", keys::kEnter, keys::kUp, keys::kUp, keys::kDown, keys::kEnter});
+    ASSERT_TRUE(e.Run(""));
+    EXPECT_EQ(e.Coefficients(2), (std::vector<double>{0, 0, 2}));
 }
 
 // Past column 32 of the line the text has wrapped: the marker goes under the place on the row

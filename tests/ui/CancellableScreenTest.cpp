@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "arith/ArithmeticMenu.h"
 #include "calculus/CalculusMenu.h"
@@ -55,7 +56,8 @@ TEST(RunCancellable, EscAtAnyQuestionLeavesTheStoreAndReturnsToTheMenu) {
         const Menu& menu;
         std::string keys;  // the item's digit, Enter, then the answers before the question
         int item;
-        std::string question;  // on the cursor's row while the question waits
+        std::string question;            // on the cursor's row while the question waits
+        std::vector<KeyCode> more = {};  // keys after the typed ones, function keys among them
     };
     const std::string location = "Input the Location of the polynomial (0-10)-->? ";
     const std::string oneKey = "Input the polynomial Loc (0-9)-->";
@@ -89,6 +91,8 @@ TEST(RunCancellable, EscAtAnyQuestionLeavesTheStoreAndReturnsToTheMenu) {
         {kUtilities, "7\r", 7, "Are you sure you want to clear all polynomials (y/n)-->"},
         {kInput, "2\r", 2, location},
         {kInput, "2\r1\r", 2, overwrite},
+        // The pause under the explanation of input by roots.
+        {kInput, "2\r5\r", 2, "PRESS ANY KEY TO CONTINUE"},
         {kInput, "3\r1\r", 3, overwrite},
         // From here on the random polynomial has cleared its location.
         {kInput, "3\r1\ry", 3, "parameters(y/n)-->"},
@@ -99,6 +103,10 @@ TEST(RunCancellable, EscAtAnyQuestionLeavesTheStoreAndReturnsToTheMenu) {
         {kInput, "4\r1\r", 4, overwrite},
         {kInput, "4\r1\ryx^2 +", 4, typed + "x^2 +"},
         {kInput, "4\r5\rx^101\r", 4, typed + "x^101"},
+        // F5's two questions, at a menu and at the pause after a screen.
+        {kMain, "x", 1, "Loc-->", {FunctionKey(5)}},
+        {kMain, "x", 1, "Degree-->", {FunctionKey(5), "3"}},
+        {kArithmetic, "9\r0\r10\r", 9, "Loc-->", {FunctionKey(5)}},
     };
     for (const Case& c : cases) {
         TestKaldex t;
@@ -118,16 +126,19 @@ TEST(RunCancellable, EscAtAnyQuestionLeavesTheStoreAndReturnsToTheMenu) {
         probe.kaldex.console.CurrentTitle = t.kaldex.console.CurrentTitle;
         probe.store() = before;
         probe.terminal.Type(c.keys);
+        probe.terminal.Feed(c.more);
         EXPECT_FALSE(probe.Run(run));
         EXPECT_NE(RowText(probe.screen(), probe.screen().CursorRow()).find(c.question),
                   std::string::npos)
             << where << Dump(probe.screen());
 
         t.terminal.Type(c.keys);
+        t.terminal.Feed(c.more);
         t.terminal.Feed(keys::kEsc);
         EXPECT_FALSE(t.Run(run));
         EXPECT_EQ(t.terminal.KeysLeft(), 0u) << where << Dump(t.screen());
         EXPECT_TRUE(SameStore(t.store(), before)) << where;
+        EXPECT_EQ(directory.Names(), "") << where;
         EXPECT_FALSE(t.kaldex.entryInProgress) << where;
         EXPECT_EQ(LeftTrimmed(TrimmedRow(t.screen(), 1)), c.menu.title) << where;
         EXPECT_TRUE(RowText(t.screen(), 2 + c.item).starts_with("> " + std::to_string(c.item)))

@@ -474,6 +474,32 @@ TEST(FunctionKeys, LocationDumpShowsTheChosenPowers) {
     }
 }
 
+// Esc at either question of the dump takes it back, at a menu and at a pause: the screen as it
+// was before F5, cell for cell, with the cursor where it stood, and no pause after it.
+TEST(FunctionKeys, EscAtTheDumpsQuestionsLeavesTheScreenAsItWas) {
+    for (Place place : {Place::Menu, Place::Pause}) {
+        for (const std::vector<KeyCode>& answers :
+             {std::vector<KeyCode>{keys::kEsc}, std::vector<KeyCode>{"3", keys::kEsc}}) {
+            SCOPED_TRACE(::testing::Message() << (place == Place::Menu ? "menu" : "pause") << ", "
+                                              << answers.size() << " answers");
+            TestKaldex t;
+            SetPolynomial(t.store(), 3, {-7, 1, -2, 5});
+            t.kaldex.LastClassification = "2ND DEGREE EQUATION";
+            SetUpScreen(t, place);
+            const Screen before = t.screen();
+            std::vector<KeyCode> keys = {F(5)};
+            keys.insert(keys.end(), answers.begin(), answers.end());
+            EXPECT_TRUE(Serve(t, place, keys)) << Dump(t.screen());
+            EXPECT_EQ(t.terminal.KeysLeft(), 0u);
+            EXPECT_TRUE(t.screen().AllCells() == before.AllCells()) << Dump(t.screen());
+            EXPECT_EQ(t.screen().CursorRow(), before.CursorRow());
+            EXPECT_EQ(t.screen().CursorColumn(), before.CursorColumn());
+            EXPECT_FALSE(t.screen().CursorVisible());
+            EXPECT_EQ(t.kaldex.LastClassification, "2ND DEGREE EQUATION");
+        }
+    }
+}
+
 TEST(FunctionKeys, MemoryReportPutsFiguresUnderTheirHeadings) {
     TestKaldex t;
     SetUpScreen(t, Place::Pause);
