@@ -53,7 +53,9 @@ int main(int argc, char** argv) {
     try {
         menus = kaldex::LoadMenuFile(menuFile);
     } catch (const kaldex::MenuFileError& error) {
-        std::fprintf(stderr, "kaldex: %s: %s\n", menuFile.c_str(), error.what());
+        std::fputs(
+            kaldex::MenuFileFailure(menuFile, error.what(), kaldex::RunningExecutable()).c_str(),
+            stderr);
         return 1;
     }
 

@@ -32,6 +32,19 @@ constexpr std::string_view kOverwriteQuestion =
 // is not one and is not read into memory.
 constexpr std::size_t kSaveFileLimit = 1 << 20;
 
+// What to do after a refusal to replace a save file: the lowest number still free, so that the
+// user can save at once.
+std::string LowestFreeNumberLine(const std::filesystem::path& directory) {
+    const std::vector<bool> used = UsedSaveNumbers(directory);
+    for (int number = 0; number <= 9999; ++number) {
+        if (!used[static_cast<std::size_t>(number)]) {
+            return "The lowest free file number is " + std::to_string(number) + " (" +
+                   NumberedFileName("SAVE", number, ".KLD") + ").";
+        }
+    }
+    return "Every file number is taken: remove or move a save file first.";
+}
+
 std::string ListingLine(const SaveFileEntry& entry) {
     std::string line = entry.name;
     line.append(line.size() < 16 ? 16 - line.size() : 1, ' ');
@@ -151,6 +164,7 @@ void SavePolynomials(Kaldex& kaldex, const std::filesystem::path& directory) {
     if (FileExists(kaldex, name, directory)) {
         screen.WriteLine("");
         screen.WriteLine(exists);
+        screen.WriteLine(LowestFreeNumberLine(directory));
         return;
     }
     const int error = WriteNewFile(directory, name, SaveFileText(kaldex.store));
@@ -159,6 +173,7 @@ void SavePolynomials(Kaldex& kaldex, const std::filesystem::path& directory) {
         // Created by someone else since the test above: still never overwritten.
         RecordFileCondition(kaldex, kErrorFileAlreadyExists);
         screen.WriteLine(exists);
+        screen.WriteLine(LowestFreeNumberLine(directory));
     } else if (error != 0) {
         screen.WriteLine("File NOT saved, file: " + name + " could not be written!");
         screen.WriteLine("Reason: " + FileErrorText(error));

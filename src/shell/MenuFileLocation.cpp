@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "ui/MenuSelector.h"
+
 #ifndef KALDEX_SHARE_FROM_BIN
 #define KALDEX_SHARE_FROM_BIN "../share/kaldex"
 #endif
@@ -18,14 +20,32 @@ std::vector<std::string> MenuFileCandidates(const std::string& executable) {
     return candidates;
 }
 
-std::string MenuFilePath() {
+std::string RunningExecutable() {
     std::error_code error;
     std::string self = std::filesystem::read_symlink("/proc/self/exe", error).string();
     if (error) self.clear();
-    for (const std::string& candidate : MenuFileCandidates(self)) {
+    return self;
+}
+
+std::string MenuFilePath() {
+    std::error_code error;
+    for (const std::string& candidate : MenuFileCandidates(RunningExecutable())) {
         if (std::filesystem::exists(candidate, error)) return candidate;
     }
     return kMenuFileName;
+}
+
+std::string MenuFileFailure(const std::string& path, const std::string& reason,
+                            const std::string& executable) {
+    std::string line = "kaldex: " + path + ": " + reason;
+    if (path == kMenuFileName && reason == kMenuFileNotFound) {
+        line += " (looked in .";
+        const std::vector<std::string> candidates = MenuFileCandidates(executable);
+        for (std::size_t k = 1; k < candidates.size(); ++k)
+            line += ", " + std::filesystem::path(candidates[k]).parent_path().string();
+        line += ")";
+    }
+    return line + "\n";
 }
 
 }  // namespace kaldex

@@ -93,13 +93,13 @@ bool Acceptable(const struct stat& status) {
 std::string ReadMenuText(const std::string& path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) {
-        if (errno == ENOENT) throw MenuFileError("File not found");
+        if (errno == ENOENT) throw MenuFileError(kMenuFileNotFound);
         throw MenuFileError(std::strerror(errno));
     }
     if (!Acceptable(status)) throw MenuFileError(Refusal(status));
     // Non-blocking and without taking a terminal, in case the name was swapped after the test.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) throw MenuFileError(errno == ENOENT ? "File not found" : std::strerror(errno));
+    if (fd < 0) throw MenuFileError(errno == ENOENT ? kMenuFileNotFound : std::strerror(errno));
     std::string text;
     std::string failure;
     if (::fstat(fd, &status) != 0) {

@@ -22,6 +22,7 @@ int FirstMenuLine(const MenuTables& menus, int menuNumber);
 // is one, and fills the size table. Throws MenuFileError naming the failure: "File not found",
 // "Input past end of file", a file that is not a regular one (a named pipe, a device) or one too
 // large to be a menu file.
+inline constexpr const char* kMenuFileNotFound = "File not found";
 class MenuFileError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;

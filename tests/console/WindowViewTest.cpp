@@ -26,11 +26,14 @@ TEST(WindowView, RowsShownAroundTheCursorWithTheStatusLineLast) {
         int cursorLine;  // from 0
     };
     const Case cases[] = {
-        {25, 24, 1, 25, 23},                       // as tall as the screen: all of it
-        {30, 3, 1, 0, 2},                          // taller: blank lines below
-        {24, 3, 1, 25, 2},                         // the cursor's row fits below the title
-        {24, 23, 1, 25, 22}, {24, 24, 2, 25, 22},  // a pause: the rows that end at it
-        {10, 15, 7, 25, 8},  {10, 9, 1, 25, 8},   {10, 25, 16, 25, 9},  // on the status line itself
+        {25, 24, 1, 25, 23},  // as tall as the screen: all of it
+        {30, 3, 1, 0, 2},     // taller: blank lines below
+        {24, 3, 1, 25, 2},    // the cursor's row fits below the title
+        {24, 23, 1, 25, 22},  // the last row that does
+        {24, 24, 2, 25, 22},  // a pause: the rows that end at it
+        {10, 15, 7, 25, 8},   // a low window: the rows that end at the cursor
+        {10, 9, 1, 25, 8},    // from the title while the cursor's row fits
+        {10, 25, 16, 25, 9},  // on the status line itself
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.lines << " lines, cursor on row " << c.cursorRow);

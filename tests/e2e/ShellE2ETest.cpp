@@ -168,6 +168,14 @@ TEST(ShellE2E, BadMenuFileEndsBeforeAnyScreen) {
         EXPECT_EQ(pty.Status().code, 1);
         EXPECT_NE(pty.Output().find(c.message), std::string::npos) << pty.Output();
         EXPECT_EQ(pty.Output().find(TerminfoString(options.term, "smcup")), std::string::npos);
+        if (c.message.ends_with("File not found")) {
+            // The program runs from the test's directory: the places looked in are there.
+            const fs::path here = fs::canonical(pty.Directory());
+            const std::string places = "File not found (looked in ., " + here.string() + ", " +
+                                       (here / "../share/kaldex").lexically_normal().string() +
+                                       ")\r\n";
+            EXPECT_NE(pty.Output().find(places), std::string::npos) << pty.Output();
+        }
     }
 }
 

@@ -102,8 +102,9 @@ TEST(SavePolynomials, NeverReplacesAFileInAnyCase) {
         s.t.terminal.Type(number);
         EXPECT_TRUE(s.Save());
         const std::string name = std::string("SAVE000") + number[0] + ".KLD";
-        EXPECT_TRUE(
-            RowsAre(s.t.screen(), 5, {"", "File NOT saved, file: " + name + " already exists!"}));
+        EXPECT_TRUE(RowsAre(s.t.screen(), 5,
+                            {"", "File NOT saved, file: " + name + " already exists!",
+                             "The lowest free file number is 0 (SAVE0000.KLD).", ""}));
         EXPECT_TRUE(ChangedSinceSaveOrLoad(s.t.kaldex));
     }
     EXPECT_EQ(s.dir.Read("SAVE0003.KLD"), first);
@@ -113,6 +114,29 @@ TEST(SavePolynomials, NeverReplacesAFileInAnyCase) {
 
 // A file system that fails is reported with its reason; no file is left, the store and the
 // unsaved mark stay, and the screen returns normally to the menu.
+// The number offered after a refusal is the lowest one no save file takes, in any case of its
+// name; other files do not count.
+TEST(SavePolynomials, ARefusalOffersTheLowestFreeNumber) {
+    struct Case {
+        std::vector<std::string> files;
+        const char* offered;
+    };
+    const Case cases[] = {
+        {{"SAVE0000.KLD", "save0001.kld", "SAVE0003.KLD"}, "2 (SAVE0002.KLD)"},
+        {{"SAVE0000.KLD", "SAVE0001.TXT", "EXPT0001.KLD", "SAVE1.KLD"}, "1 (SAVE0001.KLD)"},
+    };
+    for (const Case& c : cases) {
+        FilesScreen s;
+        s.FillStore();
+        for (const std::string& name : c.files) s.dir.Write(name, "");
+        s.t.terminal.Type("0\r");
+        EXPECT_TRUE(s.Save());
+        EXPECT_TRUE(RowsAre(s.t.screen(), 6,
+                            {"File NOT saved, file: SAVE0000.KLD already exists!",
+                             std::string("The lowest free file number is ") + c.offered + "."}));
+    }
+}
+
 TEST(SavePolynomials, ReportsAFailingFileSystem) {
     FilesScreen s;
     s.FillStore();

@@ -18,5 +18,17 @@ TEST(MenuFileCandidates, CurrentDirectoryThenBesideTheProgramThenShare) {
     EXPECT_EQ(MenuFileCandidates(""), Paths{"KALDMENU.DAT"});
 }
 
+// A menu file found nowhere names the places looked in; other failures name the file alone.
+TEST(MenuFileFailure, SaysWhereTheFileWasLookedFor) {
+    EXPECT_EQ(MenuFileFailure("KALDMENU.DAT", "File not found", "/usr/bin/kaldex"),
+              "kaldex: KALDMENU.DAT: File not found (looked in ., /usr/bin, /usr/share/kaldex)\n");
+    EXPECT_EQ(MenuFileFailure("KALDMENU.DAT", "File not found", ""),
+              "kaldex: KALDMENU.DAT: File not found (looked in .)\n");
+    EXPECT_EQ(MenuFileFailure("KALDMENU.DAT", "Input past end of file", "/usr/bin/kaldex"),
+              "kaldex: KALDMENU.DAT: Input past end of file\n");
+    EXPECT_EQ(MenuFileFailure("/usr/bin/KALDMENU.DAT", "Permission denied", "/usr/bin/kaldex"),
+              "kaldex: /usr/bin/KALDMENU.DAT: Permission denied\n");
+}
+
 }  // namespace
 }  // namespace kaldex
