@@ -49,28 +49,39 @@ for _ in range(count):
     gp.append("[" + ",".join(map(str, high)) + "]")
     rows.append(" ".join(map(str, high)))
 open(work + "/typed.txt", "w").write("\n".join(typed) + "\n")
+# The whole list is one expression: the stack must be allowed to grow for it.
 open(work + "/polys.gp", "w").write(
-    "P=[" + ",".join(gp) + "];\nfor(i=1,#P,polroots(Pol(P[i])));\nquit\n")
+    "default(parisizemax, 2^30);\nP=[" + ",".join(gp) + "];\n"
+    "for(i=1,#P,polroots(Pol(P[i])));\nprint(\"done \", #P);\nquit\n")
 open(work + "/rows.txt", "w").write("\n".join(rows) + "\n")
 PY
 
-seconds() {  # the wall-clock seconds a command takes
+seconds() {  # the wall-clock seconds a command takes; its output goes to $work/last.txt
     local start end
     start=$(date +%s.%N)
-    "$@" >/dev/null
+    "$@" >"$work/last.txt" 2>&1
     end=$(date +%s.%N)
     echo "$end - $start" | bc -l
 }
+lines() { wc -l <"$work/last.txt"; }
 
 cores=$(nproc)
+# Each list of 20 roots and the empty line after it: 21 lines per polynomial.
 one=$(seconds taskset -c 0 "$kaldex" roots - <"$work/typed.txt")
+[ "$(lines)" -eq $((21 * count)) ] || { cat "$work/last.txt" >&2; exit 1; }
 all=$(seconds "$kaldex" roots - <"$work/typed.txt")
+[ "$(lines)" -eq $((21 * count)) ] || { cat "$work/last.txt" >&2; exit 1; }
 gp=$(seconds gp -q -f "$work/polys.gp")
+grep -qx "done $count" "$work/last.txt" || { cat "$work/last.txt" >&2; exit 1; }
 numpy=$(seconds /usr/bin/python3 -c '
 import sys, numpy
+n = 0
 for line in open(sys.argv[1]):
     numpy.roots([float(c) for c in line.split()])
+    n += 1
+print("done", n)
 ' "$work/rows.txt")
+grep -qx "done $count" "$work/last.txt" || { cat "$work/last.txt" >&2; exit 1; }
 
 rate() { echo "$count / $1" | bc -l; }
 printf '%-44s %10s %14s\n' "$count polynomials of degree 20" "seconds" "per second"

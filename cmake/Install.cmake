@@ -52,6 +52,9 @@ install(TARGETS kaldex RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES data/KALDMENU.DAT DESTINATION ${CMAKE_INSTALL_DATADIR}/kaldex)
 install(FILES ${CMAKE_BINARY_DIR}/kaldex.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# Where bash-completion looks for a command's completion: a file named as the command.
+install(FILES packaging/kaldex.bash-completion
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME kaldex)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/PackageOnly.cmake.in
   ${CMAKE_BINARY_DIR}/PackageOnly.cmake @ONLY)
 set(CPACK_INSTALL_SCRIPTS ${CMAKE_BINARY_DIR}/PackageOnly.cmake)

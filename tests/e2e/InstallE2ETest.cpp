@@ -28,6 +28,7 @@ TEST(InstallE2E, InstalledProgramStartsFromADirectoryWithoutMenuFile) {
     EXPECT_TRUE(fs::exists(prefix / "share/kaldex/KALDMENU.DAT"));
     EXPECT_TRUE(fs::exists(prefix / "share/man/man1/kaldex.1.gz"));
     EXPECT_TRUE(fs::exists(prefix / "share/doc/kaldex/copyright"));
+    EXPECT_TRUE(fs::exists(prefix / "share/bash-completion/completions/kaldex"));
 
     PtyOptions options;
     options.copyMenuFile = false;

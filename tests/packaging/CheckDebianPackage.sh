@@ -30,7 +30,8 @@ echo "package: $(basename "$deb")"
 
 contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
 for path in ./usr/bin/kaldex ./usr/share/kaldex/KALDMENU.DAT ./usr/share/man/man1/kaldex.1.gz \
-    ./usr/share/doc/kaldex/copyright ./usr/share/doc/kaldex/changelog.Debian.gz; do
+    ./usr/share/doc/kaldex/copyright ./usr/share/doc/kaldex/changelog.Debian.gz \
+    ./usr/share/bash-completion/completions/kaldex; do
     grep -qxF "$path" <<< "$contents" || fail "the package lacks $path"
 done
 
