@@ -10,12 +10,7 @@ namespace kaldex {
 
 namespace {
 
-// value = mantissa * 10^exponent, read from a number text such as "-1.25D-07" or " .001".
-struct ScaledDecimal {
-    std::int64_t mantissa = 0;
-    long exponent = 0;
-};
-
+// Read from a number text such as "-1.25D-07" or " .001".
 ScaledDecimal DecimalOfText(const std::string& text) {
     ScaledDecimal out;
     bool negative = false;
@@ -44,6 +39,10 @@ ScaledDecimal DecimalOfText(const std::string& text) {
 
 }  // namespace
 
+ScaledDecimal DecimalOf(double value) {
+    return value == 0.0 ? ScaledDecimal{} : DecimalOfText(NumberText(value));
+}
+
 int RealDegree(std::span<const double> coefficients) {
     for (int k = static_cast<int>(coefficients.size()) - 1; k >= 0; --k)
         if (coefficients[static_cast<std::size_t>(k)] != 0.0) return k;
@@ -62,7 +61,7 @@ ExactPolynomial ExactPolynomialOf(std::span<const double> coefficients) {
     long lowest = 0;
     for (int k = low; k <= out.degree; ++k) {
         const double c = coefficients[static_cast<std::size_t>(k)];
-        decimals.push_back(c == 0.0 ? ScaledDecimal{} : DecimalOfText(NumberText(c)));
+        decimals.push_back(DecimalOf(c));
         if (c != 0.0 && (decimals.size() == 1 || decimals.back().exponent < lowest))
             lowest = decimals.back().exponent;
     }

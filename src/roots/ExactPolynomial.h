@@ -6,6 +6,7 @@
 
 #include <flint/fmpz_poly.h>
 
+#include <cstdint>
 #include <span>
 
 namespace kaldex {
@@ -34,6 +35,13 @@ class IntegerPolynomial {
 // The highest power whose coefficient is not 0.0 (the division's view of a degree); -1 when
 // every coefficient is 0.0.
 int RealDegree(std::span<const double> coefficients);
+
+// value = mantissa * 10^exponent: the exact decimal number the number text of a double shows.
+struct ScaledDecimal {
+    std::int64_t mantissa = 0;
+    long exponent = 0;
+};
+ScaledDecimal DecimalOf(double value);
 
 struct ExactPolynomial {
     int degree = -1;    // the real degree of the stored polynomial

@@ -180,6 +180,30 @@ std::string DifferenceLine(std::string_view method, double difference) {
            ".";
 }
 
+// The discriminant's exact value and what its sign says of the roots; where it is 0, the
+// factorisation shows which roots are multiple.
+std::string DiscriminantLine(const FormulaResult& f) {
+    const int sign = f.discriminantSign;
+    std::string kind = "a multiple root";
+    if (f.degree == 2 && sign != 0)
+        kind = sign > 0 ? "two real roots" : "two complex roots";
+    else if (f.degree == 2)
+        kind = "a double real root";
+    else if (f.degree == 3 && sign != 0)
+        kind = sign > 0 ? "three real roots" : "one real root, two complex";
+    else if (f.degree == 4 && sign != 0)
+        kind = sign < 0 ? "two real roots, two complex"
+                        : (f.realRoots == 4 ? "four real roots" : "two pairs of complex roots");
+    return "discriminant D = " + WithoutLeadingBlank(RoundedText(f.discriminant)) + ": " + kind +
+           ".";
+}
+
+// "1 root", "3 roots".
+std::string CountText(int count, std::string_view noun) {
+    return WithoutLeadingBlank(IntegerText(count)) + " " + std::string(noun) +
+           (count == 1 ? "" : "s");
+}
+
 std::vector<Complex> Expanded(const std::vector<FormulaRoot>& roots) {
     std::vector<Complex> out;
     for (const FormulaRoot& r : roots) out.push_back(r.value);
@@ -277,22 +301,9 @@ bool FormulaScreen(Kaldex& kaldex) {
     static constexpr std::string_view kNames[] = {"", "x = -b/a", "The quadratic formula",
                                                   "Cardano's formula", "Ferrari's formula"};
     screen.WriteLine(std::string(kNames[degree]) + ", in double precision:");
-    // Where a step of the formula left the range of a double, its discriminant says nothing.
-    if (f.hasDiscriminant && f.finite) {
-        const int sign = f.discriminantSign;
-        std::string kind;
-        if (degree == 2)
-            kind = sign > 0 ? "two real roots"
-                            : (sign == 0 ? "a double real root" : "two complex roots");
-        else
-            kind = sign > 0 ? "three real roots"
-                            : (sign == 0 ? "a multiple root" : "one real root, two complex");
-        const std::string value = f.discriminantFits ? "= " + NumberPartText(f.discriminant)
-                                                     : "beyond the range of a double";
-        screen.WriteLine("discriminant D " + value + ": " + kind + ".");
-    }
+    if (f.hasDiscriminant) screen.WriteLine(DiscriminantLine(f));
     if (!f.finite) {
-        screen.WriteLine("A value in the formula is beyond the range of a double.");
+        screen.WriteLine("A root is beyond the range of a double.");
         return true;
     }
     screen.WriteLine("");
@@ -300,6 +311,10 @@ bool FormulaScreen(Kaldex& kaldex) {
     for (const FormulaRoot& r : f.roots) roots.emplace_back(r.value, r.multiplicity);
     ListDoubleRoots(kaldex, roots);
     screen.WriteLine("");
+    if (f.correctedRoots > 0)
+        screen.WriteLine("Newton's method on the exact polynomial corrected " +
+                         CountText(f.correctedRoots, "root") + " by up to " +
+                         DifferenceText(f.largestCorrection) + ".");
     const double difference = LargestRelativeDifference(Expanded(f.roots), FindCertifiedRoots(c));
     screen.WriteLine(DifferenceLine("From the certified roots", difference));
     return true;
@@ -360,7 +375,7 @@ bool AllMethodsScreen(Kaldex& kaldex) {
                 DifferenceLine("Formula for degree " + WithoutLeadingBlank(IntegerText(degree)),
                                LargestRelativeDifference(Expanded(f.roots), list)));
         else
-            screen.WriteLine("Formula: a value is beyond the range of a double.");
+            screen.WriteLine("Formula: a root is beyond the range of a double.");
     }
     const DeMoivreResult d = SolveByDeMoivre(c);
     if (d.applies && d.finite) {

@@ -1,7 +1,12 @@
 #include "roots/RootFormulas.h"
 
+#include <acb.h>
+#include <arb_fmpz_poly.h>
+#include <flint/fmpz_poly_factor.h>
+
 #include <algorithm>
-#include <array>
+#include <cfloat>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -12,17 +17,183 @@ namespace kaldex {
 namespace {
 
 using Complex = std::complex<double>;
+// Ascending coefficients of a polynomial of degree 1 to 4.
+using Coefficients = std::vector<double>;
 
-// Coefficients whose largest lies within two to the power of this (either way) are used as
-// stored; the products of four of them stay far inside the range of a double.
-constexpr int kStoredExponentLimit = 64;
+// The unit of rounding of a double.
+constexpr double kRounding = DBL_EPSILON / 2.0;
+// Newton's method stops here at the latest; from the formulas' values it needs one or two.
+constexpr int kNewtonSteps = 16;
+// Bits of working precision beyond the coefficients' own in a Newton step.
+constexpr slong kExtraBits = 256;
+
+// Owns one FLINT or Arb value for the length of a scope.
+template <typename T, void (*Init)(T*), void (*Clear)(T*)>
+class Owned {
+  public:
+    Owned() { Init(value_); }
+    ~Owned() { Clear(value_); }
+    Owned(const Owned&) = delete;
+    Owned& operator=(const Owned&) = delete;
+    T* get() { return value_; }
+    const T* get() const { return value_; }
+
+  private:
+    T value_[1];
+};
+
+using Integer = Owned<fmpz, fmpz_init, fmpz_clear>;
+using IntegerPoly = Owned<fmpz_poly_struct, fmpz_poly_init, fmpz_poly_clear>;
+using PolynomialFactors =
+    Owned<fmpz_poly_factor_struct, fmpz_poly_factor_init, fmpz_poly_factor_clear>;
+using ComplexBall = Owned<acb_struct, acb_init, acb_clear>;
 
 bool Finite(Complex z) {
     return std::isfinite(z.real()) && std::isfinite(z.imag());
 }
 
-// a x^2 + b x + c by (-b +- sqrt(D)) / 2a.
-std::vector<Complex> Quadratic(Complex a, Complex b, Complex c) {
+// z times 2^power, part by part: exact while it stays in the range of a double.
+Complex Scaled(Complex z, long power) {
+    const int p = static_cast<int>(power);
+    return {std::ldexp(z.real(), p), std::ldexp(z.imag(), p)};
+}
+
+// Newton's method on an exact integer factor f, each step evaluated in ball arithmetic at a
+// precision far above the double's, so that a step rounded to doubles is as good as the
+// root's condition allows. It works in the coordinate y of the formulas, x = 2^shift y, and
+// counts the roots it moved (a conjugate pair twice).
+class ExactNewton {
+  public:
+    ExactNewton(const fmpz_poly_struct* f, long shift) : f_(f), shift_(shift) {
+        fmpz_poly_derivative(derivative_.get(), f);
+        prec_ = kExtraBits + 2 * std::labs(fmpz_poly_max_bits(f));
+    }
+    // The root near y, taken real when real is set: the steps go on while they shrink.
+    Complex Refined(Complex y, bool real);
+    int corrected = 0;
+    double largestCorrection = 0.0;
+
+  private:
+    Complex Step(Complex x, bool real);
+    const fmpz_poly_struct* f_;
+    IntegerPoly derivative_;
+    long shift_;
+    slong prec_;
+};
+
+Complex ExactNewton::Step(Complex x, bool real) {
+    ComplexBall z, value, slope;
+    acb_set_d_d(z.get(), x.real(), real ? 0.0 : x.imag());
+    arb_fmpz_poly_evaluate_acb(value.get(), f_, z.get(), prec_);
+    arb_fmpz_poly_evaluate_acb(slope.get(), derivative_.get(), z.get(), prec_);
+    if (acb_contains_zero(slope.get())) return x;
+    acb_div(value.get(), value.get(), slope.get(), prec_);
+    acb_sub(z.get(), z.get(), value.get(), prec_);
+    const double re = arf_get_d(arb_midref(acb_realref(z.get())), ARF_RND_NEAR);
+    const double im = real ? 0.0 : arf_get_d(arb_midref(acb_imagref(z.get())), ARF_RND_NEAR);
+    return {re, im};
+}
+
+Complex ExactNewton::Refined(Complex y, bool real) {
+    if (real) y = y.real();
+    const Complex start = Scaled(y, shift_);
+    if (!Finite(start)) return y;
+    Complex x = start;
+    double lastMove = HUGE_VAL;
+    for (int step = 0; step < kNewtonSteps; ++step) {
+        const Complex next = Step(x, real);
+        const double move = std::abs(next - x);
+        if (!Finite(next) || move == 0.0 || move >= lastMove) break;
+        x = next;
+        lastMove = move;
+    }
+    if (x != start) {
+        corrected += real ? 1 : 2;
+        largestCorrection = std::max(largestCorrection, std::abs(x - start) / std::abs(x));
+    }
+    return Scaled(x, -shift_);
+}
+
+// b^2 - 4ac with the rounding errors of both products put back (fused multiply-adds give them
+// exactly), so that two nearly equal products leave their difference its digits.
+double Discriminant(double a, double b, double c) {
+    const double square = b * b, product = 4.0 * a * c;
+    return (square - product) + (std::fma(b, b, -square) - std::fma(4.0 * a, c, -product));
+}
+
+// A start for a complex root that rounding put on the real line gets a trace of an imaginary
+// part, without which Newton's method could not leave the line.
+Complex OffTheRealLine(Complex z) {
+    return {z.real(), std::max(std::fabs(z.imag()), std::abs(z) * 0x1p-26)};
+}
+
+// a y^2 + b y + c with two real roots (real) or a conjugate pair. The root of the larger
+// magnitude comes from the formula's sign that adds, the other as c / (a y1): no difference of
+// nearly equal numbers is taken.
+std::vector<Complex> QuadraticRoots(const Coefficients& q, bool real, ExactNewton& newton) {
+    const double a = q[2], b = q[1], c = q[0];
+    const double d = Discriminant(a, b, c);
+    if (real) {
+        const double larger = -(b + std::copysign(std::sqrt(std::max(d, 0.0)), b)) / (2.0 * a);
+        const double y1 = newton.Refined(larger, true).real();
+        return {y1, newton.Refined(c / (a * y1), true)};
+    }
+    const Complex start(-b / (2.0 * a), std::sqrt(std::max(-d, 0.0)) / (2.0 * std::fabs(a)));
+    const Complex z = newton.Refined(OffTheRealLine(start), false);
+    return {z, std::conj(z)};
+}
+
+// The quotient of a by (y - r), r a root. Each coefficient comes from the top (a_n,
+// a_(n-1) + r a_n, ...) or from the bottom (-a_0 / r, ...), whichever carries the smaller
+// bound of rounding error: a small root taken out from the top would cost the coefficients
+// next to the constant term their digits, a large one from the bottom those next to the top.
+Coefficients Deflated(const Coefficients& a, double r) {
+    const std::size_t n = a.size() - 1;
+    Coefficients top(n), topError(n, 0.0);
+    top[n - 1] = a[n];
+    for (std::size_t k = n - 1; k >= 1; --k) {
+        top[k - 1] = a[k] + r * top[k];
+        topError[k - 1] = std::fabs(r) * topError[k] +
+                          kRounding * (std::fabs(a[k]) + 2.0 * std::fabs(r * top[k]));
+    }
+    if (r == 0.0) return top;
+    double bottom = -a[0] / r, bottomError = kRounding * std::fabs(bottom);
+    for (std::size_t k = 0; k + 1 < n; ++k) {
+        if (bottomError < topError[k]) top[k] = bottom;
+        const double next = (bottom - a[k + 1]) / r;
+        bottomError =
+            (bottomError + kRounding * (std::fabs(bottom) + std::fabs(a[k + 1]))) / std::fabs(r) +
+            kRounding * std::fabs(next);
+        bottom = next;
+    }
+    return top;
+}
+
+// The quotient of a quartic a by y^2 - s y + t, the factor of the conjugate pair z, z*, with
+// each coefficient again from the top or the bottom, whichever is the more accurate.
+Coefficients DeflatedByPair(const Coefficients& a, Complex z) {
+    const double s = 2.0 * z.real(), t = std::norm(z);
+    Coefficients q(3);
+    q[2] = a[4];
+    q[1] = a[3] + s * q[2];
+    const double topError1 = kRounding * (std::fabs(a[3]) + 2.0 * std::fabs(s * q[2]));
+    q[0] = a[2] + s * q[1] - t * q[2];
+    const double topError0 =
+        std::fabs(s) * topError1 +
+        kRounding * (std::fabs(a[2]) + 2.0 * (std::fabs(s * q[1]) + std::fabs(t * q[2])));
+    const double bottom0 = a[0] / t, bottomError0 = kRounding * std::fabs(bottom0);
+    const double bottom1 = (a[1] + s * bottom0) / t;
+    const double bottomError1 = (std::fabs(s) * bottomError0 +
+                                 kRounding * (std::fabs(a[1]) + 2.0 * std::fabs(s * bottom0))) /
+                                    t +
+                                kRounding * std::fabs(bottom1);
+    if (bottomError0 < topError0) q[0] = bottom0;
+    if (bottomError1 < topError1) q[1] = bottom1;
+    return q;
+}
+
+// a x^2 + b x + c by (-b +- sqrt(D)) / 2a, as Ferrari's formula uses it.
+std::vector<Complex> QuadraticFormula(Complex a, Complex b, Complex c) {
     const Complex root = std::sqrt(b * b - 4.0 * a * c);
     return {(-b + root) / (2.0 * a), (-b - root) / (2.0 * a)};
 }
@@ -65,7 +236,7 @@ std::vector<Complex> Quartic(Complex a, Complex b, Complex c, Complex d, Complex
     const Complex shift = -B / 4.0;
     std::vector<Complex> y;
     if (q == 0.0) {  // biquadratic: y^2 from the quadratic formula
-        for (const Complex& square : Quadratic(1.0, p, r)) {
+        for (const Complex& square : QuadraticFormula(1.0, p, r)) {
             y.push_back(std::sqrt(square));
             y.push_back(-std::sqrt(square));
         }
@@ -74,13 +245,130 @@ std::vector<Complex> Quartic(Complex a, Complex b, Complex c, Complex d, Complex
         for (const Complex& candidate : Cubic(8.0, 8.0 * p, 2.0 * p * p - 8.0 * r, -q * q))
             if (std::abs(candidate) > std::abs(m)) m = candidate;
         const Complex s = std::sqrt(2.0 * m);
-        for (const Complex& root : Quadratic(1.0, -s, p / 2.0 + m + q / (2.0 * s)))
+        for (const Complex& root : QuadraticFormula(1.0, -s, p / 2.0 + m + q / (2.0 * s)))
             y.push_back(root);
-        for (const Complex& root : Quadratic(1.0, s, p / 2.0 + m - q / (2.0 * s)))
+        for (const Complex& root : QuadraticFormula(1.0, s, p / 2.0 + m - q / (2.0 * s)))
             y.push_back(root);
     }
     for (Complex& root : y) root += shift;
     return y;
+}
+
+// The real root of the largest magnitude among the formula's roots, of which the realCount with
+// the smallest imaginary parts are the real ones. Adding back the shift (the mean of the roots)
+// costs this root at most a factor of two of its accuracy.
+double LargestRealRoot(std::vector<Complex> roots, int realCount) {
+    std::sort(roots.begin(), roots.end(),
+              [](Complex x, Complex y) { return std::fabs(x.imag()) < std::fabs(y.imag()); });
+    roots.resize(static_cast<std::size_t>(realCount));
+    return std::max_element(
+               roots.begin(), roots.end(),
+               [](Complex x, Complex y) { return std::fabs(x.real()) < std::fabs(y.real()); })
+        ->real();
+}
+
+// A cubic with 1 or 3 real roots: its largest real root by Cardano's formula, refined, taken
+// out, and the quadratic that is left.
+std::vector<Complex> CubicRoots(const Coefficients& q, int realCount, ExactNewton& newton) {
+    const double start = LargestRealRoot(Cubic(q[3], q[2], q[1], q[0]), realCount);
+    const double y1 = newton.Refined(start, true).real();
+    std::vector<Complex> roots = QuadraticRoots(Deflated(q, y1), realCount == 3, newton);
+    roots.push_back(y1);
+    return roots;
+}
+
+// A quartic with 0, 2 or 4 real roots: its largest real root by Ferrari's formula, refined and
+// taken out, and the cubic that is left; without a real root, its largest pair and the
+// quadratic that is left.
+std::vector<Complex> QuarticRoots(const Coefficients& q, int realCount, ExactNewton& newton) {
+    const std::vector<Complex> ferrari = Quartic(q[4], q[3], q[2], q[1], q[0]);
+    if (realCount > 0) {
+        const double y1 = newton.Refined(LargestRealRoot(ferrari, realCount), true).real();
+        std::vector<Complex> roots = CubicRoots(Deflated(q, y1), realCount - 1, newton);
+        roots.push_back(y1);
+        return roots;
+    }
+    const Complex largest =
+        *std::max_element(ferrari.begin(), ferrari.end(),
+                          [](Complex x, Complex y) { return std::abs(x) < std::abs(y); });
+    const Complex z = newton.Refined(OffTheRealLine(largest), false);
+    std::vector<Complex> roots = QuadraticRoots(DeflatedByPair(q, z), false, newton);
+    roots.push_back(z);
+    roots.push_back(std::conj(z));
+    return roots;
+}
+
+// A square-free factor in the coordinate y, x = 2^shift y, chosen so that its constant and
+// leading coefficients are of one size, and divided by a power of two that brings the largest
+// coefficient near 1: the formulas then neither overflow nor underflow.
+struct ScaledFactor {
+    Coefficients c;
+    long shift = 0;
+};
+
+ScaledFactor DoubleImage(const fmpz_poly_struct* f) {
+    const slong degree = fmpz_poly_degree(f);
+    const auto bits = [f](slong k) {
+        return static_cast<long>(fmpz_bits(fmpz_poly_get_coeff_ptr(f, k)));
+    };
+    ScaledFactor out;
+    out.shift = (bits(0) - bits(degree)) / degree;
+    long top = LONG_MIN;
+    for (slong k = 0; k <= degree; ++k)
+        if (!fmpz_is_zero(fmpz_poly_get_coeff_ptr(f, k)))
+            top = std::max(top, bits(k) + k * out.shift);
+    for (slong k = 0; k <= degree; ++k) {
+        slong exponent = 0;
+        const double mantissa = fmpz_get_d_2exp(&exponent, fmpz_poly_get_coeff_ptr(f, k));
+        out.c.push_back(std::ldexp(mantissa, static_cast<int>(exponent + k * out.shift - top)));
+    }
+    return out;
+}
+
+// The roots of a square-free factor f by the formula of its degree, with their count of
+// real roots, each root refined by Newton's method on f.
+std::vector<Complex> FactorRoots(const fmpz_poly_struct* f, ExactNewton& newton,
+                                 const Coefficients& c, int realCount) {
+    switch (fmpz_poly_degree(f)) {
+        case 1:
+            return {newton.Refined(-c[0] / c[1], true)};
+        case 2:
+            return QuadraticRoots(c, realCount == 2, newton);
+        case 3:
+            return CubicRoots(c, realCount, newton);
+        default:
+            return QuarticRoots(c, realCount, newton);
+    }
+}
+
+void AddFactorRoots(FormulaResult& out, const fmpz_poly_struct* f, int multiplicity) {
+    const int realCount = static_cast<int>(fmpz_poly_num_real_roots(f));
+    const ScaledFactor image = DoubleImage(f);
+    ExactNewton newton(f, image.shift);
+    for (Complex y : FactorRoots(f, newton, image.c, realCount))
+        out.roots.push_back({Scaled(y, image.shift), multiplicity});
+    out.realRoots += realCount;
+    out.correctedRoots += newton.corrected;
+    out.largestCorrection = std::max(out.largestCorrection, newton.largestCorrection);
+}
+
+// The discriminant of the stored polynomial read as its decimals, p = lambda x^k g with g the
+// exact polynomial: that of x^k g times lambda^(2n - 2), lambda = p_n / g_n.
+RoundedDecimal ExactDiscriminant(const ExactPolynomial& exact, double leading) {
+    IntegerPoly full;
+    fmpz_poly_shift_left(full.get(), exact.polynomial.get(), exact.zeroRoots);
+    Integer numerator, denominator, power;
+    fmpz_poly_discriminant(numerator.get(), full.get());
+    const ulong exponent = static_cast<ulong>(2 * exact.degree - 2);
+    const ScaledDecimal lead = DecimalOf(leading);
+    fmpz_set_si(power.get(), lead.mantissa);
+    fmpz_pow_ui(power.get(), power.get(), exponent);
+    fmpz_mul(numerator.get(), numerator.get(), power.get());
+    fmpz_pow_ui(denominator.get(), fmpz_poly_lead(full.get()), exponent);
+    fmpz_ui_pow_ui(power.get(), 10, static_cast<ulong>(std::labs(lead.exponent)) * exponent);
+    fmpz_mul(lead.exponent >= 0 ? numerator.get() : denominator.get(),
+             lead.exponent >= 0 ? numerator.get() : denominator.get(), power.get());
+    return RoundedQuotient(numerator.get(), denominator.get());
 }
 
 }  // namespace
@@ -89,74 +377,24 @@ FormulaResult SolveByFormula(std::span<const double> coefficients) {
     FormulaResult out;
     out.degree = RealDegree(coefficients);
     if (out.degree < 1 || out.degree > kFormulaDegreeLimit) return out;
-    // The formulas give the same roots for the coefficients times a power of two, and that
-    // product loses no bit of them. Coefficients far from 1 are taken so scaled that the
-    // largest is near 1: a common factor (1D+100x^3 + 1D+100 is 1D+100 times x^3 + 1) must not
-    // carry the products of the formulas beyond the range of a double. Near 1 they are used as
-    // stored.
-    double largest = 0.0;
-    for (int k = 0; k <= out.degree; ++k)
-        largest = std::max(largest, std::fabs(coefficients[static_cast<std::size_t>(k)]));
-    const int exponent = std::ilogb(largest);
-    const int shift = std::abs(exponent) > kStoredExponentLimit ? -exponent : 0;
-    std::array<double, kFormulaDegreeLimit + 1> scaled{};
-    for (int k = 0; k <= out.degree; ++k)
-        scaled[static_cast<std::size_t>(k)] =
-            std::ldexp(coefficients[static_cast<std::size_t>(k)], shift);
-    const auto c = [&](int k) { return Complex(scaled[static_cast<std::size_t>(k)]); };
-
-    std::vector<Complex> roots;
-    double discriminant = 0.0;  // of the scaled coefficients
-    switch (out.degree) {
-        case 1:
-            roots = {-c(0) / c(1)};
-            break;
-        case 2: {
-            const double a = scaled[2], b = scaled[1], k = scaled[0];
-            out.hasDiscriminant = true;
-            discriminant = b * b - 4.0 * a * k;
-            roots = Quadratic(c(2), c(1), c(0));
-            break;
-        }
-        case 3: {
-            const double a = scaled[3], b = scaled[2], k = scaled[1], d = scaled[0];
-            out.hasDiscriminant = true;
-            discriminant = 18.0 * a * b * k * d - 4.0 * b * b * b * d + b * b * k * k -
-                           4.0 * a * k * k * k - 27.0 * a * a * d * d;
-            roots = Cubic(c(3), c(2), c(1), c(0));
-            // The sign of the discriminant says which roots are real (all three when it is
-            // not negative); the complex cube roots leave a trace of an imaginary part on them.
-            std::sort(roots.begin(), roots.end(), [](Complex x, Complex y) {
-                return std::fabs(x.imag()) < std::fabs(y.imag());
-            });
-            for (std::size_t i = 0; i < (discriminant >= 0.0 ? 3u : 1u); ++i)
-                roots[i] = roots[i].real();
-            break;
-        }
-        default:
-            roots = Quartic(c(4), c(3), c(2), c(1), c(0));
-            break;
+    const ExactPolynomial exact = ExactPolynomialOf(coefficients);
+    if (out.degree >= 2) {
+        out.hasDiscriminant = true;
+        out.discriminant =
+            ExactDiscriminant(exact, coefficients[static_cast<std::size_t>(out.degree)]);
+        out.discriminantSign =
+            out.discriminant.digits == "0" ? 0 : (out.discriminant.negative ? -1 : 1);
     }
-    if (out.hasDiscriminant) {
-        // The discriminant has the degree 2n - 2 in the coefficients.
-        out.discriminant = std::ldexp(discriminant, -shift * (2 * out.degree - 2));
-        out.discriminantSign = (discriminant > 0.0) - (discriminant < 0.0);
-        out.discriminantFits =
-            std::isfinite(out.discriminant) && (out.discriminant != 0.0 || discriminant == 0.0);
-        if (!std::isfinite(discriminant)) out.finite = false;
+    if (exact.zeroRoots > 0) {
+        out.roots.push_back({0.0, exact.zeroRoots});
+        out.realRoots = 1;
     }
-    for (Complex z : roots) {
-        if (!Finite(z)) {
-            out.finite = false;
-            continue;
-        }
-        auto same = std::find_if(out.roots.begin(), out.roots.end(),
-                                 [&](const FormulaRoot& r) { return r.value == z; });
-        if (same != out.roots.end())
-            ++same->multiplicity;
-        else
-            out.roots.push_back({z, 1});
-    }
+    PolynomialFactors factors;
+    fmpz_poly_factor_squarefree(factors.get(), exact.polynomial.get());
+    for (slong i = 0; i < factors.get()->num; ++i)
+        AddFactorRoots(out, factors.get()->p + i, static_cast<int>(factors.get()->exp[i]));
+    out.finite = std::all_of(out.roots.begin(), out.roots.end(),
+                             [](const FormulaRoot& r) { return Finite(r.value); });
     if (!out.finite) out.roots.clear();
     return out;
 }

@@ -1,13 +1,19 @@
 #pragma once
-// The closed forms for degree 1 to 4 in double precision on the stored coefficients: the
-// quadratic formula, Cardano's for the cubic, Ferrari's for the quartic. Roots that come out
-// exactly equal are counted once with their multiplicity.
+// The closed forms for degree 1 to 4: x = -b/a, the quadratic formula, Cardano's for the cubic,
+// Ferrari's for the quartic, evaluated in double precision on the polynomial the user means
+// (ExactPolynomial). Which roots are multiple, and how often, is decided exactly by its
+// square-free factorisation, each factor being solved on its own, and how many are real by an
+// exact count. The formulas are arranged so that they cancel as little as they can (the
+// quadratic's smaller root from the product of the roots, the cubic and the quartic reduced by
+// their largest root); what cancellation still costs is recovered by Newton's method on the
+// exact factor, each step evaluated in ball arithmetic, and the roots it moved are counted.
 
 #include <complex>
 #include <span>
 #include <vector>
 
 #include "roots/CertifiedRoots.h"
+#include "roots/DecimalRounding.h"
 
 namespace kaldex {
 
@@ -20,12 +26,17 @@ struct FormulaRoot {
 
 struct FormulaResult {
     int degree = -1;               // the real degree, 1 to 4 when solved
-    bool hasDiscriminant = false;  // degree 2 and 3
-    double discriminant = 0.0;     // of the stored coefficients, when it fits a double
-    int discriminantSign = 0;      // -1, 0 or 1, which tells the roots apart even when it does not
-    bool discriminantFits = true;
+    bool hasDiscriminant = false;  // degree 2 to 4
+    // Exact, of the coefficients as the decimals their number texts show, then rounded.
+    RoundedDecimal discriminant;
+    int discriminantSign = 0;  // -1, 0 or 1
+    int realRoots = 0;         // distinct real roots, counted exactly
     std::vector<FormulaRoot> roots;
-    bool finite = true;  // false when a step left the range of a double
+    // The roots Newton's method moved from the value the formula gave, and the largest of
+    // those moves relative to the root.
+    int correctedRoots = 0;
+    double largestCorrection = 0.0;
+    bool finite = true;  // false when a root lies beyond the range of a double
 };
 
 // Coefficients from power 0 upwards; nothing is solved for a real degree outside 1 to 4.

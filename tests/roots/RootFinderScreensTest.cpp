@@ -180,25 +180,52 @@ TEST(RootFinderScreens, FormulaAndDeMoivre) {
     Put(t, 5, {-1, 0, 0, 1});
     t.terminal.Type("5");
     EXPECT_TRUE(t.Run([](Kaldex& k) { FormulaScreen(k); }));
-    EXPECT_TRUE(RowsAre(t.screen(), 9,
-                        {"Cardano's formula, in double precision:",
-                         "discriminant D = -27: one real root, two complex.", "",
-                         "x = 1                                      , M = 1",
-                         "x = -.5 + .8660254037844386i               , M = 1",
-                         "x = -.4999999999999999 - .8660254037844386i, M = 1", "",
-                         "From the certified roots: largest relative difference 1.1D-16."}))
+    EXPECT_TRUE(
+        RowsAre(t.screen(), 9,
+                {"Cardano's formula, in double precision:",
+                 "discriminant D = -27: one real root, two complex.", "",
+                 "x = 1                       , M = 1", "x = -.5 + .8660254037844386i, M = 1",
+                 "x = -.5 - .8660254037844386i, M = 1", "",
+                 "From the certified roots: largest relative difference 0."}))
         << test::Dump(t.screen());
 
-    // 1D-300 times x^2 + 1: the roots of x^2 + 1, and no claim of a discriminant of 0.
+    // 1D-300 times x^2 + 1: the roots of x^2 + 1, and the discriminant's exact value.
     TestKaldex tiny;
     Put(tiny, 2, {1e-300, 0, 1e-300});
     tiny.terminal.Type("2");
     EXPECT_TRUE(tiny.Run([](Kaldex& k) { EXPECT_TRUE(FormulaScreen(k)); }));
-    EXPECT_TRUE(RowsAre(tiny.screen(), 9,
-                        {"The quadratic formula, in double precision:",
-                         "discriminant D beyond the range of a double: two complex roots.", "",
-                         "x = + 1i, M = 1", "x = - 1i, M = 1"}))
+    EXPECT_TRUE(RowsAre(
+        tiny.screen(), 9,
+        {"The quadratic formula, in double precision:",
+         "discriminant D = -4D-600: two complex roots.", "", "x = + 1i, M = 1", "x = - 1i, M = 1"}))
         << test::Dump(tiny.screen());
+
+    // A multiple root is listed once with its multiplicity; the quartic's discriminant; the
+    // correction of Newton's method is told.
+    const struct {
+        std::vector<double> coefficients;
+        std::vector<std::string> rows;
+    } formulas[] = {
+        {{-2, 5, -4, 1},
+         {"Cardano's formula, in double precision:", "discriminant D = 0: a multiple root.", "",
+          "x = 1, M = 2", "x = 2, M = 1"}},
+        {{1, 0, -1e8, 0, 1},
+         {"Ferrari's formula, in double precision:",
+          "discriminant D = 1.599999999999999D+33: four real roots.", "", "x = -10000, M = 1",
+          "x = -.0001, M = 1", "x = .0001 , M = 1", "x = 10000 , M = 1", "",
+          "Newton's method on the exact polynomial corrected 1 root by up to 1.4D-16.",
+          "From the certified roots: largest relative difference 0."}},
+        {{1, 0, 2, 0, 1},
+         {"Ferrari's formula, in double precision:", "discriminant D = 0: a multiple root.", "",
+          "x = + 1i, M = 2", "x = - 1i, M = 2"}},
+    };
+    for (const auto& [coefficients, rows] : formulas) {
+        TestKaldex formula;
+        Put(formula, 3, coefficients);
+        formula.terminal.Type("3");
+        EXPECT_TRUE(formula.Run([](Kaldex& k) { FormulaScreen(k); }));
+        EXPECT_TRUE(RowsAre(formula.screen(), 9, rows)) << test::Dump(formula.screen());
+    }
 
     TestKaldex d;
     Put(d, 6, {1, 0, 0, 0, 1});

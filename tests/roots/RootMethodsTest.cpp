@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <string>
@@ -10,6 +11,7 @@
 #include "roots/NewtonMethod.h"
 #include "roots/RationalRoots.h"
 #include "roots/RootFormulas.h"
+#include "text/NumberText.h"
 
 namespace kaldex {
 namespace {
@@ -110,78 +112,115 @@ TEST(Newton, ConvergesStopsAndFails) {
     EXPECT_EQ(run.end, NewtonEnd::OutOfRange);
 }
 
-TEST(Formula, DiscriminantsAndRoots) {
-    // x^2 - 4x + 4: D = 0, the root 2 twice.
-    FormulaResult f = SolveByFormula(std::vector<double>{4, -4, 1});
-    EXPECT_TRUE(f.hasDiscriminant);
-    EXPECT_EQ(f.discriminant, 0.0);
-    ASSERT_EQ(f.roots.size(), 1u);
-    EXPECT_EQ(f.roots[0].value, Complex(2.0));
-    EXPECT_EQ(f.roots[0].multiplicity, 2);
+// One unit in the 16th significant digit of a value that is not 0.
+double LastDigitUnit(double value) {
+    return std::pow(10.0, std::floor(std::log10(std::fabs(value))) - 15);
+}
 
-    // x^3 - 1: D = -27, one real root and a pair.
-    f = SolveByFormula(std::vector<double>{-1, 0, 0, 1});
-    EXPECT_EQ(f.discriminant, -27.0);
-    ASSERT_EQ(f.roots.size(), 3u);
-    const CertifiedRootList certified = FindCertifiedRoots(std::vector<double>{-1, 0, 0, 1});
-    std::vector<Complex> values;
-    for (const FormulaRoot& r : f.roots) values.push_back(r.value);
-    EXPECT_LT(LargestRelativeDifference(values, certified), 1e-15);
-    int real = 0;
-    for (const FormulaRoot& r : f.roots) real += r.value.imag() == 0.0;
-    EXPECT_EQ(real, 1);
-
-    // (x - 1)(x - 2)(x - 3): three real roots (D = 4), exactly real.
-    f = SolveByFormula(std::vector<double>{-6, 11, -6, 1});
-    EXPECT_EQ(f.discriminant, 4.0);
-    for (const FormulaRoot& r : f.roots) EXPECT_EQ(r.value.imag(), 0.0);
-
-    // x^4 - 5x^2 + 4 = (x^2 - 1)(x^2 - 4) and x^4 - 10x^3 + 35x^2 - 50x + 24 (1 to 4).
-    for (const std::vector<double>& quartic :
-         {std::vector<double>{4, 0, -5, 0, 1}, std::vector<double>{24, -50, 35, -10, 1}}) {
-        f = SolveByFormula(quartic);
-        EXPECT_FALSE(f.hasDiscriminant);
-        values.clear();
-        for (const FormulaRoot& r : f.roots)
-            for (int m = 0; m < r.multiplicity; ++m) values.push_back(r.value);
-        EXPECT_EQ(values.size(), 4u);
-        EXPECT_LT(LargestRelativeDifference(values, FindCertifiedRoots(quartic)), 1e-13);
-    }
-
-    // A common factor far from 1 changes neither the roots nor which are real, though the
-    // discriminant itself (27D+200, or 4D-600) lies beyond the range of a double.
-    const struct {
-        std::vector<double> scaledBy;
-        std::vector<double> plain;
-    } common[] = {
-        {{1e100, 0, 0, 1e100}, {1, 0, 0, 1}},
-        {{1e-300, 0, 1e-300}, {1, 0, 1}},
-        {{-6e-110, 11e-110, -6e-110, 1e-110}, {-6, 11, -6, 1}},
+// Each part within one unit in the 16th digit of the expected part; a part expected as 0 is 0
+// for a real root, and below a unit of the root's modulus otherwise.
+bool WithinLastDigit(Complex got, Complex expected) {
+    const auto close = [&](double g, double e) {
+        if (e != 0.0) return std::fabs(g - e) <= LastDigitUnit(e);
+        return expected.imag() == 0.0 ? g == 0.0
+                                      : std::fabs(g) <= LastDigitUnit(std::abs(expected));
     };
-    for (const auto& [scaledBy, plain] : common) {
-        const FormulaResult expected = SolveByFormula(plain);
-        f = SolveByFormula(scaledBy);
-        EXPECT_TRUE(f.finite);
-        EXPECT_EQ(f.discriminantSign, expected.discriminantSign);
-        ASSERT_EQ(f.roots.size(), expected.roots.size());
-        values.clear();
-        for (const FormulaRoot& r : f.roots) values.push_back(r.value);
-        EXPECT_LT(LargestRelativeDifference(values, FindCertifiedRoots(plain)), 1e-14);
-    }
-    EXPECT_FALSE(SolveByFormula(common[0].scaledBy).discriminantFits);
-    EXPECT_FALSE(SolveByFormula(common[1].scaledBy).discriminantFits);
-    // Scaled as well, and its discriminant fits: (x - 1)(x - 2)(x - 3) times 2^-100 has
-    // exactly 4 times 2^-400.
-    const double t = std::ldexp(1.0, -100);
-    f = SolveByFormula(std::vector<double>{-6 * t, 11 * t, -6 * t, t});
-    EXPECT_TRUE(f.discriminantFits);
-    EXPECT_EQ(f.discriminant, std::ldexp(4.0, -400));
+    return close(got.real(), expected.real()) && close(got.imag(), expected.imag());
+}
 
-    // Degree 5 is beyond the formulas; a linear one is plain.
+TEST(Formula, RootsToTheLastDigitWithExactMultiplicities) {
+    struct Root {
+        double real;
+        double imaginary;
+        int multiplicity;
+    };
+    struct Case {
+        const char* name;
+        std::vector<double> coefficients;
+        const char* discriminant;  // "" for degree 1
+        std::vector<Root> roots;   // to 16 digits, computed independently
+    };
+    const double c4 = 99990001e-4, big = 99999999.99999999, i3 = .8660254037844386;
+    const Case cases[] = {
+        // Cancellation in the textbook arrangements.
+        {"x^2 - 100000000x + 1", {1, -1e8, 1}, "9999999999999996", {{1e-8, 0, 1}, {big, 0, 1}}},
+        {"(x - 1)(x^2 - 100000000x + 1)",
+         {-1, 100000001, -100000001, 1},
+         "9.9999996D+31",
+         {{1e-8, 0, 1}, {1, 0, 1}, {big, 0, 1}}},
+        {"x^4 - 100000000x^2 + 1",
+         {1, 0, -1e8, 0, 1},
+         "1.599999999999999D+33",
+         {{-9999.999999999999, 0, 1}, {-1e-4, 0, 1}, {1e-4, 0, 1}, {9999.999999999999, 0, 1}}},
+        // Three real roots of very different sizes.
+        {"(x - .0001)(x - 10000)(x + 1)",
+         {1, -c4, -c4, 1},
+         "1.000400039995999D+16",
+         {{-1, 0, 1}, {1e-4, 0, 1}, {1e4, 0, 1}}},
+        {"(x - 1)(x - 1000)(x - 1000000)",
+         {-1e9, 1001001000, -1001001, 1},
+         "9.96004003990004D+29",
+         {{1, 0, 1}, {1000, 0, 1}, {1e6, 0, 1}}},
+        {"(x - .001)(x + 2)(x - 3000000)",
+         {6000, -2998500001.0 / 500, -2999998001.0 / 1000, 1},
+         "3.243245132160358D+26",
+         {{-2, 0, 1}, {.001, 0, 1}, {3e6, 0, 1}}},
+        // Multiple roots, every pattern.
+        {"x^2 - 4x + 4", {4, -4, 1}, "0", {{2, 0, 2}}},
+        {"(x - 1)^2 (x - 2)", {-2, 5, -4, 1}, "0", {{1, 0, 2}, {2, 0, 1}}},
+        {"(x + .1)^3", {.001, .03, .3, 1}, "0", {{-.1, 0, 3}}},
+        {"(x - 2)^4", {16, -32, 24, -8, 1}, "0", {{2, 0, 4}}},
+        {"(x - 1)^3 (x + 2)", {-2, 5, -3, -1, 1}, "0", {{-2, 0, 1}, {1, 0, 3}}},
+        {"(x - 1)^2 (x + 3)^2", {9, -12, -2, 4, 1}, "0", {{-3, 0, 2}, {1, 0, 2}}},
+        {"(x^2 + 1)^2", {1, 0, 2, 0, 1}, "0", {{0, 1, 2}, {0, -1, 2}}},
+        {"x^2 (x - 1)^2", {0, 0, 1, -2, 1}, "0", {{0, 0, 2}, {1, 0, 2}}},
+        {"(x - 1)^2 (x^2 + 1)", {1, -2, 2, -2, 1}, "0", {{1, 0, 2}, {0, 1, 1}, {0, -1, 1}}},
+        // Complex roots, and quartics of each kind.
+        {"x^3 - 1", {-1, 0, 0, 1}, "-27", {{1, 0, 1}, {-.5, i3, 1}, {-.5, -i3, 1}}},
+        {"x^2 - 2x + 1.000001", {1.000001, -2, 1}, "-.000004", {{1, .001, 1}, {1, -.001, 1}}},
+        {"(x - 1)(x - 2)(x - 3)(x - 4)",
+         {24, -50, 35, -10, 1},
+         "144",
+         {{1, 0, 1}, {2, 0, 1}, {3, 0, 1}, {4, 0, 1}}},
+        {"(x^2 + .000001)(x^2 + 1000000)",
+         {1, 0, 1000000.000001, 0, 1},
+         "1.5999999999936D+25",
+         {{0, .001, 1}, {0, -.001, 1}, {0, 1000, 1}, {0, -1000, 1}}},
+        {"(x^2 + 2x + 5)(x^2 - .0001x + .000001)",
+         {5e-6, -249.0 / 500000, 4.999801, 1.9999, 1},
+         "3.990317307132418D-02",
+         {{-1, 2, 1},
+          {-1, -2, 1},
+          {5e-5, 9.987492177719089e-4, 1},
+          {5e-5, -9.987492177719089e-4, 1}}},
+        {"x^4 - x", {0, -1, 0, 0, 1}, "-27", {{0, 0, 1}, {1, 0, 1}, {-.5, i3, 1}, {-.5, -i3, 1}}},
+        // A common factor far from 1 changes the discriminant, not the roots.
+        {"1D+100 x^3 + 1D+100",
+         {1e100, 0, 0, 1e100},
+         "-2.7D+401",
+         {{-1, 0, 1}, {.5, i3, 1}, {.5, -i3, 1}}},
+        {"1D-300 x^2 + 1D-300", {1e-300, 0, 1e-300}, "-4D-600", {{0, 1, 1}, {0, -1, 1}}},
+        {"2x - 3", {-3, 2}, "", {{1.5, 0, 1}}},
+    };
+    for (const Case& c : cases) {
+        const FormulaResult f = SolveByFormula(c.coefficients);
+        ASSERT_TRUE(f.finite) << c.name;
+        EXPECT_EQ(f.hasDiscriminant, *c.discriminant != '\0') << c.name;
+        if (f.hasDiscriminant) {
+            EXPECT_EQ(WithoutLeadingBlank(RoundedText(f.discriminant)), c.discriminant) << c.name;
+        }
+        EXPECT_EQ(f.roots.size(), c.roots.size()) << c.name;
+        for (const Root& expected : c.roots) {
+            const Complex e(expected.real, expected.imaginary);
+            const auto found =
+                std::find_if(f.roots.begin(), f.roots.end(), [&](const FormulaRoot& r) {
+                    return WithinLastDigit(r.value, e) && r.multiplicity == expected.multiplicity;
+                });
+            EXPECT_NE(found, f.roots.end()) << c.name << ": " << e << " M" << expected.multiplicity;
+        }
+    }
+    // Degree 5 is beyond the formulas.
     EXPECT_TRUE(SolveByFormula(std::vector<double>{1, 0, 0, 0, 0, 1}).roots.empty());
-    f = SolveByFormula(std::vector<double>{-3, 2});
-    ASSERT_EQ(f.roots.size(), 1u);
-    EXPECT_EQ(f.roots[0].value, Complex(1.5));
 }
 
 TEST(DeMoivre, FormRadiusAngleAndRoots) {
