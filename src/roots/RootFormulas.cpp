@@ -24,6 +24,8 @@ using Coefficients = std::vector<double>;
 constexpr double kRounding = DBL_EPSILON / 2.0;
 // Newton's method stops here at the latest; from the formulas' values it needs one or two.
 constexpr int kNewtonSteps = 16;
+// A step below this share of the root is rounding when it no longer shrinks.
+constexpr double kNearRoot = 0x1p-40;
 // Bits of working precision beyond the coefficients' own in a Newton step.
 constexpr slong kExtraBits = 256;
 
@@ -103,7 +105,9 @@ Complex ExactNewton::Refined(Complex y, bool real) {
     for (int step = 0; step < kNewtonSteps; ++step) {
         const Complex next = Step(x, real);
         const double move = std::abs(next - x);
-        if (!Finite(next) || move == 0.0 || move >= lastMove) break;
+        // Near the root the steps shrink; where they stop shrinking, rounding has the last word.
+        if (!Finite(next) || move == 0.0 || (move >= lastMove && move <= kNearRoot * std::abs(x)))
+            break;
         x = next;
         lastMove = move;
     }
@@ -169,27 +173,35 @@ Coefficients Deflated(const Coefficients& a, double r) {
     return top;
 }
 
-// The quotient of a quartic a by y^2 - s y + t, the factor of the conjugate pair z, z*, with
-// each coefficient again from the top or the bottom, whichever is the more accurate.
+// The quotient of a by y^2 - s y + t, the factor of the conjugate pair z, z*, with each
+// coefficient again from the top or the bottom, whichever carries the smaller error bound.
 Coefficients DeflatedByPair(const Coefficients& a, Complex z) {
     const double s = 2.0 * z.real(), t = std::norm(z);
-    Coefficients q(3);
-    q[2] = a[4];
-    q[1] = a[3] + s * q[2];
-    const double topError1 = kRounding * (std::fabs(a[3]) + 2.0 * std::fabs(s * q[2]));
-    q[0] = a[2] + s * q[1] - t * q[2];
-    const double topError0 =
-        std::fabs(s) * topError1 +
-        kRounding * (std::fabs(a[2]) + 2.0 * (std::fabs(s * q[1]) + std::fabs(t * q[2])));
-    const double bottom0 = a[0] / t, bottomError0 = kRounding * std::fabs(bottom0);
-    const double bottom1 = (a[1] + s * bottom0) / t;
-    const double bottomError1 = (std::fabs(s) * bottomError0 +
-                                 kRounding * (std::fabs(a[1]) + 2.0 * std::fabs(s * bottom0))) /
-                                    t +
-                                kRounding * std::fabs(bottom1);
-    if (bottomError0 < topError0) q[0] = bottom0;
-    if (bottomError1 < topError1) q[1] = bottom1;
-    return q;
+    const std::size_t n = a.size() - 1;  // a_k = t q_k - s q_(k-1) + q_(k-2)
+    Coefficients top(n, 0.0), topError(n, 0.0), bottom(n - 1), bottomError(n - 1, 0.0);
+    top[n - 2] = a[n];
+    for (std::size_t k = n - 1; k >= 2; --k) {
+        top[k - 2] = a[k] + s * top[k - 1] - t * top[k];
+        topError[k - 2] = std::fabs(s) * topError[k - 1] + t * topError[k] +
+                          kRounding * (std::fabs(a[k]) +
+                                       2.0 * (std::fabs(s * top[k - 1]) + t * std::fabs(top[k])));
+    }
+    for (std::size_t k = 0; k + 1 < n; ++k) {
+        const double before = k >= 1 ? bottom[k - 1] : 0.0,
+                     error = k >= 1 ? bottomError[k - 1] : 0.0;
+        const double twoBefore = k >= 2 ? bottom[k - 2] : 0.0;
+        const double twoError = k >= 2 ? bottomError[k - 2] : 0.0;
+        bottom[k] = (a[k] + s * before - twoBefore) / t;
+        bottomError[k] =
+            (std::fabs(s) * error + twoError +
+             kRounding * (std::fabs(a[k]) + 2.0 * (std::fabs(s * before) + std::fabs(twoBefore)))) /
+                t +
+            kRounding * std::fabs(bottom[k]);
+    }
+    top.pop_back();
+    for (std::size_t k = 0; k + 1 < n; ++k)
+        if (bottomError[k] < topError[k]) top[k] = bottom[k];
+    return top;
 }
 
 // a x^2 + b x + c by (-b +- sqrt(D)) / 2a, as Ferrari's formula uses it.
@@ -254,9 +266,12 @@ std::vector<Complex> Quartic(Complex a, Complex b, Complex c, Complex d, Complex
     return y;
 }
 
-// The real root of the largest magnitude among the formula's roots, of which the realCount with
-// the smallest imaginary parts are the real ones. Adding back the shift (the mean of the roots)
-// costs this root at most a factor of two of its accuracy.
+bool BySize(Complex x, Complex y) {
+    return std::abs(x) < std::abs(y);
+}
+
+// The real root of the largest magnitude among a formula's roots, the realCount with the
+// smallest imaginary parts being the real ones.
 double LargestRealRoot(std::vector<Complex> roots, int realCount) {
     std::sort(roots.begin(), roots.end(),
               [](Complex x, Complex y) { return std::fabs(x.imag()) < std::fabs(y.imag()); });
@@ -267,35 +282,61 @@ double LargestRealRoot(std::vector<Complex> roots, int realCount) {
         ->real();
 }
 
-// A cubic with 1 or 3 real roots: its largest real root by Cardano's formula, refined, taken
-// out, and the quadratic that is left.
-std::vector<Complex> CubicRoots(const Coefficients& q, int realCount, ExactNewton& newton) {
-    const double start = LargestRealRoot(Cubic(q[3], q[2], q[1], q[0]), realCount);
-    const double y1 = newton.Refined(start, true).real();
-    std::vector<Complex> roots = QuadraticRoots(Deflated(q, y1), realCount == 3, newton);
-    roots.push_back(y1);
-    return roots;
+// Whether the largest of a formula's roots is real, the realCount roots with the smallest
+// imaginary parts for their size being the real ones.
+bool LargestIsReal(std::vector<Complex> roots, int realCount) {
+    const Complex largest = *std::max_element(roots.begin(), roots.end(), BySize);
+    std::stable_sort(roots.begin(), roots.end(), [](Complex x, Complex y) {
+        return std::fabs(x.imag()) * std::abs(y) < std::fabs(y.imag()) * std::abs(x);
+    });
+    return std::find(roots.begin(), roots.begin() + realCount, largest) !=
+           roots.begin() + realCount;
 }
 
-// A quartic with 0, 2 or 4 real roots: its largest real root by Ferrari's formula, refined and
-// taken out, and the cubic that is left; without a real root, its largest pair and the
-// quadratic that is left.
-std::vector<Complex> QuarticRoots(const Coefficients& q, int realCount, ExactNewton& newton) {
-    const std::vector<Complex> ferrari = Quartic(q[4], q[3], q[2], q[1], q[0]);
-    if (realCount > 0) {
-        const double y1 = newton.Refined(LargestRealRoot(ferrari, realCount), true).real();
-        std::vector<Complex> roots = CubicRoots(Deflated(q, y1), realCount - 1, newton);
-        roots.push_back(y1);
-        return roots;
+// Which root a formula's roots give up first: the largest of all, or the largest real one.
+enum class Order { LargestFirst, RealFirst };
+
+// The roots of q with realCount real ones, one at a time: Cardano's or Ferrari's formula gives
+// the largest with no worse than the rounding of the largest coefficients (adding back the
+// shift, the mean of the roots, costs the largest root at most a factor of two); it is refined
+// and taken out, and the smaller roots come from what is left, down to the quadratic formula.
+std::vector<Complex> RootsOneByOne(const Coefficients& q, int realCount, ExactNewton& newton,
+                                   Order order) {
+    const int degree = static_cast<int>(q.size()) - 1;
+    if (degree == 1) return {newton.Refined(-q[0] / q[1], true)};
+    if (degree == 2) return QuadraticRoots(q, realCount == 2, newton);
+    const std::vector<Complex> roots =
+        degree == 3 ? Cubic(q[3], q[2], q[1], q[0]) : Quartic(q[4], q[3], q[2], q[1], q[0]);
+    const bool real = order == Order::RealFirst ? realCount > 0 : LargestIsReal(roots, realCount);
+    std::vector<Complex> out;
+    if (real) {
+        const double start = order == Order::RealFirst
+                                 ? LargestRealRoot(roots, realCount)
+                                 : std::max_element(roots.begin(), roots.end(), BySize)->real();
+        const double y = newton.Refined(start, true).real();
+        out = RootsOneByOne(Deflated(q, y), realCount - 1, newton, order);
+        out.push_back(y);
+    } else {
+        const Complex largest = *std::max_element(roots.begin(), roots.end(), BySize);
+        const Complex z = newton.Refined(OffTheRealLine(largest), false);
+        out = RootsOneByOne(DeflatedByPair(q, z), realCount, newton, order);
+        out.push_back(z);
+        out.push_back(std::conj(z));
     }
-    const Complex largest =
-        *std::max_element(ferrari.begin(), ferrari.end(),
-                          [](Complex x, Complex y) { return std::abs(x) < std::abs(y); });
-    const Complex z = newton.Refined(OffTheRealLine(largest), false);
-    std::vector<Complex> roots = QuadraticRoots(DeflatedByPair(q, z), false, newton);
-    roots.push_back(z);
-    roots.push_back(std::conj(z));
-    return roots;
+    return out;
+}
+
+// Roots that keep the exact count of real ones and that no two coincide: Newton's method did
+// not lead two starts to one root.
+bool Consistent(const std::vector<Complex>& roots, int realCount) {
+    const auto isReal = [](Complex z) { return z.imag() == 0.0; };
+    if (std::count_if(roots.begin(), roots.end(), isReal) != realCount) return false;
+    for (std::size_t i = 0; i < roots.size(); ++i)
+        for (std::size_t j = i + 1; j < roots.size(); ++j)
+            if (std::abs(roots[i] - roots[j]) <=
+                kNearRoot * std::max(std::abs(roots[i]), std::abs(roots[j])))
+                return false;
+    return true;
 }
 
 // A square-free factor in the coordinate y, x = 2^shift y, chosen so that its constant and
@@ -325,31 +366,36 @@ ScaledFactor DoubleImage(const fmpz_poly_struct* f) {
     return out;
 }
 
-// The roots of a square-free factor f by the formula of its degree, with their count of
-// real roots, each root refined by Newton's method on f.
-std::vector<Complex> FactorRoots(const fmpz_poly_struct* f, ExactNewton& newton,
-                                 const Coefficients& c, int realCount) {
-    switch (fmpz_poly_degree(f)) {
-        case 1:
-            return {newton.Refined(-c[0] / c[1], true)};
-        case 2:
-            return QuadraticRoots(c, realCount == 2, newton);
-        case 3:
-            return CubicRoots(c, realCount, newton);
-        default:
-            return QuarticRoots(c, realCount, newton);
+// The roots by the largest first; where that loses a root to another or a real one to a pair,
+// by the largest real one first.
+std::vector<Complex> FactorRoots(const fmpz_poly_struct* f, const ScaledFactor& image,
+                                 int realCount, int& corrected, double& largestCorrection) {
+    std::vector<Complex> roots;
+    for (const Order order : {Order::LargestFirst, Order::RealFirst}) {
+        ExactNewton newton(f, image.shift);
+        roots = RootsOneByOne(image.c, realCount, newton, order);
+        corrected = newton.corrected;
+        largestCorrection = newton.largestCorrection;
+        if (Consistent(roots, realCount)) break;
     }
+    return roots;
 }
 
 void AddFactorRoots(FormulaResult& out, const fmpz_poly_struct* f, int multiplicity) {
     const int realCount = static_cast<int>(fmpz_poly_num_real_roots(f));
     const ScaledFactor image = DoubleImage(f);
-    ExactNewton newton(f, image.shift);
-    for (Complex y : FactorRoots(f, newton, image.c, realCount))
-        out.roots.push_back({Scaled(y, image.shift), multiplicity});
+    int corrected = 0;
+    double largestCorrection = 0.0;
+    for (Complex y : FactorRoots(f, image, realCount, corrected, largestCorrection)) {
+        // A root of a factor is not 0: one that came out below the range of a double is
+        // beyond it as much as one above. Adding 0 turns a part -0 into 0.
+        const Complex x = Scaled(y, image.shift) + 0.0;
+        const bool inRange = std::abs(x) >= DBL_MIN;
+        out.roots.push_back({inRange ? x : Complex(HUGE_VAL), multiplicity});
+    }
     out.realRoots += realCount;
-    out.correctedRoots += newton.corrected;
-    out.largestCorrection = std::max(out.largestCorrection, newton.largestCorrection);
+    out.correctedRoots += corrected;
+    out.largestCorrection = std::max(out.largestCorrection, largestCorrection);
 }
 
 // The discriminant of the stored polynomial read as its decimals, p = lambda x^k g with g the
