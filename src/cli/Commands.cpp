@@ -176,7 +176,7 @@ std::string Number(double value) {
 
 // A part of a root that a double cannot hold is given as its text.
 Json RootPart(const RoundedDecimal& part, double value, bool fits) {
-    if (fits) return value;
+    if (fits || part.digits == "0") return value;
     std::string text = WithoutLeadingBlank(RoundedText(part));
     std::replace(text.begin(), text.end(), 'D', 'E');
     return text;
