@@ -128,6 +128,7 @@ void BuildPolynomialFromRoots(PolynomialStore& store, int location, const RootPl
         store.LocationTag[location] = "0";
         for (const RootEntry& factor : plan.factors) MultiplyInFactor(store, location, factor);
         store.LocationTag[location] = DegreeTag(store.DegreeTable[location]);
+        NoteRootListOwner(store, location);
     } catch (const RunTimeError&) {
         // An overflow ends the program; what it rescues must be the polynomial as it was.
         RestoreLocation(store, saved);

@@ -406,6 +406,7 @@ bool AllMethodsScreen(Kaldex& kaldex) {
                                             static_cast<std::int16_t>(r.multiplicity)};
     }
     store.RootCountTable[location] = static_cast<std::int16_t>(list.roots.size());
+    NoteRootListOwner(store, location);
     screen.WriteLine("The list is now the root list of Loc " + loc + ", as the nearest doubles.");
     return true;
 }

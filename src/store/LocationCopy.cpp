@@ -10,6 +10,7 @@ LocationCopy CopyOfLocation(const PolynomialStore& store, int location) {
     copy.tag = store.LocationTag[location];
     copy.rootCount = store.RootCountTable[location];
     copy.roots = store.RootTable[location];
+    copy.rootListOwner = store.RootListOwners[location];
     return copy;
 }
 
@@ -20,6 +21,7 @@ void RestoreLocation(PolynomialStore& store, const LocationCopy& copy) {
     store.LocationTag[location] = copy.tag;
     store.RootCountTable[location] = copy.rootCount;
     store.RootTable[location] = copy.roots;
+    store.RootListOwners[location] = copy.rootListOwner;
 }
 
 }  // namespace kaldex

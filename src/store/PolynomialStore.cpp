@@ -34,6 +34,7 @@ void ClearLocation(PolynomialStore& store, int location) {
 void ClearRoots(PolynomialStore& store, int location) {
     store.RootCountTable[location] = 0;
     store.RootTable[location].fill(RootEntry{});
+    store.RootListOwners[location] = RootListOwner{};
 }
 
 void CopyLocation(PolynomialStore& store, int source, int destination) {
@@ -55,6 +56,19 @@ void CopyRoots(PolynomialStore& store, int source, int destination) {
     for (int i = 1; i <= count && i < kRootEntries; ++i) {
         store.RootTable[destination][i] = store.RootTable[source][i];
     }
+    store.RootListOwners[destination] = store.RootListOwners[source];
+}
+
+void NoteRootListOwner(PolynomialStore& store, int location) {
+    store.RootListOwners[location] = {store.CoefficientTable[location], store.DegreeTable[location],
+                                      store.LocationTag[location]};
+}
+
+bool RootListBelongs(const PolynomialStore& store, int location) {
+    const RootListOwner& owner = store.RootListOwners[location];
+    return owner.degree == store.DegreeTable[location] &&
+           owner.tag == store.LocationTag[location] &&
+           owner.coefficients == store.CoefficientTable[location];
 }
 
 void ThrowOverflow() {

@@ -22,6 +22,15 @@ struct RootEntry {
     bool operator==(const RootEntry&) const = default;
 };
 
+// What a location held when its root list was stored: the list belongs to the location's
+// polynomial for as long as the location still holds this.
+struct RootListOwner {
+    std::array<double, kMaxDegree + 1> coefficients{};
+    std::int16_t degree = 0;
+    std::string tag;
+    bool operator==(const RootListOwner&) const = default;
+};
+
 // Tag values: "" empty, "Z" zero polynomial, "I" indeterminate, "U" undefined, otherwise the
 // degree as decimal text.
 struct PolynomialStore {
@@ -30,6 +39,9 @@ struct PolynomialStore {
     std::array<std::string, kLocationCount> LocationTag{};
     std::array<std::int16_t, kLocationCount> RootCountTable{};
     std::array<std::array<RootEntry, kRootEntries>, kLocationCount> RootTable{};
+    // Root lists are kept apart from the coefficients, which may change under them; this says
+    // which polynomial each list was stored for. It travels with the list and is never saved.
+    std::array<RootListOwner, kLocationCount> RootListOwners{};
 };
 
 // What the user locations hold without their root lists: all a save file keeps of them. A copy
@@ -48,7 +60,13 @@ void ClearLocation(PolynomialStore& store, int location);
 void ClearRoots(PolynomialStore& store, int location);
 // Does nothing at all when source and destination are equal; root lists are not touched.
 void CopyLocation(PolynomialStore& store, int source, int destination);
+// The root list with the polynomial it was stored for.
 void CopyRoots(PolynomialStore& store, int source, int destination);
+
+// Records that the location's root list, just stored, is that of the polynomial it holds now.
+void NoteRootListOwner(PolynomialStore& store, int location);
+// False once the location holds another polynomial than the one its root list was stored for.
+bool RootListBelongs(const PolynomialStore& store, int location);
 
 // Raises the overflow error. Out of line and never returning, so that the check below stays a
 // compare and a branch where each value is stored, and the loops around it stay tight.

@@ -34,9 +34,16 @@ void DisplayPolynomials(Kaldex& kaldex) {
     screen.WriteLine("");
     if (from > to) std::swap(from, to);
     for (int location = from; location <= to; ++location) {
-        screen.WriteLine(PolynomialLine(
-            "P(" + WithoutLeadingBlank(IntegerText(location)) + ") = ", kaldex.store, location));
-        if (kaldex.store.RootCountTable[location] > 0) ShowRootList(kaldex, location);
+        const std::string number = WithoutLeadingBlank(IntegerText(location));
+        screen.WriteLine(PolynomialLine("P(" + number + ") = ", kaldex.store, location));
+        if (kaldex.store.RootCountTable[location] <= 0) continue;
+        // The list stays under whatever polynomial the location holds now; it says when that
+        // is no longer the one it was stored for.
+        if (!RootListBelongs(kaldex.store, location)) {
+            screen.WriteLine("These roots belong to an earlier polynomial of location " + number +
+                             ":");
+        }
+        ShowRootList(kaldex, location);
     }
 }
 

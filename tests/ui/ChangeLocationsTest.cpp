@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/ScreenText.h"
 #include "support/TestKaldex.h"
+#include "ui/DisplayPolynomials.h"
 #include "ui/UnsavedChanges.h"
 
 namespace kaldex {
@@ -88,6 +90,32 @@ TEST_F(ChangeLocationsTest, SameLocationChangesNothing) {
     EXPECT_EQ(t.store().RootTable, before.RootTable);
     EXPECT_EQ(t.store().RootCountTable, before.RootCountTable);
     EXPECT_FALSE(ChangedSinceSaveOrLoad(t.kaldex));
+}
+
+// The root list takes along the polynomial it was stored for: it belongs at the destination
+// exactly when it belonged at the source, and the display says so when it does not.
+TEST_F(ChangeLocationsTest, RootListKeepsThePolynomialItWasStoredFor) {
+    for (const bool changedAtSource : {false, true}) {
+        TestKaldex fresh;
+        SetPolynomial(fresh.store(), 1, {1, 0, 1});
+        fresh.store().RootCountTable[1] = 1;
+        fresh.store().RootTable[1][1] = RootEntry{0.0, 1.0, 1};
+        NoteRootListOwner(fresh.store(), 1);
+        if (changedAtSource) SetPolynomial(fresh.store(), 1, {2, 0, 1});
+        fresh.terminal.Type("1\r5\r5\r5\r");
+        ASSERT_TRUE(fresh.Run([](Kaldex& k) {
+            ChangeLocations(k);
+            DisplayPolynomials(k);
+        }));
+        EXPECT_EQ(RootListBelongs(fresh.store(), 5), !changedAtSource);
+        std::vector<std::string> listing = {changedAtSource ? "P(5) = x^2 + 2" : "P(5) = x^2 + 1",
+                                            "x = + 1i, M = 1"};
+        if (changedAtSource) {
+            listing.insert(listing.begin() + 1,
+                           "These roots belong to an earlier polynomial of location 5:");
+        }
+        EXPECT_TRUE(RowsAre(fresh.screen(), 6, listing)) << changedAtSource;
+    }
 }
 
 TEST_F(ChangeLocationsTest, EmptySourceEmptiesTheTarget) {

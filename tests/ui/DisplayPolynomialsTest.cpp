@@ -48,6 +48,27 @@ TEST(DisplayPolynomials, FromAboveToListsTheRangeAscending) {
                          "P(6) = 6x + 1", "P(7) = 7x + 1", "P(8) = 8x + 1", ""}));
 }
 
+// A root list stays under whatever the location holds now; a line before it says when that is
+// no longer the polynomial it was stored for: changed, or emptied.
+TEST(DisplayPolynomials, ARootListOfAnEarlierPolynomialSaysSo) {
+    TestKaldex t;
+    for (int location = 1; location <= 3; ++location) {
+        SetPolynomial(t.store(), location, {-4, 0, 1});
+        SetRoots(t.store(), location, {{2, 0, 1}, {-2, 0, 1}});
+        NoteRootListOwner(t.store(), location);
+    }
+    SetPolynomial(t.store(), 2, {-4, 0, 2});
+    ClearLocation(t.store(), 3);
+    t.terminal.Type("1\r3\r");
+    ASSERT_TRUE(t.Run(DisplayPolynomials));
+    EXPECT_TRUE(RowsAre(
+        t.screen(), 6,
+        {"P(1) = x^2 - 4", "x = 2 , M = 1", "x = -2, M = 1", "P(2) = 2x^2 - 4",
+         "These roots belong to an earlier polynomial of location 2:", "x = 2 , M = 1",
+         "x = -2, M = 1", "P(3) =", "These roots belong to an earlier polynomial of location 3:",
+         "x = 2 , M = 1", "x = -2, M = 1", ""}));
+}
+
 TEST(DisplayPolynomials, AnyInvalidAnswerAsksBothQuestionsAgain) {
     const std::vector<std::vector<std::string>> invalid = {
         {"11", "3"}, {"3", "11"}, {"a", "3"}, {"", "3"}, {"3", ""}, {"2.5", "3"}, {"-1", "3"}};
