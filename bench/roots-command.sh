@@ -3,7 +3,9 @@
 # leading coefficient not 0, fixed seed): certified lists per second on one core and on every
 # core this process may use, beside PARI/GP's polroots over the same polynomials in one gp
 # process and numpy's roots in one /usr/bin/python3 process, as ratios from the same run.
-# Wall-clock times of whole processes (start-up included for all of them).
+# Wall-clock times of whole processes (start-up included for all of them); gp, numpy and the
+# one-core kaldex run on the same processor, so that the machine's other work weighs on them
+# alike.
 # Usage: bench/roots-command.sh [path/to/kaldex]   (default build/release/kaldex)
 # It installs pari-gp and python3-numpy when they are missing and it can (as root); the build
 # itself never needs them.
@@ -56,24 +58,30 @@ open(work + "/polys.gp", "w").write(
 open(work + "/rows.txt", "w").write("\n".join(rows) + "\n")
 PY
 
-seconds() {  # the wall-clock seconds a command takes; its output goes to $work/last.txt
+seconds() {  # the wall-clock seconds a command takes; its output goes to $work/last.txt and
+    # the processor seconds it used (user and system) to $work/cpu.txt
     local start end
     start=$(date +%s.%N)
-    "$@" >"$work/last.txt" 2>&1
+    /usr/bin/time -f '%U + %S' -o "$work/cpu.txt" "$@" >"$work/last.txt" 2>&1
     end=$(date +%s.%N)
     echo "$end - $start" | bc -l
 }
+cpu() { bc -l <"$work/cpu.txt"; }
 lines() { wc -l <"$work/last.txt"; }
 
 cores=$(nproc)
+load=$(cut -d' ' -f1-3 /proc/loadavg)
 # Each list of 20 roots and the empty line after it: 21 lines per polynomial.
 one=$(seconds taskset -c 0 "$kaldex" roots - <"$work/typed.txt")
 [ "$(lines)" -eq $((21 * count)) ] || { cat "$work/last.txt" >&2; exit 1; }
+one_cpu=$(cpu)
 all=$(seconds "$kaldex" roots - <"$work/typed.txt")
 [ "$(lines)" -eq $((21 * count)) ] || { cat "$work/last.txt" >&2; exit 1; }
-gp=$(seconds gp -q -f "$work/polys.gp")
+all_cpu=$(cpu)
+gp=$(seconds taskset -c 0 gp -q -f "$work/polys.gp")
 grep -qx "done $count" "$work/last.txt" || { cat "$work/last.txt" >&2; exit 1; }
-numpy=$(seconds /usr/bin/python3 -c '
+gp_cpu=$(cpu)
+numpy=$(seconds taskset -c 0 /usr/bin/python3 -c '
 import sys, numpy
 n = 0
 for line in open(sys.argv[1]):
@@ -82,13 +90,17 @@ for line in open(sys.argv[1]):
 print("done", n)
 ' "$work/rows.txt")
 grep -qx "done $count" "$work/last.txt" || { cat "$work/last.txt" >&2; exit 1; }
+numpy_cpu=$(cpu)
 
 rate() { echo "$count / $1" | bc -l; }
-printf '%-44s %10s %14s\n' "$count polynomials of degree 20" "seconds" "per second"
-printf '%-44s %10.2f %14.0f\n' "kaldex roots - on one core (certified)" "$one" "$(rate "$one")"
-printf '%-44s %10.2f %14.0f\n' "kaldex roots - on $cores cores (certified)" "$all" "$(rate "$all")"
-printf '%-44s %10.2f %14.0f\n' "gp polroots, one process" "$gp" "$(rate "$gp")"
-printf '%-44s %10.2f %14.0f\n' "numpy roots, one python3 process" "$numpy" "$(rate "$numpy")"
+# The processor seconds show what the machine's other work took away from the run on every core.
+printf '%-44s %8s %8s %11s\n' "$count polynomials of degree 20" "seconds" "CPU s" "per second"
+row() { printf '%-44s %8.2f %8.2f %11.0f\n' "$1" "$2" "$3" "$(rate "$2")"; }
+row "kaldex roots - on one core (certified)" "$one" "$one_cpu"
+row "kaldex roots - on $cores cores (certified)" "$all" "$all_cpu"
+row "gp polroots, one process, one core" "$gp" "$gp_cpu"
+row "numpy roots, one python3 process, one core" "$numpy" "$numpy_cpu"
 printf 'ratios: one core / gp %.2f, %d cores / numpy %.2f, one core / numpy %.3f\n' \
     "$(echo "$gp / $one" | bc -l)" "$cores" "$(echo "$numpy / $all" | bc -l)" \
     "$(echo "$numpy / $one" | bc -l)"
+echo "load average before the run: $load"

@@ -37,7 +37,7 @@ std::string Quoted(std::string_view text) {
     return "'" + std::string(text) + "'";
 }
 
-std::string Integer(long value) {
+std::string Digits(long value) {
     return WithoutLeadingBlank(IntegerText(value));
 }
 
@@ -55,7 +55,7 @@ OperandReading ReadSaveFile(std::string_view name, const std::filesystem::path& 
     reading.operand.file = ParseSaveFile(file.text);
     const SaveFileContents& contents = reading.operand.file;
     if (!contents.valid)
-        return Mistake(Quoted(name) + " is not a save file: line " + Integer(contents.line) + ": " +
+        return Mistake(Quoted(name) + " is not a save file: line " + Digits(contents.line) + ": " +
                        contents.reason);
     return reading;
 }
@@ -89,7 +89,7 @@ OperandReading ReadStoredPolynomial(std::string_view name, std::string_view numb
         copy.tag = DegreeTag(saved.degree);
         return reading;
     }
-    return Mistake("location " + Integer(location) + " of " + Quoted(name) + " is empty");
+    return Mistake("location " + Digits(location) + " of " + Quoted(name) + " is empty");
 }
 
 OperandReading ReadPolynomial(std::string_view text, const std::filesystem::path& directory) {
@@ -99,7 +99,7 @@ OperandReading ReadPolynomial(std::string_view text, const std::filesystem::path
     if (typed.outcome == TypedPolynomial::Outcome::Empty) return Mistake("no polynomial given");
     if (typed.outcome == TypedPolynomial::Outcome::Refused)
         return Mistake("cannot read " + Quoted(text) + ": expected " + typed.expected +
-                       " at column " + Integer(typed.column));
+                       " at column " + Digits(typed.column));
     // As input as text stores it: zero leading coefficients dropped.
     OperandReading reading;
     reading.operand.polynomial = EnteredLocation(
@@ -188,7 +188,7 @@ void Roots(Run& run) {
     if (degree < 0) return run.Refuse("This is the zero polynomial: it has no roots to find.");
     if (degree == 0) return run.Refuse("This is a constant: it has no roots to find.");
     if (degree > kRootDegreeLimit)
-        return run.Refuse("Its degree is above " + Integer(kRootDegreeLimit) +
+        return run.Refuse("Its degree is above " + Digits(kRootDegreeLimit) +
                           ", the limit for finding roots.");
     const CertifiedRootList list = FindCertifiedRoots(c);
     if (!list.certified)
@@ -238,7 +238,7 @@ void Factor(Run& run) {
     }
     std::string text = f.content;
     for (const IntegerFactor& factor : f.factors) {
-        const std::string power = factor.power > 1 ? "^" + Integer(factor.power) : "";
+        const std::string power = factor.power > 1 ? "^" + Digits(factor.power) : "";
         if (factor.coefficients.size() == 2 && factor.coefficients[0] == "0")
             text += " * x" + power;
         else
@@ -307,7 +307,7 @@ void Show(Run& run, const SaveFileContents& file) {
                 empty ? Json::array() : run.CoefficientsJson(location)["coefficients"];
             run.Emit(Json{{"location", location}, {"coefficients", coefficients}});
         } else {
-            run.Line("P(" + Integer(location) + ") =" + (empty ? "" : " " + run.Text(location)));
+            run.Line("P(" + Digits(location) + ") =" + (empty ? "" : " " + run.Text(location)));
         }
     }
 }
@@ -334,14 +334,14 @@ void RunOn(Run& run, const CommandSpec& command, const std::vector<Operand>& ope
         case CommandId::Mul:
             if (MultiplyPolynomials(store, kF, kG, kResult) != 0)
                 return run.Refuse("The resulting polynomial will be of a degree greater than " +
-                                  Integer(kMaxDegree) + ".");
+                                  Digits(kMaxDegree) + ".");
             return run.Polynomial(kResult);
         case CommandId::Pow:
             return Pow(run, operands[1]);
         case CommandId::Subst:
             if (SubstituteConstants(store, kF, kG, kResult, kRemainder) &&
                 SubstitutePolynomial(store, kF, kG, kResult, kRemainder) != 0)
-                return run.Refuse("f[g(x)] is of a degree > " + Integer(kMaxDegree) + ".");
+                return run.Refuse("f[g(x)] is of a degree > " + Digits(kMaxDegree) + ".");
             return run.Polynomial(kResult);
         case CommandId::Deriv:
             DifferentiatePolynomial(store, kF, kG);
@@ -349,7 +349,7 @@ void RunOn(Run& run, const CommandSpec& command, const std::vector<Operand>& ope
         case CommandId::Integ:
             if (IntegratePolynomial(store, kF, kResult) != 0)
                 return run.Refuse("The resulting integral will be of a degree > " +
-                                  Integer(kMaxDegree) + ".");
+                                  Digits(kMaxDegree) + ".");
             return run.Polynomial(kResult);
         case CommandId::Div:
             return Div(run);
