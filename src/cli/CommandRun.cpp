@@ -133,6 +133,14 @@ std::string Usage(const CommandSpec& command) {
     return "kaldex [--json] " + std::string(command.name) + " " + std::string(command.operands);
 }
 
+// Results that could not be written (a full disk, a closed pipe whose signal is ignored) are
+// not results: the status says so.
+int Written(const CommandStreams& streams, const std::string& prefix, int status) {
+    if (streams.out) return status;
+    streams.err << prefix << "the results could not be written to standard output\n";
+    return std::max(status, kRefused);
+}
+
 }  // namespace
 
 std::string CommandsUsage() {
@@ -203,7 +211,7 @@ int RunCommand(const std::vector<std::string>& words, bool json, const CommandSt
         const CommandOutput output = RunCommandOn(*command, operands, json, std::nullopt, false);
         write({output.status, Joined(output.lines),
                output.message.empty() ? "" : prefix + output.message + "\n"});
-        return worst;
+        return Written(streams, prefix, worst);
     }
 
     const Answering answer = [&](long number, const std::string& line) {
@@ -223,7 +231,7 @@ int RunCommand(const std::vector<std::string>& words, bool json, const CommandSt
     } else {
         AnswerInParallel(streams.in, workers, answer, write);
     }
-    return worst;
+    return Written(streams, prefix, worst);
 }
 
 }  // namespace kaldex

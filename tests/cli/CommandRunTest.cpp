@@ -231,6 +231,18 @@ TEST(RunCommand, EveryCommandItsRefusalsAndMistakes) {
     }
 }
 
+TEST(RunCommand, ResultsThatCannotBeWrittenAreNotReportedAsDone) {
+    for (const std::string input : {"", "x\nx^2\n"}) {
+        std::istringstream in(input);
+        std::ostringstream out, err;
+        out.setstate(std::ios::badbit);  // as a full disk leaves it
+        const std::vector<std::string> words = {"deriv", input.empty() ? "x^2" : "-"};
+        EXPECT_EQ(RunCommand(words, false, {in, out, err}, ".", 2), 1);
+        EXPECT_EQ(err.str(),
+                  "kaldex: deriv: the results could not be written to standard output\n");
+    }
+}
+
 // A polynomial of degree 0 to maxDegree typed with coefficients of two decimals, such as
 // "-3.47x^2+0.5x+12.03"; integers only when `integers` (and then a leading coefficient not 0).
 std::string RandomPolynomialText(std::mt19937& random, int minDegree, int maxDegree,
