@@ -17,6 +17,7 @@
 #include "roots/RealRoots.h"
 #include "store/PolynomialStore.h"
 #include "support/ProductOfRoots.h"
+#include "text/NumberText.h"
 
 namespace kaldex {
 namespace {
@@ -77,6 +78,9 @@ TEST(CertifiedRoots, ExactCases) {
          {0, 0, 0, -1, 0, 1},
          {"x = 0, M = 3", "x = -1, M = 1", "x = 1, M = 1"}},
         {"x^2 + 4: a real part of exactly 0", {4, 0, 1}, {"x = + 2i, M = 1", "x = - 2i, M = 1"}},
+        {"a real root of 1.0000000000000005 exactly, a tie, with 2",
+         {4.000000000000002, -6.000000000000001, 2},
+         {"x = 1.000000000000001, M = 1", "x = 2, M = 1"}},
         {"real part 1.0000000000000005 exactly, a tie",
          {5, -2.000000000000001, 1},
          {"x = 1.000000000000001 + 2i, M = 1", "x = 1.000000000000001 - 2i, M = 1"}},
@@ -88,6 +92,15 @@ TEST(CertifiedRoots, ExactCases) {
         const CertifiedRootList list = FindCertifiedRoots(c.coefficients);
         EXPECT_TRUE(list.certified) << c.name;
         EXPECT_EQ(Listing(list), c.lines) << c.name;
+        // The nearest doubles are those of the digits, signs included: the first root of a
+        // pair has the positive imaginary part in its value as in its text.
+        for (const CertifiedRoot& root : list.roots) {
+            if (!root.fitsDouble) continue;
+            const double real = ParseNumber(RoundedText(root.real)).value;
+            const double imaginary = ParseNumber(RoundedText(root.imaginary)).value;
+            EXPECT_NEAR(root.realValue, real, 1e-15 * std::fabs(real)) << c.name;
+            EXPECT_NEAR(root.imaginaryValue, imaginary, 1e-15 * std::fabs(imaginary)) << c.name;
+        }
     }
 }
 
@@ -103,21 +116,36 @@ TEST(CertifiedRoots, NearestDoublesAndRange) {
     EXPECT_FALSE(tiny.roots[0].fitsDouble);
 }
 
-TEST(CertifiedRoots, BoundedWorkOnAnIllConditionedPolynomial) {
-    // x^50 - 2 (10^15 x - 1)^2: two roots about 1D-375 apart near 1D-15. The list is complete
-    // either way, and what is not proven is marked so.
-    std::vector<double> c(51, 0.0);
-    c[50] = 1;
-    c[2] = -2e30;
-    c[1] = 4e15;
+// x^n - 2 (s x - 1)^2: two real roots near 1 / s, the closer together the larger n and s.
+std::vector<double> CloseRealPair(int n, double s) {
+    std::vector<double> c(static_cast<std::size_t>(n) + 1, 0.0);
+    c.back() = 1;
+    c[2] = -2 * s * s;
+    c[1] = 4 * s;
     c[0] = -2;
-    const CertifiedRootList list = FindCertifiedRoots(c);
+    return c;
+}
+
+TEST(CertifiedRoots, BoundedWorkOnAnIllConditionedPolynomial) {
+    // Two roots about 1D-375 apart near 1D-15. The list is complete either way, and what is not
+    // proven is marked so.
+    const CertifiedRootList list = FindCertifiedRoots(CloseRealPair(50, 1e15));
     int count = 0;
     for (const CertifiedRoot& root : list.roots) count += root.multiplicity;
     EXPECT_EQ(count, 50);
     const bool anyUncertified = std::any_of(list.roots.begin(), list.roots.end(),
                                             [](const CertifiedRoot& r) { return !r.certified; });
     EXPECT_EQ(list.certified, !anyUncertified);
+}
+
+TEST(CertifiedRoots, RootsCloserThanTheFirstPrecisionAreSeparated) {
+    // Two real roots about 1D-48 apart, both .001 to 16 digits, which 128 bits cannot tell
+    // apart; the later passes can.
+    const CertifiedRootList list = FindCertifiedRoots(CloseRealPair(30, 1000));
+    EXPECT_TRUE(list.certified);
+    ASSERT_EQ(list.roots.size(), 30u);
+    EXPECT_EQ(Listing(list)[1], "x = .001, M = 1");
+    EXPECT_EQ(Listing(list)[2], "x = .001, M = 1");
 }
 
 TEST(RealRoots, DistinctRealRootsAscending) {

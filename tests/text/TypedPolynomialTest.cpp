@@ -57,10 +57,13 @@ TEST(ReadTypedPolynomial, Table) {
         {"1e400x", {}, 1, range},
         {"1.7976931348623157D+308x", {0, 1.7976931348623157E308}},
         {"1e308x + 1e308x", {}, 8, range},
-        // Blanks between the parts of a term, a capital X, and powers named with a zero.
+        // Blanks (tabs too) between the parts of a term, a capital X, and powers named with a
+        // zero.
         {"  2 * X ^ 2 +x** 3 ", {0, 0, 2, 1}},
+        {"\t2x\t+ 1\t", {1, 2}},
         {"x^0 + 0x^5", {1, 0, 0, 0, 0, 0}},
         {"2e-3x", {0, 2E-3}},
+        {"2.5d-3x", {0, 2.5E-3}},
         {"5.", {5}},
         // The lines the export writes, with and without their quotes.
         {"-x^3+1.5*10^(+20)*x^2", {0, 0, 1.5E20, -1}},
@@ -82,6 +85,7 @@ TEST(ReadTypedPolynomial, Table) {
         {" \"5x^3-2x^2+x-7\" ", {-7, 1, -2, 5}},
         {"1.5*10^20x", {0, 1.5E20}},
         {"\"x^2", {}, 5, "a closing double quote"},
+        {"\"", {}, 2, "a closing double quote"},
         {"\"x\" 2", {}, 5, "the end of the line"},
         {"x\"", {}, 2, sign},
         // Other refusals, each at the column where reading stopped.
@@ -91,6 +95,8 @@ TEST(ReadTypedPolynomial, Table) {
         {"2**x", {}, 2, sign},
         {"2*", {}, 3, "x"},
         {"2*10", {}, 3, "x"},
+        // A coefficient with an exponent of its own takes no power of ten after it.
+        {"2E3*10^5x", {}, 5, "x"},
         {"--x", {}, 2, term},
         {"x +", {}, 4, term},
         {".", {}, 2, "a digit"},

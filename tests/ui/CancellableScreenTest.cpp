@@ -8,6 +8,7 @@
 
 #include "arith/ArithmeticMenu.h"
 #include "calculus/CalculusMenu.h"
+#include "console/Colours.h"
 #include "files/InputMenu.h"
 #include "files/UtilitiesMenu.h"
 #include "roots/RootFinderMenu.h"
@@ -145,6 +146,34 @@ TEST(RunCancellable, EscAtAnyQuestionLeavesTheStoreAndReturnsToTheMenu) {
             << where;
         EXPECT_EQ(TrimmedRow(t.screen(), 24).find("PRESS ANY KEY"), std::string::npos) << where;
         EXPECT_FALSE(t.screen().CursorVisible()) << where;
+    }
+}
+
+// Whatever the screen had set when its question was cancelled, its menu finds the screen as it
+// draws itself: normal colours, the text window from below the title to above the status line,
+// and the cursor hidden.
+TEST(RunCancellable, EscPutsTheScreenStateBack) {
+    for (const int rows : {25, 50}) {
+        TestKaldex t;
+        t.screen().SetRows(rows);
+        t.screen().SetScreenMode();
+        t.terminal.Feed(keys::kEsc);
+        bool finished = true;
+        EXPECT_TRUE(t.Run([&](Kaldex& k) {
+            finished = RunCancellable(k, [](Kaldex& inner) {
+                Screen& screen = inner.console.screen;
+                screen.SetTextWindow(5, 10);
+                screen.SetColours(kHighlightColours);
+                screen.MoveCursor(7, 3, true);
+                PromptedInput(inner.console, "Answer");
+            });
+        }));
+        EXPECT_FALSE(finished);
+        const Screen& screen = t.screen();
+        EXPECT_EQ(screen.Colour(), ColourByte(kNormalColours)) << rows << " rows";
+        EXPECT_EQ(screen.WindowTop(), 2) << rows << " rows";
+        EXPECT_EQ(screen.WindowBottom(), rows - 1) << rows << " rows";
+        EXPECT_FALSE(screen.CursorVisible()) << rows << " rows";
     }
 }
 
