@@ -14,6 +14,7 @@
 #include "ui/ChangeLocations.h"
 #include "ui/DisplayPolynomials.h"
 #include "ui/Explanation.h"
+#include "ui/HelpPages.h"
 #include "ui/Interaction.h"
 #include "ui/Kaldex.h"
 #include "ui/MenuLoop.h"
@@ -64,6 +65,7 @@ void RunKaldex(Kaldex& kaldex) {
     screen.SetColours(kExplanationColours);
     screen.ClearScreen();
     ShowExplanation(kaldex);
+    kaldex.helpPlace = kHelpAtStart;
     StandardPause(kaldex);
 
     bool quit = false;
@@ -83,6 +85,8 @@ void RunKaldex(Kaldex& kaldex) {
                 ArithmeticMenu(kaldex);
                 break;
             case 2:
+                // The graph has no menu of its own to say where the user is.
+                kaldex.helpPlace = kGraphingMenu;
                 RunCancellable(kaldex, ShowGraphingMenu);
                 break;
             case 3:

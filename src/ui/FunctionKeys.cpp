@@ -9,6 +9,7 @@
 #include "text/NumberText.h"
 #include "text/PolynomialText.h"
 #include "ui/Explanation.h"
+#include "ui/HelpPages.h"
 #include "ui/Interaction.h"
 #include "ui/Kaldex.h"
 #include "ui/MemoryFigures.h"
@@ -123,9 +124,21 @@ void Serve(Kaldex& kaldex, int n, KeyCode& key) {
     // The shell-out and the row switch wipe a pause message; at a pause they wait again.
     const bool atPause = kaldex.flags[kPauseKeyFlag] == 1;
     switch (n) {
-        case 1:
-            WriteMessage(screen, kHelpMessage);
+        case 1: {
+            const HelpPage* page = HelpPageFor(kaldex.helpPlace);
+            if (page == nullptr) {
+                WriteMessage(screen, kHelpMessage);
+                break;
+            }
+            // The page has a pause of its own; then the screen comes back cell for cell, and at
+            // a pause the pause with it, as after the shell-out.
+            const Screen before = screen;
+            ShowHelpPage(kaldex.console, *page);
+            key = PressAnyKey(kaldex);
+            screen = before;
+            if (atPause && FunctionKeyNumber(key) == 0) key = PressAnyKey(kaldex);
             break;
+        }
         case 2:
             ShellOut(kaldex);
             if (atPause) key = PressAnyKey(kaldex);

@@ -14,6 +14,7 @@
 #include "store/LocationCopy.h"
 #include "store/PolynomialStore.h"
 #include "ui/Environment.h"
+#include "ui/HelpPages.h"
 
 namespace kaldex {
 
@@ -41,6 +42,8 @@ struct Kaldex {
     UserLocationContents savedOrLoaded;
     // While an entry is under way (see EntryScope): what a rescue file holds for its location.
     std::optional<LocationCopy> entryInProgress;
+    // Where the user is, for the page F1 shows: the menu last shown (see HelpPages.h).
+    int helpPlace = kHelpNowhere;
     // The lines typed at "Input a polynomial as text" so far, oldest first, for Up and Down.
     std::vector<std::string> typedPolynomialLines;
 };

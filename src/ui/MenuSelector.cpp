@@ -25,6 +25,8 @@ int FirstMenuLine(const MenuTables& menus, int menuNumber) {
 int SelectMenuItem(Kaldex& kaldex, int menuNumber, int topRow, int column, int defaultItem) {
     const MenuTables& menus = kaldex.menus;
     Screen& screen = kaldex.console.screen;
+    // F1 from here on, and at the pauses of the screens the menu runs, helps with this menu.
+    kaldex.helpPlace = menuNumber;
     const int first = FirstMenuLine(menus, menuNumber);
     const int count = menus.MenuSizeTable[menuNumber];
     std::size_t width = 0;

@@ -286,11 +286,11 @@ TEST(ShellE2E, FunctionKeysAndAltDigitsAtTheMainMenu) {
     };
     PtyHarness probe;
     const std::vector<Case> cases = {
-        {"F1", probe.KeyBytes(Key::F1), 9, "Sorry, help not available on that subject."},
+        {"F1", probe.KeyBytes(Key::F1), 1, "Help: Main Menu"},
         {"Alt+1",
          "\x1b"
          "1",
-         9, "Sorry, help not available on that subject."},
+         1, "Help: Main Menu"},
         {"F3", probe.KeyBytes(Key::F3), 1, "Explanation"},
         {"Alt+3",
          "\x1b"

@@ -104,7 +104,7 @@ TEST(TerminalE2E, KeysArriveWholeWhateverTheTerminalDescriptionKnows) {
     EXPECT_TRUE(pty.WaitForTextAt(8, 1, "Stack Space"));
     EXPECT_TRUE(pty.WaitForTextAt(24, 28, kPause));
     pty.SendBytes("\0331");  // Alt+1 is F1, as before
-    EXPECT_TRUE(pty.WaitForTextAnywhere("Sorry, help not available on that subject."));
+    EXPECT_TRUE(pty.WaitForText(1, "Help: Main Menu"));
 }
 
 // 50 rows on a window of fewer: F4 keeps 25 rows and says why; a window that shrinks below 50

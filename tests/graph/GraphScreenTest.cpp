@@ -309,19 +309,25 @@ TEST(GraphingScreen, FillsTheTextWindowInTheCurveColours) {
 }
 
 TEST(GraphingScreen, FunctionKeysAreServedAndTheGraphDrawnAgain) {
-    // F1's message stays until the next key, which draws the graph again.
+    // F1's page waits for a key of its own, and then the graph is back cell for cell.
+    const GraphOfACubic plain("-3", "3", {});
     const GraphOfACubic help("-3", "3", {FunctionKey(1)});
-    EXPECT_EQ(TrimmedRow(help.kaldex.console.screen, 4).substr(0, 42),
-              "Sorry, help not available on that subject.");
+    EXPECT_NE(TrimmedRow(help.kaldex.console.screen, 1).find("Help: Graphing"), std::string::npos);
     const GraphOfACubic helped("-3", "3", {FunctionKey(1), "x"});
-    EXPECT_EQ(XLabels(helped.kaldex.console.screen),
+    EXPECT_TRUE(helped.kaldex.console.screen.AllCells() == plain.kaldex.console.screen.AllCells());
+    // F7's message stays until the next key, which draws the graph again.
+    const GraphOfACubic message("-3", "3", {FunctionKey(7)});
+    EXPECT_EQ(TrimmedRow(message.kaldex.console.screen, 4).substr(0, 28),
+              "Function key F7 does nothing");
+    const GraphOfACubic messaged("-3", "3", {FunctionKey(7), "x"});
+    EXPECT_EQ(XLabels(messaged.kaldex.console.screen),
               std::make_pair(std::string("-3"), std::string("3")));
-    EXPECT_EQ(TrimmedRow(helped.kaldex.console.screen, 4).find("Sorry"), std::string::npos);
-    // A function key is a next key too: F7 after F1 stands where F1's message stood, alone.
-    const GraphOfACubic twice("-3", "3", {FunctionKey(1), FunctionKey(7)});
+    EXPECT_EQ(TrimmedRow(messaged.kaldex.console.screen, 4).find("F7"), std::string::npos);
+    // A function key is a next key too: F8 after F7 stands where F7's message stood, alone.
+    const GraphOfACubic twice("-3", "3", {FunctionKey(7), FunctionKey(8)});
     EXPECT_EQ(TrimmedRow(twice.kaldex.console.screen, 4).substr(0, 43),
-              "Function key F7 does nothing               ");
-    EXPECT_EQ(TrimmedRow(twice.kaldex.console.screen, 7).find("Sorry"), std::string::npos);
+              "Function key F8 does nothing               ");
+    EXPECT_EQ(TrimmedRow(twice.kaldex.console.screen, 7).find("F7"), std::string::npos);
 
     // F4 switches to 50 rows and draws the graph at the new height, with no pause.
     const GraphOfACubic tall("-3", "3", {FunctionKey(4)});

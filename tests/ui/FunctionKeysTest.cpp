@@ -349,13 +349,14 @@ TEST(FunctionKeys, MenuStaysActiveAfterAService) {
     t.kaldex.console.CurrentTitle = kTitle;
     ShowTitle(t.kaldex.console, kTitle, "");
     DrawStatusLine(t.kaldex.console);
-    t.terminal.Feed({F(4), F(1), keys::kEnter});
+    // F1's page takes the key after it ("x"); F7's message stays below the menu.
+    t.terminal.Feed({F(4), F(1), "x", F(7), keys::kEnter});
     int result = 0;
     ASSERT_TRUE(t.Run([&](Kaldex& k) { result = SelectMenuItem(k, 0, 3, 1, 2); }));
     EXPECT_EQ(result, 2);
     EXPECT_TRUE(
         RowsAre(t.screen(), 3, {"  1. Polynomial arithmetic", "> 2. Graphing a polynomial   <"}));
-    EXPECT_TRUE(RowsAre(t.screen(), 9, {"Sorry, help not available on that subject."}));
+    EXPECT_TRUE(RowsAre(t.screen(), 9, {"Function key F7 does nothing"}));
     EXPECT_TRUE(RowsAre(t.screen(), 50, {kLegend}));
 }
 
