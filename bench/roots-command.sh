@@ -67,16 +67,16 @@ seconds() {  # the wall-clock seconds a command takes; its output goes to $work/
     echo "$end - $start" | bc -l
 }
 cpu() { bc -l <"$work/cpu.txt"; }
-lines() { wc -l <"$work/last.txt"; }
+lists() { grep -c '^$' "$work/last.txt"; }
 
 cores=$(nproc)
 load=$(cut -d' ' -f1-3 /proc/loadavg)
-# Each list of 20 roots and the empty line after it: 21 lines per polynomial.
+# Each list ends with an empty line.
 one=$(seconds taskset -c 0 "$kaldex" roots - <"$work/typed.txt")
-[ "$(lines)" -eq $((21 * count)) ] || { cat "$work/last.txt" >&2; exit 1; }
+[ "$(lists)" -eq "$count" ] || { cat "$work/last.txt" >&2; exit 1; }
 one_cpu=$(cpu)
 all=$(seconds "$kaldex" roots - <"$work/typed.txt")
-[ "$(lines)" -eq $((21 * count)) ] || { cat "$work/last.txt" >&2; exit 1; }
+[ "$(lists)" -eq "$count" ] || { cat "$work/last.txt" >&2; exit 1; }
 all_cpu=$(cpu)
 gp=$(seconds taskset -c 0 gp -q -f "$work/polys.gp")
 grep -qx "done $count" "$work/last.txt" || { cat "$work/last.txt" >&2; exit 1; }

@@ -97,6 +97,9 @@ void AnswerInParallel(std::istream& in, int workers, const Answering& answer,
         }
     });
 
+    // Reading a line flushes the stream the input is tied to (standard output, for standard
+    // input), which the writer may be writing at that moment: untied while the lines are read.
+    std::ostream* const tied = in.tie(nullptr);
     std::string line;
     for (long number = 1; NextLine(in, line); ++number) {
         auto pending = std::make_shared<Pending>();
@@ -117,6 +120,7 @@ void AnswerInParallel(std::istream& in, int workers, const Answering& answer,
     changed.notify_all();
     for (std::thread& thread : pool) thread.join();
     writer.join();
+    in.tie(tied);
 }
 
 std::string Joined(const std::vector<std::string>& lines) {

@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <fstream>
 #include <random>
 #include <span>
 #include <sstream>
@@ -229,6 +230,26 @@ TEST(RunCommand, EveryCommandItsRefusalsAndMistakes) {
             EXPECT_EQ(RunWords(c.words, c.json, c.input, dir.path(), 3), c.expected);
         }
     }
+}
+
+TEST(RunCommand, SeveralWorkersWriteEveryAnswerOnceInOrderWithStandardInputTiedToOutput) {
+    // The program's standard input is tied to its output: reading a line flushes the output,
+    // which must not happen while a worker's answer is being written.
+    std::string input, expected;
+    for (int k = 1; k <= 2000; ++k) {
+        input += std::to_string(k) + "\n";
+        expected += std::to_string(k * k) + "\n";
+    }
+    const test::TempDirectory dir;
+    std::istringstream in(input);
+    std::ostringstream err;
+    {
+        std::ofstream out(dir.path() / "out.txt");  // a buffer that flushing writes out
+        in.tie(&out);
+        EXPECT_EQ(RunCommand({"eval", "x^2", "-"}, false, {in, out, err}, ".", 4), 0);
+        EXPECT_EQ(in.tie(), &out);
+    }
+    EXPECT_EQ(dir.Read("out.txt"), expected);
 }
 
 TEST(RunCommand, ResultsThatCannotBeWrittenAreNotReportedAsDone) {
