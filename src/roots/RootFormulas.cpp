@@ -26,6 +26,9 @@ constexpr double kRounding = DBL_EPSILON / 2.0;
 constexpr int kNewtonSteps = 16;
 // A step below this share of the root is rounding when it no longer shrinks.
 constexpr double kNearRoot = 0x1p-40;
+// The Newton polygon is cut where the roots on its two sides differ in size by more than two
+// to this power.
+constexpr double kPieceGap = 16.0;
 // Bits of working precision beyond the coefficients' own in a Newton step.
 constexpr slong kExtraBits = 256;
 
@@ -74,6 +77,7 @@ class ExactNewton {
     Complex Refined(Complex y, bool real);
     int corrected = 0;
     double largestCorrection = 0.0;
+    int unsettled = 0;  // roots whose last step was not yet down to rounding
 
   private:
     Complex Step(Complex x, bool real);
@@ -88,7 +92,7 @@ Complex ExactNewton::Step(Complex x, bool real) {
     acb_set_d_d(z.get(), x.real(), real ? 0.0 : x.imag());
     arb_fmpz_poly_evaluate_acb(value.get(), f_, z.get(), prec_);
     arb_fmpz_poly_evaluate_acb(slope.get(), derivative_.get(), z.get(), prec_);
-    if (acb_contains_zero(slope.get())) return x;
+    if (acb_contains_zero(slope.get())) return HUGE_VAL;  // no step can follow
     acb_div(value.get(), value.get(), slope.get(), prec_);
     acb_sub(z.get(), z.get(), value.get(), prec_);
     const double re = arf_get_d(arb_midref(acb_realref(z.get())), ARF_RND_NEAR);
@@ -99,19 +103,20 @@ Complex ExactNewton::Step(Complex x, bool real) {
 Complex ExactNewton::Refined(Complex y, bool real) {
     if (real) y = y.real();
     const Complex start = Scaled(y, shift_);
-    if (!Finite(start)) return y;
     Complex x = start;
-    double lastMove = HUGE_VAL;
-    for (int step = 0; step < kNewtonSteps; ++step) {
+    double lastMove = HUGE_VAL, move = HUGE_VAL;
+    for (int step = 0; step < kNewtonSteps && Finite(x); ++step) {
         const Complex next = Step(x, real);
-        const double move = std::abs(next - x);
+        move = Finite(next) ? std::abs(next - x) : HUGE_VAL;
         // Near the root the steps shrink; where they stop shrinking, rounding has the last word.
-        if (!Finite(next) || move == 0.0 || (move >= lastMove && move <= kNearRoot * std::abs(x)))
+        if (move == HUGE_VAL || move == 0.0 ||
+            (move >= lastMove && move <= kNearRoot * std::abs(x)))
             break;
         x = next;
         lastMove = move;
     }
-    if (x != start) {
+    if (!(move <= kNearRoot * std::abs(x))) unsettled += real ? 1 : 2;
+    if (x != start && Finite(x)) {
         corrected += real ? 1 : 2;
         largestCorrection = std::max(largestCorrection, std::abs(x - start) / std::abs(x));
     }
@@ -326,19 +331,6 @@ std::vector<Complex> RootsOneByOne(const Coefficients& q, int realCount, ExactNe
     return out;
 }
 
-// Roots that keep the exact count of real ones and that no two coincide: Newton's method did
-// not lead two starts to one root.
-bool Consistent(const std::vector<Complex>& roots, int realCount) {
-    const auto isReal = [](Complex z) { return z.imag() == 0.0; };
-    if (std::count_if(roots.begin(), roots.end(), isReal) != realCount) return false;
-    for (std::size_t i = 0; i < roots.size(); ++i)
-        for (std::size_t j = i + 1; j < roots.size(); ++j)
-            if (std::abs(roots[i] - roots[j]) <=
-                kNearRoot * std::max(std::abs(roots[i]), std::abs(roots[j])))
-                return false;
-    return true;
-}
-
 // A square-free factor in the coordinate y, x = 2^shift y, chosen so that its constant and
 // leading coefficients are of one size, and divided by a power of two that brings the largest
 // coefficient near 1: the formulas then neither overflow nor underflow.
@@ -366,36 +358,153 @@ ScaledFactor DoubleImage(const fmpz_poly_struct* f) {
     return out;
 }
 
-// The roots by the largest first; where that loses a root to another or a real one to a pair,
-// by the largest real one first.
-std::vector<Complex> FactorRoots(const fmpz_poly_struct* f, const ScaledFactor& image,
-                                 int realCount, int& corrected, double& largestCorrection) {
+// The roots of f found one way, as values of x, with what Newton's method did to them.
+struct Attempt {
     std::vector<Complex> roots;
-    for (const Order order : {Order::LargestFirst, Order::RealFirst}) {
-        ExactNewton newton(f, image.shift);
-        roots = RootsOneByOne(image.c, realCount, newton, order);
-        corrected = newton.corrected;
-        largestCorrection = newton.largestCorrection;
-        if (Consistent(roots, realCount)) break;
+    int corrected = 0;
+    double largestCorrection = 0.0;
+    int unsettled = 0;
+};
+
+// Adds the roots of g, f itself or a piece of it, by the formulas, each refined on f.
+void AddRootsOf(const fmpz_poly_struct* f, const fmpz_poly_struct* g, int realCount, Order order,
+                Attempt& out) {
+    const ScaledFactor image = DoubleImage(g);
+    ExactNewton newton(f, image.shift);
+    for (Complex y : RootsOneByOne(image.c, realCount, newton, order))
+        out.roots.push_back(Scaled(y, image.shift));
+    out.corrected += newton.corrected;
+    out.largestCorrection = std::max(out.largestCorrection, newton.largestCorrection);
+    out.unsettled += newton.unsettled;
+}
+
+// log2 of the size of a coefficient that is not 0.
+double SizeInBits(const fmpz* c) {
+    slong exponent = 0;
+    const double mantissa = fmpz_get_d_2exp(&exponent, c);
+    return static_cast<double>(exponent) + std::log2(std::fabs(mantissa));
+}
+
+// The corners of the Newton polygon of f (the upper hull of the points (k, log2 |a_k|)) where
+// the sizes of the roots on the two sides differ by more than 2^kPieceGap: the ends of the
+// pieces whose coefficients alone give the roots of one size.
+std::vector<slong> PieceEnds(const fmpz_poly_struct* f) {
+    std::vector<slong> hull;
+    const auto bits = [f](slong k) { return SizeInBits(fmpz_poly_get_coeff_ptr(f, k)); };
+    for (slong k = 0; k <= fmpz_poly_degree(f); ++k) {
+        if (fmpz_is_zero(fmpz_poly_get_coeff_ptr(f, k))) continue;
+        while (hull.size() >= 2) {
+            const slong i = hull[hull.size() - 2], j = hull.back();
+            if ((bits(j) - bits(i)) * static_cast<double>(k - i) >
+                (bits(k) - bits(i)) * static_cast<double>(j - i))
+                break;
+            hull.pop_back();
+        }
+        hull.push_back(k);
     }
-    return roots;
+    // The roots between corners i and j have the size 2^((bits(i) - bits(j)) / (j - i)).
+    const auto size = [&](std::size_t e) {
+        return (bits(hull[e - 1]) - bits(hull[e])) / static_cast<double>(hull[e] - hull[e - 1]);
+    };
+    std::vector<slong> ends = {0};
+    for (std::size_t e = 1; e + 1 < hull.size(); ++e)
+        if (size(e + 1) - size(e) > kPieceGap) ends.push_back(hull[e]);
+    ends.push_back(fmpz_poly_degree(f));
+    return ends;
+}
+
+// Takes a root out of q (in the coordinate of the image of f): a real one alone, a pair once.
+void TakeOut(Coefficients& q, Complex y, int& realCount) {
+    if (y.imag() == 0.0) {
+        q = Deflated(q, y.real());
+        --realCount;
+    } else if (y.imag() > 0.0) {
+        q = DeflatedByPair(q, y);
+    }
+}
+
+// The roots of f piece by piece: each piece without a multiple root by its own formula, each
+// root refined on f and taken out of f; what is left (the pieces with a multiple root, whose
+// roots f splits) by the formulas.
+Attempt PieceByPiece(const fmpz_poly_struct* f, const std::vector<slong>& ends, int realCount) {
+    Attempt out;
+    const ScaledFactor image = DoubleImage(f);
+    Coefficients rest = image.c;
+    for (std::size_t e = 1; e < ends.size(); ++e) {
+        IntegerPoly piece;
+        for (slong k = ends[e - 1]; k <= ends[e]; ++k)
+            fmpz_poly_set_coeff_fmpz(piece.get(), k - ends[e - 1], fmpz_poly_get_coeff_ptr(f, k));
+        Integer discriminant;
+        fmpz_poly_discriminant(discriminant.get(), piece.get());
+        if (fmpz_poly_degree(piece.get()) > 1 && fmpz_is_zero(discriminant.get())) continue;
+        Attempt found;
+        AddRootsOf(f, piece.get(), static_cast<int>(fmpz_poly_num_real_roots(piece.get())),
+                   Order::LargestFirst, found);
+        if (found.unsettled > 0) continue;  // left to f
+        for (Complex root : found.roots) {
+            out.roots.push_back(root);
+            TakeOut(rest, Scaled(root, -image.shift), realCount);
+        }
+        out.corrected += found.corrected;
+        out.largestCorrection = std::max(out.largestCorrection, found.largestCorrection);
+    }
+    if (rest.size() < 2) return out;
+    ExactNewton newton(f, image.shift);
+    for (Complex y : RootsOneByOne(rest, realCount, newton, Order::LargestFirst))
+        out.roots.push_back(Scaled(y, image.shift));
+    out.corrected += newton.corrected;
+    out.largestCorrection = std::max(out.largestCorrection, newton.largestCorrection);
+    out.unsettled += newton.unsettled;
+    return out;
+}
+
+// What speaks against a way of finding the roots: a wrong count of real roots, two roots that
+// coincide though not a conjugate pair (two starts led to one root), roots left unsettled.
+int Faults(const Attempt& a, int realCount) {
+    const auto isReal = [](Complex z) { return z.imag() == 0.0; };
+    int faults = a.unsettled;
+    if (std::count_if(a.roots.begin(), a.roots.end(), isReal) != realCount) faults += 100;
+    for (std::size_t i = 0; i < a.roots.size(); ++i)
+        for (std::size_t j = i + 1; j < a.roots.size(); ++j) {
+            const Complex x = a.roots[i], y = a.roots[j];
+            if (y != std::conj(x) &&
+                std::abs(x - y) <= kNearRoot * std::max(std::abs(x), std::abs(y)))
+                faults += 10;
+        }
+    return faults;
+}
+
+// The roots by the largest first; where that has a fault, by the largest real one first, and
+// then from the pieces of the Newton polygon, each of roots of one size; of ways that all have
+// faults, the one with the fewest.
+Attempt FactorRoots(const fmpz_poly_struct* f, int realCount) {
+    const auto faults = [realCount](const Attempt& a) { return Faults(a, realCount); };
+    Attempt best;
+    AddRootsOf(f, f, realCount, Order::LargestFirst, best);
+    if (faults(best) == 0) return best;
+    Attempt second;
+    AddRootsOf(f, f, realCount, Order::RealFirst, second);
+    if (faults(second) < faults(best)) best = std::move(second);
+    const std::vector<slong> ends = PieceEnds(f);
+    if (faults(best) > 0 && ends.size() > 2) {
+        Attempt third = PieceByPiece(f, ends, realCount);
+        if (faults(third) < faults(best)) best = std::move(third);
+    }
+    return best;
 }
 
 void AddFactorRoots(FormulaResult& out, const fmpz_poly_struct* f, int multiplicity) {
     const int realCount = static_cast<int>(fmpz_poly_num_real_roots(f));
-    const ScaledFactor image = DoubleImage(f);
-    int corrected = 0;
-    double largestCorrection = 0.0;
-    for (Complex y : FactorRoots(f, image, realCount, corrected, largestCorrection)) {
+    const Attempt found = FactorRoots(f, realCount);
+    for (Complex root : found.roots) {
         // A root of a factor is not 0: one that came out below the range of a double is
         // beyond it as much as one above. Adding 0 turns a part -0 into 0.
-        const Complex x = Scaled(y, image.shift) + 0.0;
-        const bool inRange = std::abs(x) >= DBL_MIN;
-        out.roots.push_back({inRange ? x : Complex(HUGE_VAL), multiplicity});
+        const Complex x = root + 0.0;
+        out.roots.push_back({std::abs(x) >= DBL_MIN ? x : Complex(HUGE_VAL), multiplicity});
     }
     out.realRoots += realCount;
-    out.correctedRoots += corrected;
-    out.largestCorrection = std::max(out.largestCorrection, largestCorrection);
+    out.correctedRoots += found.corrected;
+    out.largestCorrection = std::max(out.largestCorrection, found.largestCorrection);
 }
 
 // The discriminant of the stored polynomial read as its decimals, p = lambda x^k g with g the
@@ -415,6 +524,13 @@ RoundedDecimal ExactDiscriminant(const ExactPolynomial& exact, double leading) {
     fmpz_mul(lead.exponent >= 0 ? numerator.get() : denominator.get(),
              lead.exponent >= 0 ? numerator.get() : denominator.get(), power.get());
     return RoundedQuotient(numerator.get(), denominator.get());
+}
+
+// Whether the nearest doubles of a certified root stand for it: where no part lies beyond the
+// range of a double, a part below it is as good as 0 beside the other.
+bool Matchable(const CertifiedRoot& root) {
+    return root.fitsDouble || (root.real.exponent < 308 && root.imaginary.exponent < 308 &&
+                               std::abs(Complex(root.realValue, root.imaginaryValue)) >= DBL_MIN);
 }
 
 }  // namespace
@@ -452,7 +568,7 @@ double LargestRelativeDifference(const std::vector<Complex>& roots,
         double nearest = HUGE_VAL;
         Complex match = 0.0;
         for (const CertifiedRoot& root : certified.roots) {
-            if (!root.fitsDouble) continue;
+            if (!Matchable(root)) continue;
             const Complex w(root.realValue, root.imaginaryValue);
             if (std::abs(z - w) < nearest) {
                 nearest = std::abs(z - w);

@@ -5,8 +5,9 @@
 // square-free factorisation, each factor being solved on its own, and how many are real by an
 // exact count. The formulas are arranged so that they cancel as little as they can (the
 // quadratic's smaller root from the product of the roots, the cubic and the quartic reduced by
-// their largest root); what cancellation still costs is recovered by Newton's method on the
-// exact factor, each step evaluated in ball arithmetic, and the roots it moved are counted.
+// their largest root, and roots of very different sizes from the pieces of the Newton polygon
+// where the whole loses them); what cancellation still costs is recovered by Newton's method on
+// the exact factor, each step evaluated in ball arithmetic, and the roots it moved are counted.
 
 #include <complex>
 #include <span>
@@ -43,8 +44,8 @@ struct FormulaResult {
 FormulaResult SolveByFormula(std::span<const double> coefficients);
 
 // The largest relative difference between the roots found in double precision and the
-// certified ones (each matched with the nearest certified root of those that fit a double;
-// against a root 0 the difference itself counts).
+// certified ones (each matched with the nearest certified root of those with no part beyond the
+// range of a double; against a root 0 the difference itself counts).
 double LargestRelativeDifference(const std::vector<std::complex<double>>& roots,
                                  const CertifiedRootList& certified);
 
