@@ -1,15 +1,13 @@
 #include "roots/CertifiedRoots.h"
 
-#include <acb_poly.h>
-#include <flint/fmpq.h>
-#include <flint/fmpz_poly_factor.h>
-
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <complex>
+#include <numbers>
 #include <optional>
 
+#include "roots/FlintOwned.h"
 #include "text/RootList.h"
 
 namespace kaldex {
@@ -24,48 +22,16 @@ constexpr slong kLastPrecision = 2048;
 // not separate a cluster that this precision cannot.
 constexpr slong kLaterIterations = 32;
 
-// Owns one FLINT or Arb value for the length of a scope.
-template <typename T, void (*Init)(T*), void (*Clear)(T*)>
-class Owned {
-  public:
-    Owned() { Init(value_); }
-    ~Owned() { Clear(value_); }
-    Owned(const Owned&) = delete;
-    Owned& operator=(const Owned&) = delete;
-    T* get() { return value_; }
-
-  private:
-    T value_[1];
-};
-
-using Integer = Owned<fmpz, fmpz_init, fmpz_clear>;
-using Rational = Owned<fmpq, fmpq_init, fmpq_clear>;
-using BallPolynomial = Owned<acb_poly_struct, acb_poly_init, acb_poly_clear>;
-
-class BallVector {
-  public:
-    explicit BallVector(slong length) : length_(length), balls_(_acb_vec_init(length)) {}
-    ~BallVector() { _acb_vec_clear(balls_, length_); }
-    BallVector(const BallVector&) = delete;
-    BallVector& operator=(const BallVector&) = delete;
-    acb_ptr get() { return balls_; }
-    acb_ptr operator[](slong i) { return balls_ + i; }
-
-  private:
-    slong length_;
-    acb_ptr balls_;
-};
-
 RoundedDecimal RoundedFloat(const arf_t value) {
     Integer mantissa, exponent, denominator;
-    arf_get_fmpz_2exp(mantissa.get(), exponent.get(), value);
-    fmpz_one(denominator.get());
-    const slong e = fmpz_get_si(exponent.get());
+    arf_get_fmpz_2exp(mantissa, exponent, value);
+    fmpz_one(denominator);
+    const slong e = fmpz_get_si(exponent);
     if (e >= 0)
-        fmpz_mul_2exp(mantissa.get(), mantissa.get(), static_cast<ulong>(e));
+        fmpz_mul_2exp(mantissa, mantissa, static_cast<ulong>(e));
     else
-        fmpz_mul_2exp(denominator.get(), denominator.get(), static_cast<ulong>(-e));
-    return RoundedQuotient(mantissa.get(), denominator.get());
+        fmpz_mul_2exp(denominator, denominator, static_cast<ulong>(-e));
+    return RoundedQuotient(mantissa, denominator);
 }
 
 RoundedDecimal RoundedRational(const fmpq_t value) {
@@ -92,15 +58,11 @@ PartDigits DigitsOf(const arb_t part, fmpq_t boundary) {
         out.hasBoundary = true;
         return out;
     }
-    arf_t low, high;
-    arf_init(low);
-    arf_init(high);
+    Float low, high;
     arb_get_lbound_arf(low, part, ARF_PREC_EXACT);
     arb_get_ubound_arf(high, part, ARF_PREC_EXACT);
     const RoundedDecimal lowText = RoundedFloat(low);
     const RoundedDecimal highText = RoundedFloat(high);
-    arf_clear(low);
-    arf_clear(high);
     if (lowText == highText) {
         out.text = lowText;
         return out;
@@ -133,12 +95,9 @@ NearestDouble NearestOf(const arf_t value) {
 }
 
 NearestDouble NearestOf(const fmpq_t value) {
-    arf_t a;
-    arf_init(a);
+    Float a;
     arf_fmpz_div_fmpz(a, fmpq_numref(value), fmpq_denref(value), 256, ARF_RND_NEAR);
-    const NearestDouble out = NearestOf(a);
-    arf_clear(a);
-    return out;
+    return NearestOf(a);
 }
 
 // One root of a factor as it is being certified.
@@ -197,101 +156,124 @@ std::complex<double> Narrowed(const Wide& a) {
     return Scaled(a.m, a.e);
 }
 
-// Approximations of all roots of f in double precision (Aberth's iteration) as a start for the
-// ball iteration, which then needs a few steps instead of many. The first values lie on the
-// circles that the Newton polygon of the coefficients' sizes gives, so that roots of very
-// different sizes are each approached from their own circle. Where the doubles do not settle
-// (clustered roots) they are still a better start than none.
-void DoubleStart(const fmpz_poly_t f, acb_ptr start) {
-    const slong d = fmpz_poly_degree(f);
-    const std::size_t n = static_cast<std::size_t>(d);
-    // The coefficients as m * 2^e, and log2 of their sizes.
-    std::vector<double> mantissa(n + 1, 0.0), logSize(n + 1, 0.0);
-    std::vector<long> exponent(n + 1, 0);
+// The coefficients of f as m * 2^e, with log2 of their sizes, and the powers present.
+struct CoefficientSizes {
+    std::size_t degree = 0;
+    std::vector<double> mantissa, logSize;
+    std::vector<long> exponent;
     std::vector<std::size_t> present;
-    for (std::size_t i = 0; i <= n; ++i) {
+};
+
+CoefficientSizes SizesOf(const fmpz_poly_t f) {
+    CoefficientSizes s;
+    s.degree = static_cast<std::size_t>(fmpz_poly_degree(f));
+    s.mantissa.assign(s.degree + 1, 0.0);
+    s.logSize.assign(s.degree + 1, 0.0);
+    s.exponent.assign(s.degree + 1, 0);
+    for (std::size_t i = 0; i <= s.degree; ++i) {
         if (fmpz_is_zero(f->coeffs + i)) continue;
         slong e = 0;
-        mantissa[i] = fmpz_get_d_2exp(&e, f->coeffs + i);
-        exponent[i] = e;
-        logSize[i] = static_cast<double>(e) + std::log2(std::fabs(mantissa[i]));
-        present.push_back(i);
+        s.mantissa[i] = fmpz_get_d_2exp(&e, f->coeffs + i);
+        s.exponent[i] = e;
+        s.logSize[i] = static_cast<double>(e) + std::log2(std::fabs(s.mantissa[i]));
+        s.present.push_back(i);
     }
-    // Upper convex hull of (i, log2 |c_i|): each edge from i to j carries j - i roots of size
-    // 2^((log2 |c_i| - log2 |c_j|) / (j - i)).
+    return s;
+}
+
+// The Newton polygon: the upper convex hull of (i, log2 |c_i|). Each edge from i to j carries
+// j - i roots of size 2^((log2 |c_i| - log2 |c_j|) / (j - i)).
+std::vector<std::size_t> UpperHull(const CoefficientSizes& s) {
     std::vector<std::size_t> hull;
-    for (std::size_t i : present) {
+    for (std::size_t i : s.present) {
         while (hull.size() >= 2) {
             const std::size_t a = hull[hull.size() - 2], b = hull.back();
             const double cross =
-                (static_cast<double>(b) - static_cast<double>(a)) * (logSize[i] - logSize[a]) -
-                (logSize[b] - logSize[a]) * (static_cast<double>(i) - static_cast<double>(a));
+                (static_cast<double>(b) - static_cast<double>(a)) * (s.logSize[i] - s.logSize[a]) -
+                (s.logSize[b] - s.logSize[a]) * (static_cast<double>(i) - static_cast<double>(a));
             if (cross < 0.0) break;
             hull.pop_back();
         }
         hull.push_back(i);
     }
+    return hull;
+}
+
+// The first approximations: on each edge's circle, evenly spaced and turned a little from one
+// circle to the next, so that roots of very different sizes are each approached from their own.
+std::vector<Wide> StartingCircles(const CoefficientSizes& s) {
+    const std::vector<std::size_t> hull = UpperHull(s);
+    const double n = static_cast<double>(s.degree);
     std::vector<Wide> z;
-    const double pi = 3.14159265358979323846;
     for (std::size_t h = 0; h + 1 < hull.size(); ++h) {
         const std::size_t a = hull[h], b = hull[h + 1];
-        const double logRadius = (logSize[a] - logSize[b]) / static_cast<double>(b - a);
+        const double count = static_cast<double>(b - a);
+        const double logRadius = (s.logSize[a] - s.logSize[b]) / count;
         const long e = std::lround(std::floor(logRadius));
         const double r = std::exp2(logRadius - static_cast<double>(e));
         for (std::size_t k = 0; k < b - a; ++k) {
-            const double angle = 2.0 * pi * static_cast<double>(k) / static_cast<double>(b - a) +
-                                 2.0 * pi * static_cast<double>(h) / static_cast<double>(n) + 0.4;
+            const double angle = 2.0 * std::numbers::pi * static_cast<double>(k) / count +
+                                 2.0 * std::numbers::pi * static_cast<double>(h) / n + 0.4;
             z.push_back(Normalised(std::polar(r, angle), e));
         }
     }
+    return z;
+}
 
-    // Newton's correction p(x) / p'(x) = x * sum(t_i) / sum(i t_i) with t_i = c_i x^i, each
-    // term scaled by the same power of two so that the largest is near 1.
-    std::vector<std::complex<double>> terms(n + 1);
-    const auto newton = [&](const Wide& x) {
-        const double logX = static_cast<double>(x.e) + std::log2(std::abs(x.m));
-        double top = -HUGE_VAL;
-        for (std::size_t i : present)
-            top = std::max(top, logSize[i] + logX * static_cast<double>(i));
-        const long scale = std::lround(top);
-        std::complex<double> power = 1.0, sum = 0.0, weighted = 0.0;
-        std::size_t next = 0;
-        for (std::size_t i = 0; i <= n; ++i) {
-            if (next < present.size() && present[next] == i) {
-                const std::complex<double> t =
-                    Scaled(mantissa[i] * power, exponent[i] + x.e * static_cast<long>(i) - scale);
-                sum += t;
-                weighted += static_cast<double>(i) * t;
-                ++next;
-            }
-            power *= x.m;
+// Newton's correction p(x) / p'(x) = x * sum(t_i) / sum(i t_i) with t_i = c_i x^i, each term
+// scaled by the same power of two so that the largest is near 1: the two sums.
+std::pair<std::complex<double>, std::complex<double>> NewtonSums(const CoefficientSizes& s,
+                                                                 const Wide& x) {
+    const double logX = static_cast<double>(x.e) + std::log2(std::abs(x.m));
+    double top = -HUGE_VAL;
+    for (std::size_t i : s.present)
+        top = std::max(top, s.logSize[i] + logX * static_cast<double>(i));
+    const long scale = std::lround(top);
+    std::complex<double> power = 1.0, sum = 0.0, weighted = 0.0;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i <= s.degree; ++i) {
+        if (next < s.present.size() && s.present[next] == i) {
+            const std::complex<double> t =
+                Scaled(s.mantissa[i] * power, s.exponent[i] + x.e * static_cast<long>(i) - scale);
+            sum += t;
+            weighted += static_cast<double>(i) * t;
+            ++next;
         }
-        return std::make_pair(sum, weighted);
-    };
+        power *= x.m;
+    }
+    return {sum, weighted};
+}
+
+// One Aberth step for approximation k: Newton's correction with the other approximations'
+// repulsion. False when k has not settled (its step still changes its leading 46 bits, or no
+// step could be taken).
+bool AberthStep(const CoefficientSizes& s, std::vector<Wide>& z, std::size_t k) {
+    const auto [sum, weighted] = NewtonSums(s, z[k]);
+    if (sum == 0.0) return true;
+    if (weighted == 0.0) return false;
+    const Wide correction = z[k] * Normalised(sum / weighted, 0);
+    std::complex<double> repulsion = 0.0;
+    for (std::size_t j = 0; j < z.size(); ++j)
+        if (j != k) repulsion += Narrowed(correction / (z[k] - z[j]));
+    const Wide step = correction / Normalised(1.0 - repulsion, 0);
+    if (!std::isfinite(step.m.real()) || !std::isfinite(step.m.imag())) return false;
+    const bool settled = step.m == 0.0 || step.e - z[k].e <= -46;
+    z[k] = z[k] - step;
+    return settled;
+}
+
+// Approximations of all roots of f in double precision (Aberth's iteration) as a start for the
+// ball iteration, which then needs a few steps instead of many. Where the doubles do not settle
+// (clustered roots) they are still a better start than none.
+void DoubleStart(const fmpz_poly_t f, acb_ptr start) {
+    const CoefficientSizes sizes = SizesOf(f);
+    std::vector<Wide> z = StartingCircles(sizes);
     for (int iteration = 0; iteration < 80; ++iteration) {
         bool settled = true;
-        for (std::size_t k = 0; k < n; ++k) {
-            const auto [sum, weighted] = newton(z[k]);
-            if (sum == 0.0) continue;
-            if (weighted == 0.0) {
-                settled = false;
-                continue;
-            }
-            const Wide correction = z[k] * Normalised(sum / weighted, 0);
-            std::complex<double> repulsion = 0.0;
-            for (std::size_t j = 0; j < n; ++j)
-                if (j != k) repulsion += Narrowed(correction / (z[k] - z[j]));
-            const Wide step = correction / Normalised(1.0 - repulsion, 0);
-            if (!std::isfinite(step.m.real()) || !std::isfinite(step.m.imag())) {
-                settled = false;
-                continue;
-            }
-            if (step.m != 0.0 && step.e - z[k].e > -46) settled = false;
-            z[k] = z[k] - step;
-        }
+        for (std::size_t k = 0; k < z.size(); ++k) settled = AberthStep(sizes, z, k) && settled;
         if (settled) break;
     }
-    for (std::size_t k = 0; k < n; ++k) {
+    for (std::size_t k = 0; k < z.size(); ++k) {
         acb_set_d_d(start + k, z[k].m.real(), z[k].m.imag());
         acb_mul_2exp_si(start + k, start + k, z[k].e);
     }
@@ -306,23 +288,36 @@ bool Refine(const fmpz_poly_t f, slong prec, slong maxiter, acb_ptr roots, acb_p
             std::vector<char>& real) {
     const slong d = fmpz_poly_degree(f);
     BallPolynomial poly;
-    acb_poly_set_fmpz_poly(poly.get(), f, prec);
-    const slong isolated = acb_poly_find_roots(roots, poly.get(), start, maxiter, prec);
+    acb_poly_set_fmpz_poly(poly, f, prec);
+    const slong isolated = acb_poly_find_roots(roots, poly, start, maxiter, prec);
     for (slong i = 0; i < d; ++i) acb_get_mid(start + i, roots + i);
     if (isolated < d) return false;
     real.assign(static_cast<std::size_t>(d), 0);
-    acb_t mirrored;
-    acb_init(mirrored);
-    bool known = true;
-    for (slong i = 0; i < d && known; ++i) {
+    ComplexBall mirrored;
+    for (slong i = 0; i < d; ++i) {
         if (!arb_contains_zero(acb_imagref(roots + i))) continue;
         acb_conj(mirrored, roots + i);
-        for (slong j = 0; j < d && known; ++j)
-            if (j != i && acb_overlaps(mirrored, roots + j)) known = false;
+        for (slong j = 0; j < d; ++j)
+            if (j != i && acb_overlaps(mirrored, roots + j)) return false;
         real[static_cast<std::size_t>(i)] = 1;
     }
-    acb_clear(mirrored);
-    return known;
+    return true;
+}
+
+// The balls of the square-free f of degree 2 or more at each precision up to the bound in
+// turn, until accept(roots, real) takes them. False when the bound is reached; roots then
+// holds the last balls.
+template <typename Accept>
+bool IsolateWithinBound(const fmpz_poly_t f, ComplexBallVector& roots, Accept accept) {
+    ComplexBallVector start(roots.size());
+    DoubleStart(f, start.get());
+    std::vector<char> real;
+    for (slong prec = kFirstPrecision; prec <= kLastPrecision; prec *= 2) {
+        const slong iterations = prec == kFirstPrecision ? 0 : kLaterIterations;
+        if (Refine(f, prec, iterations, roots.get(), start.get(), real) && accept(roots, real))
+            return true;
+    }
+    return false;
 }
 
 // The number of negative real roots of the square-free g (g(0) != 0); -1 when not known
@@ -331,23 +326,26 @@ slong NegativeRealRoots(const fmpz_poly_t g) {
     const slong d = fmpz_poly_degree(g);
     if (d < 1) return 0;
     if (d == 1) return fmpz_sgn(g->coeffs + 0) == fmpz_sgn(g->coeffs + 1) ? 1 : 0;
-    BallVector roots(d), start(d);
-    DoubleStart(g, start.get());
-    std::vector<char> real;
-    for (slong prec = kFirstPrecision; prec <= kLastPrecision; prec *= 2) {
-        if (!Refine(g, prec, prec == kFirstPrecision ? 0 : kLaterIterations, roots.get(),
-                    start.get(), real))
-            continue;
-        slong negatives = 0;
-        bool signs = true;
+    ComplexBallVector roots(d);
+    slong negatives = 0;
+    const auto count = [&](ComplexBallVector& balls, const std::vector<char>& real) {
+        negatives = 0;
         for (slong i = 0; i < d; ++i) {
             if (!real[static_cast<std::size_t>(i)]) continue;
-            if (arb_contains_zero(acb_realref(roots[i]))) signs = false;
-            negatives += arf_sgn(arb_midref(acb_realref(roots[i]))) < 0;
+            if (arb_contains_zero(acb_realref(balls[i]))) return false;
+            negatives += arf_sgn(arb_midref(acb_realref(balls[i]))) < 0;
         }
-        if (signs) return negatives;
-    }
-    return -1;
+        return true;
+    };
+    return IsolateWithinBound(g, roots, count) ? negatives : -1;
+}
+
+// The distinct roots of g: its square-free part.
+void SquareFreePart(fmpz_poly_t g) {
+    IntegerPolynomial derivative;
+    fmpz_poly_derivative(derivative, g);
+    fmpz_poly_gcd(derivative, g, derivative);
+    fmpz_poly_div(g, g, derivative);
 }
 
 // How many roots of the square-free f have real part exactly t: f(t) = 0 counts one; the
@@ -356,105 +354,104 @@ slong NegativeRealRoots(const fmpz_poly_t g) {
 // not known within the bound.
 slong RootsWithRealPart(const fmpz_poly_t f, const fmpq_t t) {
     const slong d = fmpz_poly_degree(f);
-    fmpz_poly_t h, even, odd, g, gd;
-    fmpz_poly_init(h);
-    fmpz_poly_init(even);
-    fmpz_poly_init(odd);
-    fmpz_poly_init(g);
-    fmpz_poly_init(gd);
+    IntegerPolynomial h, even, odd, g;
     // q^d f((x + p) / q) for t = p / q: its roots are q z - p.
     Integer power;
     for (slong i = 0; i <= d; ++i) {
-        fmpz_pow_ui(power.get(), fmpq_denref(t), static_cast<ulong>(d - i));
-        fmpz_mul(power.get(), power.get(), f->coeffs + i);
-        fmpz_poly_set_coeff_fmpz(h, i, power.get());
+        fmpz_pow_ui(power, fmpq_denref(t), static_cast<ulong>(d - i));
+        fmpz_mul(power, power, f->coeffs + i);
+        fmpz_poly_set_coeff_fmpz(h, i, power);
     }
     fmpz_poly_taylor_shift(h, h, fmpq_numref(t));
-    slong count = fmpz_is_zero(h->coeffs) ? 1 : 0;
-    for (slong i = 0; i <= d; ++i) {
-        fmpz_poly_struct* part = i % 2 == 0 ? even : odd;
-        fmpz_poly_set_coeff_fmpz(part, i / 2, h->coeffs + i);
-    }
+    const slong count = fmpz_is_zero(h->coeffs) ? 1 : 0;
+    for (slong i = 0; i <= d; ++i)
+        fmpz_poly_set_coeff_fmpz(i % 2 == 0 ? even : odd, i / 2, h->coeffs + i);
     fmpz_poly_gcd(g, even, odd);
-    if (fmpz_poly_degree(g) >= 1) {
-        // The distinct roots of g: its square-free part.
-        fmpz_poly_derivative(gd, g);
-        fmpz_poly_gcd(gd, g, gd);
-        fmpz_poly_div(g, g, gd);
-        const slong negatives = NegativeRealRoots(g);
-        count = negatives < 0 ? -1 : count + 2 * negatives;
-    }
-    fmpz_poly_clear(h);
-    fmpz_poly_clear(even);
-    fmpz_poly_clear(odd);
-    fmpz_poly_clear(g);
-    fmpz_poly_clear(gd);
-    return count;
+    if (fmpz_poly_degree(g) < 1) return count;
+    SquareFreePart(g);
+    const slong negatives = NegativeRealRoots(g);
+    return negatives < 0 ? -1 : count + 2 * negatives;
 }
 
-// The real roots and the roots of positive imaginary part of a square-free factor of degree 2
-// or more, certified when the bound allows.
-std::vector<FactorRoot> IsolateFactor(const fmpz_poly_t f) {
-    const slong d = fmpz_poly_degree(f);
-    BallVector roots(d), start(d);
-    DoubleStart(f, start.get());
-    std::vector<char> real;
-    Rational boundary;
-    std::vector<FactorRoot> out;
-    for (slong prec = kFirstPrecision; prec <= kLastPrecision; prec *= 2) {
-        if (!Refine(f, prec, prec == kFirstPrecision ? 0 : kLaterIterations, roots.get(),
-                    start.get(), real))
-            continue;
-        out.clear();
-        bool done = true;
-        for (slong i = 0; i < d && done; ++i) {
-            acb_ptr z = roots[i];
-            const bool isReal = real[static_cast<std::size_t>(i)];
-            if (!isReal && arf_sgn(arb_midref(acb_imagref(z))) < 0) continue;
-            FactorRoot r;
-            NearestDouble re = NearestOf(arb_midref(acb_realref(z)));
-            NearestDouble im = isReal ? NearestDouble{} : NearestOf(arb_midref(acb_imagref(z)));
-            PartDigits realDigits = DigitsOf(acb_realref(z), boundary.get());
-            if (!realDigits.text && realDigits.hasBoundary) {
-                // The real part may be exactly the boundary: a real root at it, or as many
-                // roots with that real part as there are balls holding it.
-                bool exact = false;
-                if (isReal) {
-                    Rational value;
-                    fmpz_poly_evaluate_fmpq(value.get(), f, boundary.get());
-                    exact = fmpq_is_zero(value.get());
-                } else {
-                    slong holding = 0;
-                    for (slong j = 0; j < d; ++j)
-                        holding += arb_contains_fmpq(acb_realref(roots[j]), boundary.get());
-                    exact = holding == RootsWithRealPart(f, boundary.get());
-                }
-                if (exact) {
-                    realDigits.text = RoundedRational(boundary.get());
-                    re = NearestOf(boundary.get());
-                }
-            }
-            std::optional<RoundedDecimal> imaginaryText = RoundedDecimal{};
-            if (!isReal) imaginaryText = DigitsOf(acb_imagref(z), boundary.get()).text;
-            if (!realDigits.text || !imaginaryText) {
-                done = false;
-                break;
-            }
-            r.root.real = *realDigits.text;
-            r.root.imaginary = Magnitude(*imaginaryText);
-            SetNearest(r, re, im);
-            out.push_back(r);
-        }
-        if (done) return out;
+// Whether the real part of a root, whose ball holds the rounding boundary but whose end points
+// round apart, is exactly the boundary: a real root at it, or as many roots with that real part
+// as there are balls holding it.
+bool RealPartIsBoundary(const fmpz_poly_t f, ComplexBallVector& roots, bool isReal,
+                        const fmpq_t boundary) {
+    if (isReal) {
+        Rational value;
+        fmpz_poly_evaluate_fmpq(value, f, boundary);
+        return fmpq_is_zero(value);
     }
-    // The bound is reached: the midpoints of the last balls, not certified. Balls across the
-    // real axis stand for real roots (one more, the one nearest the axis, when the others are
-    // odd in number); of the others the upper half, whose conjugates complete the list.
+    slong holding = 0;
+    for (slong j = 0; j < roots.size(); ++j)
+        holding += arb_contains_fmpq(acb_realref(roots[j]), boundary);
+    return holding == RootsWithRealPart(f, boundary);
+}
+
+// Root i with every digit proven, or nothing when its ball is still too wide.
+std::optional<FactorRoot> ProvenRoot(const fmpz_poly_t f, ComplexBallVector& roots, slong i,
+                                     bool isReal) {
+    acb_ptr z = roots[i];
+    Rational boundary;
+    NearestDouble re = NearestOf(arb_midref(acb_realref(z)));
+    const NearestDouble im = isReal ? NearestDouble{} : NearestOf(arb_midref(acb_imagref(z)));
+    PartDigits realDigits = DigitsOf(acb_realref(z), boundary);
+    if (!realDigits.text && realDigits.hasBoundary &&
+        RealPartIsBoundary(f, roots, isReal, boundary)) {
+        realDigits.text = RoundedRational(boundary);
+        re = NearestOf(boundary);
+    }
+    std::optional<RoundedDecimal> imaginaryText = RoundedDecimal{};
+    if (!isReal) imaginaryText = DigitsOf(acb_imagref(z), boundary).text;
+    if (!realDigits.text || !imaginaryText) return std::nullopt;
+    FactorRoot r;
+    r.root.real = *realDigits.text;
+    r.root.imaginary = Magnitude(*imaginaryText);
+    SetNearest(r, re, im);
+    return r;
+}
+
+// The real roots and the roots of positive imaginary part among the balls, every digit proven;
+// false when a ball is still too wide.
+bool ProvenRoots(const fmpz_poly_t f, ComplexBallVector& roots, const std::vector<char>& real,
+                 std::vector<FactorRoot>& out) {
+    out.clear();
+    for (slong i = 0; i < roots.size(); ++i) {
+        const bool isReal = real[static_cast<std::size_t>(i)];
+        if (!isReal && arf_sgn(arb_midref(acb_imagref(roots[i]))) < 0) continue;
+        const std::optional<FactorRoot> r = ProvenRoot(f, roots, i, isReal);
+        if (!r) return false;
+        out.push_back(*r);
+    }
+    return true;
+}
+
+// The midpoint of a ball as a root that is not certified, real or with the positive
+// imaginary part.
+FactorRoot ApproximateRoot(acb_srcptr z, bool isReal) {
+    FactorRoot r;
+    r.root.certified = false;
+    r.root.real = RoundedFloat(arb_midref(acb_realref(z)));
+    NearestDouble im;
+    if (!isReal) {
+        r.root.imaginary = Magnitude(RoundedFloat(arb_midref(acb_imagref(z))));
+        im = NearestOf(arb_midref(acb_imagref(z)));
+        im.value = std::fabs(im.value);
+    }
+    SetNearest(r, NearestOf(arb_midref(acb_realref(z))), im);
+    return r;
+}
+
+// The bound is reached: the midpoints of the last balls, not certified. Balls across the real
+// axis stand for real roots (one more, the one nearest the axis, when the others are odd in
+// number); of the others the upper half, whose conjugates complete the list.
+std::vector<FactorRoot> Approximations(ComplexBallVector& roots) {
     const auto imaginaryMid = [&](slong i) {
         return arf_get_d(arb_midref(acb_imagref(roots[i])), ARF_RND_NEAR);
     };
     std::vector<slong> realOnes, others;
-    for (slong i = 0; i < d; ++i)
+    for (slong i = 0; i < roots.size(); ++i)
         (arb_contains_zero(acb_imagref(roots[i])) ? realOnes : others).push_back(i);
     std::sort(others.begin(), others.end(), [&](slong a, slong b) {
         return std::fabs(imaginaryMid(a)) < std::fabs(imaginaryMid(b));
@@ -466,34 +463,32 @@ std::vector<FactorRoot> IsolateFactor(const fmpz_poly_t f) {
     std::sort(others.begin(), others.end(),
               [&](slong a, slong b) { return imaginaryMid(a) > imaginaryMid(b); });
     others.resize(others.size() / 2);
-    out.clear();
-    const auto approximate = [&](slong i, bool isReal) {
-        acb_ptr z = roots[i];
-        FactorRoot r;
-        r.root.certified = false;
-        r.root.real = RoundedFloat(arb_midref(acb_realref(z)));
-        NearestDouble im;
-        if (!isReal) {
-            r.root.imaginary = Magnitude(RoundedFloat(arb_midref(acb_imagref(z))));
-            im = NearestOf(arb_midref(acb_imagref(z)));
-            im.value = std::fabs(im.value);
-        }
-        SetNearest(r, NearestOf(arb_midref(acb_realref(z))), im);
-        out.push_back(r);
-    };
-    for (slong i : realOnes) approximate(i, true);
-    for (slong i : others) approximate(i, false);
+    std::vector<FactorRoot> out;
+    for (slong i : realOnes) out.push_back(ApproximateRoot(roots[i], true));
+    for (slong i : others) out.push_back(ApproximateRoot(roots[i], false));
     return out;
+}
+
+// The real roots and the roots of positive imaginary part of a square-free factor of degree 2
+// or more, certified when the bound allows.
+std::vector<FactorRoot> IsolateFactor(const fmpz_poly_t f) {
+    ComplexBallVector roots(fmpz_poly_degree(f));
+    std::vector<FactorRoot> out;
+    const auto prove = [&](ComplexBallVector& balls, const std::vector<char>& real) {
+        return ProvenRoots(f, balls, real, out);
+    };
+    if (IsolateWithinBound(f, roots, prove)) return out;
+    return Approximations(roots);
 }
 
 // The root of a x + b: exact.
 FactorRoot LinearRoot(const fmpz_poly_t f) {
     Rational value;
-    fmpq_set_fmpz_frac(value.get(), f->coeffs + 0, f->coeffs + 1);
-    fmpq_neg(value.get(), value.get());
+    fmpq_set_fmpz_frac(value, f->coeffs + 0, f->coeffs + 1);
+    fmpq_neg(value, value);
     FactorRoot r;
-    r.root.real = RoundedRational(value.get());
-    SetNearest(r, NearestOf(value.get()), NearestDouble{});
+    r.root.real = RoundedRational(value);
+    SetNearest(r, NearestOf(value), NearestDouble{});
     return r;
 }
 
@@ -528,11 +523,10 @@ CertifiedRootList FindCertifiedRoots(const ExactPolynomial& polynomial) {
         zero.multiplicity = polynomial.zeroRoots;
         out.roots.push_back(zero);
     }
-    if (polynomial.polynomial.Degree() < 1) return out;
+    if (DegreeOf(polynomial.polynomial) < 1) return out;
 
-    fmpz_poly_factor_t factors;
-    fmpz_poly_factor_init(factors);
-    fmpz_poly_factor_squarefree(factors, polynomial.polynomial.get());
+    PolynomialFactors factors;
+    fmpz_poly_factor_squarefree(factors, polynomial.polynomial);
     std::vector<FactorRoot> found;
     for (slong k = 0; k < factors->num; ++k) {
         const fmpz_poly_struct* f = factors->p + k;
@@ -546,7 +540,6 @@ CertifiedRootList FindCertifiedRoots(const ExactPolynomial& polynomial) {
             found.push_back(r);
         }
     }
-    fmpz_poly_factor_clear(factors);
 
     std::sort(found.begin(), found.end(), ListedBefore);
     for (const FactorRoot& r : found) {

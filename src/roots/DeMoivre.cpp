@@ -62,15 +62,11 @@ DeMoivreResult SolveByDeMoivre(std::span<const double> coefficients) {
     pair.front() = out.b;
     pair.back() = out.a;
     const ExactPolynomial exact = ExactPolynomialOf(pair);
-    const fmpz_poly_struct* p = exact.polynomial.get();
-    fmpz_t numerator, denominator;
-    fmpz_init(numerator);
-    fmpz_init(denominator);
+    const fmpz_poly_struct* p = exact.polynomial;
+    Integer numerator, denominator;
     fmpz_abs(numerator, p->coeffs + 0);
     fmpz_abs(denominator, fmpz_poly_lead(p));
     out.r = RoundedQuotient(numerator, denominator);
-    fmpz_clear(numerator);
-    fmpz_clear(denominator);
 
     const double n = static_cast<double>(out.n);
     const double size = std::pow(std::fabs(out.b), 1.0 / n) / std::pow(std::fabs(out.a), 1.0 / n);

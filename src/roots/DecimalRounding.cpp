@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "roots/FlintOwned.h"
 #include "text/NumberText.h"
 
 namespace kaldex {
@@ -10,30 +11,12 @@ namespace {
 
 constexpr long kDigits = 16;
 
-// RAII for a few FLINT integers used as work space.
-struct Integers {
-    fmpz_t a, b, c;
-    Integers() {
-        fmpz_init(a);
-        fmpz_init(b);
-        fmpz_init(c);
-    }
-    ~Integers() {
-        fmpz_clear(a);
-        fmpz_clear(b);
-        fmpz_clear(c);
-    }
-    Integers(const Integers&) = delete;
-    Integers& operator=(const Integers&) = delete;
-};
-
 void MultiplyByPowerOfTen(fmpz_t value, long power) {
     if (power <= 0) return;
-    fmpz_t ten;
-    fmpz_init_set_ui(ten, 10);
+    Integer ten;
+    fmpz_set_ui(ten, 10);
     fmpz_pow_ui(ten, ten, static_cast<ulong>(power));
     fmpz_mul(value, value, ten);
-    fmpz_clear(ten);
 }
 
 // Whether scaled = n / d lies in [10^15, 10^16): -1 below, 1 at or above 10^16, 0 inside.
@@ -55,28 +38,26 @@ RoundedDecimal RoundedQuotient(const fmpz_t numerator, const fmpz_t denominator)
     const double bits =
         static_cast<double>(fmpz_bits(numerator)) - static_cast<double>(fmpz_bits(denominator));
     long exponent = static_cast<long>(std::floor(bits * 0.30102999566398120));
-    Integers w;
+    Integer a, b, work;
     for (;;) {
-        // scaled = |numerator| * 10^(15 - exponent) / denominator, as w.a / w.b
-        fmpz_abs(w.a, numerator);
-        fmpz_set(w.b, denominator);
+        // scaled = |numerator| * 10^(15 - exponent) / denominator, as a / b
+        fmpz_abs(a, numerator);
+        fmpz_set(b, denominator);
         const long shift = kDigits - 1 - exponent;
         if (shift >= 0)
-            MultiplyByPowerOfTen(w.a, shift);
+            MultiplyByPowerOfTen(a, shift);
         else
-            MultiplyByPowerOfTen(w.b, -shift);
-        const int decade = DecadeOf(w.a, w.b, w.c);
+            MultiplyByPowerOfTen(b, -shift);
+        const int decade = DecadeOf(a, b, work);
         if (decade == 0) break;
         exponent += decade;
     }
     // Nearest integer, a half going away from zero: floor((2a + b) / 2b).
-    fmpz_mul_2exp(w.a, w.a, 1);
-    fmpz_add(w.a, w.a, w.b);
-    fmpz_mul_2exp(w.b, w.b, 1);
-    fmpz_fdiv_q(w.c, w.a, w.b);
-    char* text = fmpz_get_str(nullptr, 10, w.c);
-    std::string digits(text);
-    flint_free(text);
+    fmpz_mul_2exp(a, a, 1);
+    fmpz_add(a, a, b);
+    fmpz_mul_2exp(b, b, 1);
+    fmpz_fdiv_q(work, a, b);
+    std::string digits = DecimalText(work);
     if (static_cast<long>(digits.size()) > kDigits) {  // 9999999999999999.5 became 10^16
         digits.resize(static_cast<std::size_t>(kDigits));
         ++exponent;
@@ -112,7 +93,7 @@ void UpperBoundary(const RoundedDecimal& value, fmpz_t numerator, fmpz_t denomin
     // (D * 10^(16 - n) + 1/2) * 10^(exponent - 15), D the digits as an integer of n digits.
     std::string digits = value.digits;
     digits.resize(static_cast<std::size_t>(kDigits), '0');
-    fmpz_set_str(numerator, digits.c_str(), 10);
+    SetFromDecimal(numerator, digits);
     fmpz_mul_2exp(numerator, numerator, 1);
     fmpz_add_ui(numerator, numerator, 1);
     fmpz_set_ui(denominator, 2);

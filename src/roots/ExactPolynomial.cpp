@@ -65,9 +65,8 @@ ExactPolynomial ExactPolynomialOf(std::span<const double> coefficients) {
         if (c != 0.0 && (decimals.size() == 1 || decimals.back().exponent < lowest))
             lowest = decimals.back().exponent;
     }
-    fmpz_t term;
-    fmpz_init(term);
-    fmpz_poly_struct* p = out.polynomial.get();
+    Integer term;
+    fmpz_poly_struct* p = out.polynomial;
     for (std::size_t i = 0; i < decimals.size(); ++i) {
         if (decimals[i].mantissa == 0) continue;
         fmpz_set_ui(term, 10);
@@ -77,8 +76,11 @@ ExactPolynomial ExactPolynomialOf(std::span<const double> coefficients) {
     }
     fmpz_poly_content(term, p);  // positive: the signs stay as stored
     fmpz_poly_scalar_divexact_fmpz(p, p, term);
-    fmpz_clear(term);
     return out;
+}
+
+int DegreeOf(const IntegerPolynomial& polynomial) {
+    return static_cast<int>(fmpz_poly_degree(polynomial));
 }
 
 }  // namespace kaldex

@@ -4,33 +4,12 @@
 // of them are scaled by one power of ten to integers, so that exact integer arithmetic (FLINT)
 // can factor it and ball arithmetic (Arb) can isolate its roots.
 
-#include <flint/fmpz_poly.h>
-
 #include <cstdint>
 #include <span>
 
+#include "roots/FlintOwned.h"
+
 namespace kaldex {
-
-// Owns one FLINT integer polynomial.
-class IntegerPolynomial {
-  public:
-    IntegerPolynomial() { fmpz_poly_init(poly_); }
-    ~IntegerPolynomial() { fmpz_poly_clear(poly_); }
-    IntegerPolynomial(const IntegerPolynomial& other) {
-        fmpz_poly_init(poly_);
-        fmpz_poly_set(poly_, other.poly_);
-    }
-    IntegerPolynomial& operator=(const IntegerPolynomial& other) {
-        fmpz_poly_set(poly_, other.poly_);
-        return *this;
-    }
-    fmpz_poly_struct* get() { return poly_; }
-    const fmpz_poly_struct* get() const { return poly_; }
-    int Degree() const { return static_cast<int>(fmpz_poly_degree(poly_)); }
-
-  private:
-    fmpz_poly_t poly_;
-};
 
 // The highest power whose coefficient is not 0.0 (the division's view of a degree); -1 when
 // every coefficient is 0.0.
@@ -50,6 +29,9 @@ struct ExactPolynomial {
     // coefficient kept) and with a constant term that is not 0; zero when degree is -1.
     IntegerPolynomial polynomial;
 };
+
+// The degree of a FLINT integer polynomial, -1 for zero.
+int DegreeOf(const IntegerPolynomial& polynomial);
 
 // Coefficients from power 0 upwards, as many as the nominal degree plus one.
 ExactPolynomial ExactPolynomialOf(std::span<const double> coefficients);

@@ -1,31 +1,20 @@
 #include "roots/RationalRoots.h"
 
-#include <flint/fmpq.h>
-#include <flint/fmpz_factor.h>
-#include <flint/fmpz_poly_factor.h>
-
 #include <algorithm>
 
 #include "roots/ExactPolynomial.h"
+#include "roots/FlintOwned.h"
 
 namespace kaldex {
 
 namespace {
 
-std::string DecimalOf(const fmpz_t value) {
-    char* text = fmpz_get_str(nullptr, 10, value);
-    std::string out(text);
-    flint_free(text);
-    return out;
-}
-
 // The exponent of each prime in |value|, added to the table.
 void AddPrimePowers(const fmpz_t value, std::vector<std::pair<std::string, ulong>>& powers) {
-    fmpz_factor_t factors;
-    fmpz_factor_init(factors);
+    IntegerFactors factors;
     fmpz_factor(factors, value);
     for (slong i = 0; i < factors->num; ++i) {
-        const std::string prime = DecimalOf(factors->p + i);
+        const std::string prime = DecimalText(factors->p + i);
         auto it = std::find_if(powers.begin(), powers.end(),
                                [&](const auto& entry) { return entry.first == prime; });
         if (it == powers.end())
@@ -33,7 +22,6 @@ void AddPrimePowers(const fmpz_t value, std::vector<std::pair<std::string, ulong
         else
             it->second += factors->exp[i];
     }
-    fmpz_factor_clear(factors);
 }
 
 }  // namespace
@@ -44,9 +32,9 @@ RationalRootResult FindRationalRoots(std::span<const double> coefficients) {
     out.degree = exact.degree;
     out.zeroRoots = exact.zeroRoots;
     if (exact.degree < 1) return out;
-    const fmpz_poly_struct* p = exact.polynomial.get();
-    out.constantTerm = DecimalOf(p->coeffs + 0);
-    out.leadingCoefficient = DecimalOf(fmpz_poly_lead(p));
+    const fmpz_poly_struct* p = exact.polynomial;
+    out.constantTerm = DecimalText(p->coeffs + 0);
+    out.leadingCoefficient = DecimalText(fmpz_poly_lead(p));
 
     // A fraction in lowest terms is fixed by the exponent of each prime in it, which runs from
     // minus its exponent in the leading coefficient to its exponent in the constant term: the
@@ -54,27 +42,24 @@ RationalRootResult FindRationalRoots(std::span<const double> coefficients) {
     std::vector<std::pair<std::string, ulong>> powers;
     AddPrimePowers(p->coeffs + 0, powers);
     AddPrimePowers(fmpz_poly_lead(p), powers);
-    fmpz_t count;
-    fmpz_init_set_ui(count, 2);
+    Integer count;
+    fmpz_set_ui(count, 2);
     for (const auto& entry : powers) fmpz_mul_ui(count, count, entry.second + 1);
-    out.candidateCount = DecimalOf(count);
+    out.candidateCount = DecimalText(count);
 
     if (out.zeroRoots > 0) out.roots.push_back({"0", "1", RoundedDecimal{}, out.zeroRoots});
-    fmpz_poly_factor_t factors;
-    fmpz_poly_factor_init(factors);
+    PolynomialFactors factors;
     fmpz_poly_factor(factors, p);
-    fmpz_poly_t rest;
-    fmpz_poly_init(rest);
+    IntegerPolynomial rest;
     fmpz_poly_set_fmpz(rest, &factors->c);
-    fmpq_t root;
-    fmpq_init(root);
+    Rational root;
     std::vector<RationalRoot> rational;
     for (slong k = 0; k < factors->num; ++k) {
         const fmpz_poly_struct* f = factors->p + k;
         if (fmpz_poly_degree(f) == 1) {
             fmpq_set_fmpz_frac(root, f->coeffs + 0, f->coeffs + 1);
             fmpq_neg(root, root);
-            rational.push_back({DecimalOf(fmpq_numref(root)), DecimalOf(fmpq_denref(root)),
+            rational.push_back({DecimalText(fmpq_numref(root)), DecimalText(fmpq_denref(root)),
                                 RoundedQuotient(fmpq_numref(root), fmpq_denref(root)),
                                 static_cast<int>(factors->exp[k])});
         } else {
@@ -86,11 +71,7 @@ RationalRootResult FindRationalRoots(std::span<const double> coefficients) {
     });
     out.roots.insert(out.roots.end(), rational.begin(), rational.end());
     for (slong i = 0; i < rest->length; ++i)
-        out.remainingFactor.push_back(DecimalOf(rest->coeffs + i));
-    fmpq_clear(root);
-    fmpz_poly_clear(rest);
-    fmpz_poly_factor_clear(factors);
-    fmpz_clear(count);
+        out.remainingFactor.push_back(DecimalText(rest->coeffs + i));
     return out;
 }
 

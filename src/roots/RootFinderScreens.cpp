@@ -1,7 +1,5 @@
 #include "roots/RootFinderScreens.h"
 
-#include <flint/fmpz.h>
-
 #include <algorithm>
 #include <cmath>
 #include <complex>
@@ -16,6 +14,7 @@
 #include "roots/DeMoivre.h"
 #include "roots/DecimalRounding.h"
 #include "roots/ExactPolynomial.h"
+#include "roots/FlintOwned.h"
 #include "roots/NewtonMethod.h"
 #include "roots/RationalRoots.h"
 #include "roots/RootFormulas.h"
@@ -104,14 +103,11 @@ void ListDoubleRoots(Kaldex& kaldex, std::vector<std::pair<Complex, int>> roots)
 // A decimal integer as it is, or by its 16-digit value and its length when it is long.
 std::string IntegerShown(const std::string& digits) {
     if (digits.size() <= kLongInteger) return digits;
-    fmpz_t value, one;
-    fmpz_init(value);
-    fmpz_init_set_ui(one, 1);
-    fmpz_set_str(value, digits.c_str(), 10);
+    Integer value, one;
+    fmpz_one(one);
+    SetFromDecimal(value, digits);
     const std::string text = WithoutLeadingBlank(RoundedText(RoundedQuotient(value, one)));
     const std::size_t length = digits.size() - (digits.front() == '-' ? 1 : 0);
-    fmpz_clear(value);
-    fmpz_clear(one);
     return text + " (" + std::to_string(length) + " digits)";
 }
 

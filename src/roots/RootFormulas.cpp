@@ -32,27 +32,6 @@ constexpr double kPieceGap = 16.0;
 // Bits of working precision beyond the coefficients' own in a Newton step.
 constexpr slong kExtraBits = 256;
 
-// Owns one FLINT or Arb value for the length of a scope.
-template <typename T, void (*Init)(T*), void (*Clear)(T*)>
-class Owned {
-  public:
-    Owned() { Init(value_); }
-    ~Owned() { Clear(value_); }
-    Owned(const Owned&) = delete;
-    Owned& operator=(const Owned&) = delete;
-    T* get() { return value_; }
-    const T* get() const { return value_; }
-
-  private:
-    T value_[1];
-};
-
-using Integer = Owned<fmpz, fmpz_init, fmpz_clear>;
-using IntegerPoly = Owned<fmpz_poly_struct, fmpz_poly_init, fmpz_poly_clear>;
-using PolynomialFactors =
-    Owned<fmpz_poly_factor_struct, fmpz_poly_factor_init, fmpz_poly_factor_clear>;
-using ComplexBall = Owned<acb_struct, acb_init, acb_clear>;
-
 bool Finite(Complex z) {
     return std::isfinite(z.real()) && std::isfinite(z.imag());
 }
@@ -82,7 +61,7 @@ class ExactNewton {
   private:
     Complex Step(Complex x, bool real);
     const fmpz_poly_struct* f_;
-    IntegerPoly derivative_;
+    IntegerPolynomial derivative_;
     long shift_;
     slong prec_;
 };
@@ -431,7 +410,7 @@ Attempt PieceByPiece(const fmpz_poly_struct* f, const std::vector<slong>& ends, 
     const ScaledFactor image = DoubleImage(f);
     Coefficients rest = image.c;
     for (std::size_t e = 1; e < ends.size(); ++e) {
-        IntegerPoly piece;
+        IntegerPolynomial piece;
         for (slong k = ends[e - 1]; k <= ends[e]; ++k)
             fmpz_poly_set_coeff_fmpz(piece.get(), k - ends[e - 1], fmpz_poly_get_coeff_ptr(f, k));
         Integer discriminant;
@@ -510,7 +489,7 @@ void AddFactorRoots(FormulaResult& out, const fmpz_poly_struct* f, int multiplic
 // The discriminant of the stored polynomial read as its decimals, p = lambda x^k g with g the
 // exact polynomial: that of x^k g times lambda^(2n - 2), lambda = p_n / g_n.
 RoundedDecimal ExactDiscriminant(const ExactPolynomial& exact, double leading) {
-    IntegerPoly full;
+    IntegerPolynomial full;
     fmpz_poly_shift_left(full.get(), exact.polynomial.get(), exact.zeroRoots);
     Integer numerator, denominator, power;
     fmpz_poly_discriminant(numerator.get(), full.get());

@@ -1,7 +1,6 @@
 #include "roots/CertifiedRoots.h"
 
 #include <arb_fmpz_poly.h>
-#include <flint/fmpz_poly_factor.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "generate/RootFactors.h"
+#include "roots/FlintOwned.h"
 #include "roots/RealRoots.h"
 #include "store/PolynomialStore.h"
 #include "support/ProductOfRoots.h"
@@ -166,15 +166,10 @@ TEST(RealRoots, DistinctRealRootsAscending) {
 // RoundedDecimal; a ball around 0 tighter than 1D-100 is 0.
 RoundedDecimal ReferenceDigits(const arb_t x) {
     RoundedDecimal out;
-    mag_t limit;
-    mag_init(limit);
+    MagnitudeBound limit;
     mag_set_ui_2exp_si(limit, 1, -330);
-    const bool zero = arb_contains_zero(x) && mag_cmp(arb_radref(x), limit) < 0;
-    mag_clear(limit);
-    if (zero) return out;
-    char* raw = arb_get_str(x, 16, ARB_STR_NO_RADIUS);
-    std::string text(raw);
-    flint_free(raw);
+    if (arb_contains_zero(x) && mag_cmp(arb_radref(x), limit) < 0) return out;
+    std::string text(FlintString(arb_get_str(x, 16, ARB_STR_NO_RADIUS)).get());
     out.negative = text[0] == '-';
     if (out.negative) text.erase(0, 1);
     long exponent = 0;
@@ -205,20 +200,17 @@ std::string Key(const RoundedDecimal& re, const RoundedDecimal& im, int multipli
 // factor at 400 bits.
 std::vector<std::string> ReferenceRoots(const fmpz_poly_t p) {
     std::vector<std::string> keys;
-    fmpz_poly_factor_t factors;
-    fmpz_poly_factor_init(factors);
+    PolynomialFactors factors;
     fmpz_poly_factor(factors, p);
     for (slong k = 0; k < factors->num; ++k) {
         const slong d = fmpz_poly_degree(factors->p + k);
-        acb_ptr roots = _acb_vec_init(d);
-        arb_fmpz_poly_complex_roots(roots, factors->p + k, 0, 400);
+        ComplexBallVector roots(d);
+        arb_fmpz_poly_complex_roots(roots.get(), factors->p + k, 0, 400);
         for (slong i = 0; i < d; ++i)
-            keys.push_back(Key(ReferenceDigits(acb_realref(roots + i)),
-                               ReferenceDigits(acb_imagref(roots + i)),
+            keys.push_back(Key(ReferenceDigits(acb_realref(roots[i])),
+                               ReferenceDigits(acb_imagref(roots[i])),
                                static_cast<int>(factors->exp[k])));
-        _acb_vec_clear(roots, d);
     }
-    fmpz_poly_factor_clear(factors);
     std::sort(keys.begin(), keys.end());
     return keys;
 }
@@ -243,8 +235,7 @@ TEST(CertifiedRoots, AgreeWithAnIndependentHighPrecisionComputation) {
         return std::uniform_int_distribution<int>(low, high)(random);
     };
     for (int trial = 0; trial < 300; ++trial) {
-        fmpz_poly_t exact;
-        fmpz_poly_init(exact);
+        IntegerPolynomial exact;
         std::vector<double> stored;
         const int kind = trial % 3;
         if (kind < 2) {
@@ -261,21 +252,17 @@ TEST(CertifiedRoots, AgreeWithAnIndependentHighPrecisionComputation) {
                     x = static_cast<double>(k) / std::pow(10.0, places);
                 } while (!ShowsAsDecimal(x, k, places));
                 stored.push_back(x);
-                fmpz_t term;
-                fmpz_init_set_si(term, k);
-                fmpz_t scale;
-                fmpz_init_set_ui(scale, 10);
+                Integer term, scale;
+                fmpz_set_si(term, k);
+                fmpz_set_ui(scale, 10);
                 fmpz_pow_ui(scale, scale, static_cast<ulong>(6 - places));
                 fmpz_mul(term, term, scale);
                 fmpz_poly_set_coeff_fmpz(exact, i, term);
-                fmpz_clear(term);
-                fmpz_clear(scale);
             }
         } else {
             // Products of small factors raised to powers: the multiplicities.
             fmpz_poly_set_si(exact, 1);
-            fmpz_poly_t factor;
-            fmpz_poly_init(factor);
+            IntegerPolynomial factor;
             while (fmpz_poly_degree(exact) < 30) {
                 const int degree = uniform(1, 3);
                 fmpz_poly_zero(factor);
@@ -284,12 +271,8 @@ TEST(CertifiedRoots, AgreeWithAnIndependentHighPrecisionComputation) {
                 const int power = uniform(1, 4);
                 for (int e = 0; e < power; ++e) fmpz_poly_mul(exact, exact, factor);
             }
-            fmpz_poly_clear(factor);
             // Coefficients exact as doubles and in 16 digits: below 2^53.
-            if (FLINT_ABS(fmpz_poly_max_bits(exact)) > 53 || fmpz_poly_degree(exact) > 50) {
-                fmpz_poly_clear(exact);
-                continue;
-            }
+            if (FLINT_ABS(fmpz_poly_max_bits(exact)) > 53 || fmpz_poly_degree(exact) > 50) continue;
             for (slong i = 0; i < exact->length; ++i)
                 stored.push_back(static_cast<double>(fmpz_get_si(exact->coeffs + i)));
         }
@@ -301,7 +284,6 @@ TEST(CertifiedRoots, AgreeWithAnIndependentHighPrecisionComputation) {
         std::sort(found.begin(), found.end());
         // Zero roots: the reference sees them as the factor x.
         EXPECT_EQ(found, ReferenceRoots(exact)) << "trial " << trial;
-        fmpz_poly_clear(exact);
     }
 }
 
