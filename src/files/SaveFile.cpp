@@ -20,10 +20,6 @@ std::string_view TrimBlanks(std::string_view text) {
     return text;
 }
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // Hands out the lines of the file one by one, counting them; CR LF or LF alone end a line, and
 // the last line may lack its line end.
 class LineReader {

@@ -492,10 +492,6 @@ FactorRoot LinearRoot(const fmpz_poly_t f) {
     return r;
 }
 
-bool IsReal(const CertifiedRoot& r) {
-    return r.imaginary.digits == "0";
-}
-
 // Real roots before complex ones; real roots ascending; pairs by real part, then by the size
 // of the imaginary part.
 bool ListedBefore(const FactorRoot& a, const FactorRoot& b) {
@@ -509,6 +505,10 @@ bool ListedBefore(const FactorRoot& a, const FactorRoot& b) {
 }
 
 }  // namespace
+
+bool IsReal(const CertifiedRoot& r) {
+    return r.imaginary.digits == "0";
+}
 
 CertifiedRootList FindCertifiedRoots(std::span<const double> coefficients) {
     return FindCertifiedRoots(ExactPolynomialOf(coefficients));

@@ -35,6 +35,9 @@ struct CertifiedRootList {
     bool certified = true;  // every root certified
 };
 
+// Whether a root of the list is real (its imaginary part's digits are 0).
+bool IsReal(const CertifiedRoot& root);
+
 // Coefficients from power 0 upwards (as many as the nominal degree plus one).
 CertifiedRootList FindCertifiedRoots(std::span<const double> coefficients);
 CertifiedRootList FindCertifiedRoots(const ExactPolynomial& polynomial);

@@ -1,6 +1,7 @@
 #include "roots/DeMoivre.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "roots/ExactPolynomial.h"
 
@@ -19,7 +20,6 @@ std::complex<double> UnitAt(long numerator, long denominator) {
     if (below) m = 2 * half - m;
     const bool left = m > quarter;  // cos(180 - angle) = -cos(angle)
     if (left) m = half - m;
-    const double pi = 3.14159265358979323846;
     double c = 1.0, s = 0.0;
     if (m == quarter) {
         c = 0.0;
@@ -30,7 +30,7 @@ std::complex<double> UnitAt(long numerator, long denominator) {
         // The smaller of the angle and its complement, for the more accurate value.
         const bool complement = 2 * m > quarter;
         const double angle = static_cast<double>(complement ? quarter - m : m) /
-                             static_cast<double>(denominator) * pi / 180.0;
+                             static_cast<double>(denominator) * std::numbers::pi / 180.0;
         c = std::cos(angle);
         s = std::sin(angle);
         if (complement) std::swap(c, s);

@@ -23,7 +23,7 @@ ScaledDecimal DecimalOfText(const std::string& text) {
             negative = true;
         } else if (c == '.') {
             afterPoint = true;
-        } else if (c >= '0' && c <= '9') {
+        } else if (IsDigit(c)) {
             out.mantissa = out.mantissa * 10 + (c - '0');
             if (afterPoint) ++fractionDigits;
         } else if (c == 'D') {

@@ -7,11 +7,11 @@
 
 namespace kaldex {
 
-namespace {
-
 bool Finite(std::complex<double> z) {
     return std::isfinite(z.real()) && std::isfinite(z.imag());
 }
+
+namespace {
 
 // f(x) and f'(x) by Horner's rule, in the order the evaluation of a real x uses.
 void Evaluate(std::span<const double> c, int degree, std::complex<double> x,

@@ -29,6 +29,9 @@ struct NewtonRun {
     std::complex<double> root;  // the last x
 };
 
+// Both parts finite.
+bool Finite(std::complex<double> z);
+
 // Coefficients from power 0 upwards; the polynomial is taken to its real degree.
 NewtonRun RunNewton(std::span<const double> coefficients, std::complex<double> start);
 

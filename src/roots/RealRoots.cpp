@@ -9,7 +9,7 @@ namespace kaldex {
 std::vector<double> RealRoots(std::span<const double> coefficients) {
     std::vector<double> out;
     for (const CertifiedRoot& root : FindCertifiedRoots(coefficients).roots) {
-        if (root.imaginary.digits == "0" && root.fitsDouble) out.push_back(root.realValue);
+        if (IsReal(root) && root.fitsDouble) out.push_back(root.realValue);
     }
     // The certified list puts zero roots first, and two roots can share their nearest double.
     std::sort(out.begin(), out.end());

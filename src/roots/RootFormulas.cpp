@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "roots/ExactPolynomial.h"
+#include "roots/NewtonMethod.h"
 
 namespace kaldex {
 
@@ -31,10 +32,6 @@ constexpr double kNearRoot = 0x1p-40;
 constexpr double kPieceGap = 16.0;
 // Bits of working precision beyond the coefficients' own in a Newton step.
 constexpr slong kExtraBits = 256;
-
-bool Finite(Complex z) {
-    return std::isfinite(z.real()) && std::isfinite(z.imag());
-}
 
 // z times 2^power, part by part: exact while it stays in the range of a double.
 Complex Scaled(Complex z, long power) {

@@ -39,6 +39,11 @@ ParsedNumber ParseNumber(std::string_view text);
 // an optional sign and at least one digit. Nothing else, blanks included, may stand in it.
 bool IsDecimalNumberText(std::string_view text);
 
+// A decimal digit 0 to 9.
+constexpr bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 // A double made an integer: to nearest, a half going to the even neighbour.
 double RoundHalfEven(double value);
 

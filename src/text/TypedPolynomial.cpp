@@ -24,9 +24,6 @@ constexpr std::string_view kEndExpected = "the end of the line";
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // One term: a coefficient times x to a power.
 struct Term {

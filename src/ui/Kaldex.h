@@ -18,12 +18,26 @@
 
 namespace kaldex {
 
-using StatusFlags = std::array<std::int16_t, 11>;
-inline constexpr int kRefusedFlag = 1;      // status of the last arithmetic screen
-inline constexpr int kTitleRedrawFlag = 3;  // the title must be drawn again
-inline constexpr int kPauseKeyFlag = 4;     // the key being served was read at a pause
-inline constexpr int kConfirmFlag = 5;      // the answer to an operation's confirmation
-inline constexpr int kRootMatchFlag = 6;    // input by roots: a matching root was found
+// The status flags by name; a flag is read and written only through its name.
+enum class StatusFlag {
+    kRefusedFlag = 1,      // status of the last arithmetic screen
+    kTitleRedrawFlag = 3,  // the title must be drawn again
+    kPauseKeyFlag = 4,     // the key being served was read at a pause
+    kConfirmFlag = 5,      // the answer to an operation's confirmation
+};
+using enum StatusFlag;
+
+// Eleven 16-bit flags, all 0 at start.
+class StatusFlags {
+  public:
+    std::int16_t& operator[](StatusFlag flag) { return values_[static_cast<std::size_t>(flag)]; }
+    std::int16_t operator[](StatusFlag flag) const {
+        return values_[static_cast<std::size_t>(flag)];
+    }
+
+  private:
+    std::array<std::int16_t, 11> values_{};
+};
 
 struct Kaldex {
     Kaldex(Terminal& terminal, Clock& c, RandomSource& r)
