@@ -113,6 +113,32 @@ int Run(const std::string& directory) {
     if (!Require(pty.WaitForTextAnywhere("The resulting polynomial is a:"))) return 1;
     if (!Require(pty.WaitForSettled())) return 1;
     if (!Write(directory + "/result.svg", ScreenSvg(pty))) return 1;
+
+    // (x - 1)^2 (x + 2) in location 5 from the root finder menu, and its roots by all methods.
+    pty.SendText(" ");
+    if (!Require(pty.WaitForTextAt(1, 27, "Polynomial Arithmetic Menu"))) return 1;
+    pty.SendKey(Key::Esc);
+    if (!Require(pty.WaitForTextAt(1, 24, kMainTitle))) return 1;
+    pty.SendText("4\r");
+    if (!Require(pty.WaitForText(1, "Root Finder Menu"))) return 1;
+    if (!Require(EnterPolynomial(pty, '5', {"2", "-3", "0", "1"}, '6'))) return 1;
+    pty.SendText(" ");
+    if (!Require(pty.WaitForText(1, "Root Finder Menu"))) return 1;
+    pty.SendText("5\r5");
+    if (!Require(pty.WaitForTextAnywhere("M = 2"))) return 1;
+    if (!Require(pty.WaitForTextAt(24, 28, kPause))) return 1;
+    if (!Require(pty.WaitForSettled())) return 1;
+    if (!Write(directory + "/all-methods.svg", ScreenSvg(pty))) return 1;
+
+    // Its graph over the automatic ranges.
+    pty.SendText(" ");
+    if (!Require(pty.WaitForText(1, "Root Finder Menu"))) return 1;
+    pty.SendKey(Key::Esc);
+    if (!Require(pty.WaitForTextAt(1, 24, kMainTitle))) return 1;
+    pty.SendText("2\r5\r\r\r\r");
+    if (!Require(pty.WaitForText(25, "Left/Right=Pan"))) return 1;
+    if (!Require(pty.WaitForSettled())) return 1;
+    if (!Write(directory + "/graph.svg", ScreenSvg(pty))) return 1;
     return 0;
 }
 
