@@ -12,6 +12,7 @@
 #include "console/ScreenPainter.h"
 #include "graph/GraphRange.h"
 #include "graph/GraphScreen.h"
+#include "support/AnsiPainterStrings.h"
 
 namespace kaldex {
 namespace {
@@ -36,16 +37,7 @@ PainterSetup XtermSetup(int lines) {
             colour >= 0x20 && colour < 0x7F ? std::string(1, static_cast<char>(colour))
                                             : std::string("\xE2\x96\x88");
     }
-    setup.clearScreen = "\x1b[H\x1b[2J";
-    setup.clearToLineEnd = "\x1b[K";
-    setup.normalAttributes = "\x1b[m";
-    for (int c = 0; c < 16; ++c) {
-        setup.foregrounds[static_cast<std::size_t>(c)] = "\x1b[38;5;" + std::to_string(c) + "m";
-        setup.backgrounds[static_cast<std::size_t>(c)] = "\x1b[48;5;" + std::to_string(c) + "m";
-    }
-    setup.moveTo = [](int line, int column) {
-        return "\x1b[" + std::to_string(line + 1) + ";" + std::to_string(column + 1) + "H";
-    };
+    UseAnsiStrings(setup);
     return setup;
 }
 

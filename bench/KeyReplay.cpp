@@ -77,12 +77,17 @@ std::string Visible(std::string_view bytes) {
     return text;
 }
 
-// One cell as the user sees it.
+// One cell as the user sees it: a blank shows its background alone.
 struct CellLook {
     std::string text;
     Colours colours;
     bool reverse = false;
-    bool operator==(const CellLook&) const = default;
+    bool operator==(const CellLook& other) const {
+        const bool blank = text == " " && !reverse;
+        return text == other.text && reverse == other.reverse &&
+               colours.background == other.colours.background &&
+               (blank || colours.foreground == other.colours.foreground);
+    }
 };
 
 std::vector<CellLook> Snapshot(const PtyHarness& pty) {
@@ -97,12 +102,19 @@ std::vector<CellLook> Snapshot(const PtyHarness& pty) {
     return cells;
 }
 
-long Differences(const std::vector<CellLook>& before, const std::vector<CellLook>& after) {
-    long changed = 0;
+struct Changes {
+    long cells = 0;
+    long glyphBytes = 0;  // the bytes that show the changed cells' characters (UTF-8)
+};
+
+Changes Differences(const std::vector<CellLook>& before, const std::vector<CellLook>& after) {
+    Changes changes;
     for (std::size_t i = 0; i < std::min(before.size(), after.size()); ++i) {
-        if (!(before[i] == after[i])) ++changed;
+        if (before[i] == after[i]) continue;
+        ++changes.cells;
+        changes.glyphBytes += static_cast<long>(after[i].text.size());
     }
-    return changed;
+    return changes;
 }
 
 // Waits until `done` holds and the program sleeps with nothing left to read. The state is read
@@ -130,6 +142,7 @@ void WaitUntilSettled(PtyHarness& pty, const std::function<bool()>& done, const 
 struct Step {
     std::string bytes;
     std::function<bool(const PtyHarness&)> done;
+    bool panOrZoom = false;  // a key at the graph, counted on its own
 };
 
 enum class Work { Drawing, Graphing, Computing };
@@ -156,6 +169,10 @@ struct Figures {
     long keys = 0;
     long long bytes = 0;
     long changedCells = 0;
+    long long glyphBytes = 0;
+    long panZoomKeys = 0;
+    long long panZoomBytes = 0;
+    long long panZoomGlyphBytes = 0;
     long long cpuNanoseconds = 0;
     long peakKilobytes = 0;
     long long slowestKeyNanoseconds = 0;
@@ -436,7 +453,7 @@ std::vector<Step> GraphSteps(const PtyHarness& pty) {
         {enter, graphShown},
     };
     const std::string keys[] = {pty.KeyBytes(Key::Right), pty.KeyBytes(Key::Left), "+", "-"};
-    for (int i = 0; i < 40; ++i) steps.push_back({keys[i % 4], graphShown});
+    for (int i = 0; i < 40; ++i) steps.push_back({keys[i % 4], graphShown, true});
     steps.push_back({pty.KeyBytes(Key::Esc), [](const PtyHarness& p) {
                          return TitleIs(p, kMainTitle) && HighlightedRow(p) == 4;
                      }});
@@ -472,17 +489,25 @@ Figures RunScript(const Script& script, bool verbose, int repeats) {
             pty, step.bytes, [&] { return !step.done || step.done(pty); },
             script.name + ", key " + std::to_string(i + 1));
         std::vector<CellLook> after = Snapshot(pty);
-        const long changed = Differences(screen, after);
+        const Changes changes = Differences(screen, after);
+        const long changed = changes.cells;
         figures.changedCells += changed;
+        figures.glyphBytes += changes.glyphBytes;
+        const std::size_t written = pty.Output().size() - keyBytes;
+        if (step.panOrZoom) {
+            ++figures.panZoomKeys;
+            figures.panZoomBytes += static_cast<long long>(written);
+            figures.panZoomGlyphBytes += changes.glyphBytes;
+        }
         screen = std::move(after);
         const long long cpu = CpuNanoseconds(pty.Pid());
         figures.slowestKeyNanoseconds = std::max(figures.slowestKeyNanoseconds, cpu - keyCpu);
         if (verbose) {
-            std::printf("  key %3zu: %6zu bytes %5ld cells %8.1f us  %s\n", i + 1,
-                        pty.Output().size() - keyBytes, changed, (cpu - keyCpu) / 1e3,
+            std::printf("  key %3zu: %6zu bytes %5ld cells %5ld glyph bytes %8.1f us  %s\n", i + 1,
+                        written, changed, changes.glyphBytes, (cpu - keyCpu) / 1e3,
                         Visible(pty.Output().substr(keyBytes, 160)).c_str());
-            keyBytes = pty.Output().size();
         }
+        keyBytes = pty.Output().size();
         keyCpu = cpu;
     }
     if (verbose) std::printf("%s\n", pty.ScreenDump().c_str());
@@ -551,8 +576,9 @@ int Main(bool verbose, int repeats, const std::string& only) {
     std::printf(
         "keyreplay: kaldex on an 80x25 pseudo-terminal (80x50 for the row switches, "
         "TERM=xterm-256color)\n\n");
-    std::printf("%-20s %5s %9s %9s %10s %10s %11s %8s\n", "script", "keys", "bytes", "bytes/key",
-                "cells/key", "bytes/cell", "cpu ms/key", "peak KiB");
+    // bytes/glyph: the bytes written against the bytes of the changed cells' characters alone.
+    std::printf("%-20s %5s %9s %9s %10s %10s %11s %11s %8s\n", "script", "keys", "bytes",
+                "bytes/key", "cells/key", "bytes/cell", "bytes/glyph", "cpu ms/key", "peak KiB");
     double highlightBytesPerCell = 0;
     double worstCpu = 0;
     double slowestComputingKey = 0;
@@ -560,6 +586,7 @@ int Main(bool verbose, int repeats, const std::string& only) {
     long computingPeak = 0;
     std::string worstScript;
     long peakOfAll = 0;
+    Figures graph;
     for (const Script& script : scripts) {
         if (script.name.find(only) == std::string::npos) continue;
         // Bytes and cells are the same every time; CPU time varies with the load of the
@@ -590,13 +617,28 @@ int Main(bool verbose, int repeats, const std::string& only) {
             peakOfAll = std::max(peakOfAll, f.peakKilobytes);
         else
             computingPeak = std::max(computingPeak, f.peakKilobytes);
-        std::printf("%-20s %5ld %9lld %9.1f %10.1f %10.2f %11.4f %8ld\n", script.name.c_str(),
-                    f.keys, f.bytes, static_cast<double>(f.bytes) / keys,
-                    static_cast<double>(f.changedCells) / keys, bytesPerCell, cpuPerKey,
+        if (f.panZoomKeys > 0) graph = f;
+        std::printf("%-20s %5ld %9lld %9.1f %10.1f %10.2f %11.2f %11.4f %8ld\n",
+                    script.name.c_str(), f.keys, f.bytes, static_cast<double>(f.bytes) / keys,
+                    static_cast<double>(f.changedCells) / keys, bytesPerCell,
+                    f.glyphBytes > 0 ? static_cast<double>(f.bytes) / f.glyphBytes : 0.0, cpuPerKey,
                     f.peakKilobytes);
         std::fflush(stdout);
     }
 
+    // A pan or a zoom sends the changed cells and what places and colours them: its bytes
+    // against those of the changed glyphs alone.
+    const double panZoomRatio =
+        graph.panZoomGlyphBytes > 0
+            ? static_cast<double>(graph.panZoomBytes) / graph.panZoomGlyphBytes
+            : 0.0;
+    if (graph.panZoomKeys > 0) {
+        std::printf(
+            "\ngraph pan and zoom: %ld keys, %.1f bytes per key for %.1f bytes of changed "
+            "glyphs: ratio %.2f\n",
+            graph.panZoomKeys, static_cast<double>(graph.panZoomBytes) / graph.panZoomKeys,
+            static_cast<double>(graph.panZoomGlyphBytes) / graph.panZoomKeys, panZoomRatio);
+    }
     if (std::string("start-up").find(only) == std::string::npos) return 0;
     // Start-up varies with the cache and the scheduler: the median of several runs.
     std::vector<StartUp> runs;
@@ -621,6 +663,8 @@ int Main(bool verbose, int repeats, const std::string& only) {
                 worstCpu, verdict(worstCpu < 0.2));
     std::printf("  graph, CPU per redraw (degree 50): %.3f ms, below 5: %s\n", graphCpu,
                 verdict(graphCpu < 5.0));
+    std::printf("  graph, bytes per pan or zoom: %.2f times the changed glyphs, at most 1.5: %s\n",
+                panZoomRatio, verdict(panZoomRatio <= 1.5));
     std::printf("  root finder, slowest key (degree 50, CPU): %.2f ms, below 50: %s\n",
                 slowestComputingKey, verdict(slowestComputingKey < 50.0));
     std::printf("  start-up: %.2f ms, below 20: %s\n", startUp, verdict(startUp < 20.0));

@@ -8,6 +8,7 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -316,6 +318,11 @@ PainterSetup CursesTerminal::Session::MakePainterSetup() const {
     }
     setup.clearScreen = StringCapability("clear");
     setup.clearToLineEnd = StringCapability("el");
+    if (const std::string erase = StringCapability("ech"); !erase.empty()) {
+        setup.eraseCharacters = [erase](int count) {
+            return std::string(tiparm(erase.c_str(), count));
+        };
+    }
     setup.erasesInBackground = FlagCapability("bce");
     setup.lastCellScrolls = FlagCapability("am") && !FlagCapability("xenl");
     setup.normalAttributes = StringCapability("sgr0");
@@ -331,9 +338,45 @@ PainterSetup CursesTerminal::Session::MakePainterSetup() const {
             if (colour < 8) setup.backgrounds[index] = tiparm(background.c_str(), colour);
         }
     }
-    setup.moveTo = [address = StringCapability("cup")](int line, int column) {
+    CursorMoveStrings& moves = setup.moves;
+    moves.to = [address = StringCapability("cup")](int line, int column) {
         return std::string(tiparm(address.c_str(), line, column));
     };
+    const auto byNumber = [](const char* name) -> std::function<std::string(int)> {
+        std::string capability = StringCapability(name);
+        if (capability.empty()) return {};
+        return [capability](int number) { return std::string(tiparm(capability.c_str(), number)); };
+    };
+    moves.toColumn = byNumber("hpa");
+    moves.toLine = byNumber("vpa");
+    moves.right = byNumber("cuf");
+    moves.left = byNumber("cub");
+    moves.up = byNumber("cuu");
+    moves.down = byNumber("cud");
+    moves.stepLeft = StringCapability("cub1");
+    moves.stepUp = StringCapability("cuu1");
+    // Reverse index scrolls only on the top line, which the painter never steps up from.
+    const std::string reverseIndex = StringCapability("ri");
+    if (!reverseIndex.empty() &&
+        (moves.stepUp.empty() || reverseIndex.size() < moves.stepUp.size())) {
+        moves.stepUp = reverseIndex;
+    }
+    // A line feed steps down in the same column, and a carriage return goes to the line's start,
+    // only where the terminal driver does not change them on the way out (curses has the line
+    // feed left alone). The painter never steps down from the last line, where it would scroll.
+    struct termios modes {};
+    const bool known = tcgetattr(STDOUT_FILENO, &modes) == 0;
+    const bool translated = !known || (modes.c_oflag & OPOST) != 0;
+    moves.stepDown = StringCapability("cud1");
+    if (translated && (!known || (modes.c_oflag & ONLCR) != 0) &&
+        moves.stepDown.find('\n') != std::string::npos) {
+        moves.stepDown.clear();
+    }
+    moves.lineStart = StringCapability("cr");
+    if (translated && (!known || (modes.c_oflag & OCRNL) != 0) &&
+        moves.lineStart.find('\r') != std::string::npos) {
+        moves.lineStart.clear();
+    }
     return setup;
 }
 
@@ -402,16 +445,19 @@ void CursesTerminal::Session::Draw(const Screen& screen) {
     const int cursorColumn = std::clamp(screen.CursorColumn(), 1, Screen::kColumns);
     update.clear();
     if (wanted == 0) SetCursor(0, update);
+    // The cursor's cell is painted in its own colours (some terminals draw the cursor in them).
+    const auto paint = [&](const Screen::Cells& cells, int rows, int cursorLine) {
+        painter->Paint(cells, rows, 0, update, wanted == 0 ? -1 : cursorLine, cursorColumn - 1);
+        painter->MoveCursor(cursorLine, cursorColumn - 1, update);
+    };
     if (lines >= screen.Rows()) {
-        painter->Paint(screen.AllCells(), screen.Rows(), 0, update);
-        painter->MoveCursor(std::clamp(screen.CursorRow(), 1, screen.Rows()) - 1, cursorColumn - 1,
-                            update);
+        paint(screen.AllCells(), screen.Rows(),
+              std::clamp(screen.CursorRow(), 1, screen.Rows()) - 1);
     } else {
         // A lower window shows the rows around the cursor with the status line below them.
         const WindowView view = ViewOnWindow(screen, lines);
         CopyView(screen, view, viewCells);
-        painter->Paint(viewCells, lines, 0, update);
-        painter->MoveCursor(view.cursorLine, cursorColumn - 1, update);
+        paint(viewCells, lines, view.cursorLine);
     }
     SetCursor(wanted, update);
     if (!WriteAll(update)) outputBlocked = true;

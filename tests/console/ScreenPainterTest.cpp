@@ -8,6 +8,8 @@
 #include <random>
 #include <string>
 
+#include "support/AnsiPainterStrings.h"
+
 namespace kaldex {
 namespace {
 
@@ -21,6 +23,7 @@ struct TerminalKind {
     bool erasesInBackground = true;  // bce
     bool lastCellScrolls = false;    // am without xenl
     bool eightColours = false;       // bright foregrounds as their base colour in bold
+    bool shortMoves = true;          // relative moves and line and column addresses
 };
 
 PainterSetup SetupFor(const TerminalKind& kind) {
@@ -43,21 +46,9 @@ PainterSetup SetupFor(const TerminalKind& kind) {
         if (colour < 0x20 || colour >= 0x7F) glyph = "\xE2\x96\x88";  // a full block
         setup.glyphs[static_cast<std::size_t>(colour)] = glyph;
     }
-    setup.clearScreen = "\x1b[H\x1b[2J";
-    setup.clearToLineEnd = "\x1b[K";
+    UseAnsiStrings(setup, kind.shortMoves);
     setup.erasesInBackground = kind.erasesInBackground;
     setup.lastCellScrolls = kind.lastCellScrolls;
-    setup.normalAttributes = "\x1b[m";
-    setup.bold = "\x1b[1m";
-    setup.reverse = "\x1b[7m";
-    for (int colour = 0; colour < 16; ++colour) {
-        const auto index = static_cast<std::size_t>(colour);
-        setup.foregrounds[index] = "\x1b[38;5;" + std::to_string(colour) + "m";
-        setup.backgrounds[index] = "\x1b[48;5;" + std::to_string(colour) + "m";
-    }
-    setup.moveTo = [](int line, int column) {
-        return "\x1b[" + std::to_string(line + 1) + ";" + std::to_string(column + 1) + "H";
-    };
     return setup;
 }
 
@@ -79,10 +70,7 @@ class EmulatedTerminal {
     void ExpectShows(const Screen& screen, int viewTop, const std::string& where) {
         for (int line = 0; line < kind_.lines; ++line) {
             for (int column = 0; column < kind_.columns; ++column) {
-                if (kind_.lastCellScrolls && line == kind_.lines - 1 &&
-                    column == Screen::kColumns - 1) {
-                    continue;  // left alone on purpose
-                }
+                if (LeftAlone(line, column)) continue;
                 const int row = viewTop + line + 1;
                 Cell wanted{' ', 0x07};
                 if (row <= screen.Rows() && column < Screen::kColumns) {
@@ -98,7 +86,21 @@ class EmulatedTerminal {
         }
     }
 
+    // Terminals that draw the cursor in its cell's foreground show it in the cell's own colour.
+    bool ForegroundIsItsOwn(int line, int column, const Cell& wanted) {
+        if (LeftAlone(line, column)) return true;
+        VTermScreenCell cell;
+        vterm_screen_get_cell(screen_, VTermPos{line, column}, &cell);
+        const int own = wanted.colour & (kind_.eightColours ? 0x07 : 0x0F);
+        return kind_.monochrome || (VTERM_COLOR_IS_INDEXED(&cell.fg) && cell.fg.indexed.idx == own);
+    }
+
   private:
+    // Where the terminal would scroll, the bottom right cell is left as it is on purpose.
+    bool LeftAlone(int line, int column) const {
+        return kind_.lastCellScrolls && line == kind_.lines - 1 && column == Screen::kColumns - 1;
+    }
+
     bool Matches(int line, int column, const Cell& wanted) {
         VTermScreenCell cell;
         vterm_screen_get_cell(screen_, VTermPos{line, column}, &cell);
@@ -213,6 +215,99 @@ TEST(ScreenPainter, TheViewOfATallScreenFollowsItsTopRow) {
     terminal.ExpectShows(Menu(5), 1, "25 rows again");
 }
 
+Screen BlankScreen() {
+    Screen screen;
+    screen.SetColours(15, 1);
+    screen.ClearScreen();
+    return screen;
+}
+
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+// What a graph changes when it pans or zooms: columns of cells down the screen, blanks beside
+// cells of another colour. Each case changes `before` into `after`, and the bytes must stay
+// within the bound with the terminal showing `after` exactly.
+TEST(ScreenPainter, ColumnsOfChangesAndRunsOfOneColourAreSentCheaply) {
+    constexpr unsigned char kBlock = 0xDB;
+    constexpr std::uint8_t kCurve = 0x1E;  // yellow on blue, beside the normal white on blue
+    const auto column = [&](int at) {
+        Screen screen = BlankScreen();
+        for (int row = 2; row <= 21; ++row) screen.Put(row, at, Cell{kBlock, kCurve});
+        return screen;
+    };
+    const auto alternating = [&] {
+        Screen screen = BlankScreen();
+        for (int i = 0; i < 20; ++i) screen.Put(5, 10 + 2 * i, Cell{kBlock, kCurve});
+        return screen;
+    };
+    const auto labelled = [&](bool withLabel) {
+        Screen screen = column(40);
+        screen.MoveCursor(10, 1);
+        if (withLabel) screen.Write("-2.113264D+9");
+        return screen;
+    };
+    const struct {
+        const char* name;
+        Screen before;
+        Screen after;
+        std::size_t mostBytes;
+        std::size_t mostColourChanges;
+    } cases[] = {
+        // A block and a step down and back (2 bytes) per cell, one move and one colour first.
+        {"a column of 20 blocks", BlankScreen(), column(40), 20 * (3 + 2) + 20, 1},
+        // The old cell blanked and the new one drawn, in one colour, then down to the next.
+        {"the column moved right by one", column(40), column(41), 20 * (1 + 3 + 3) + 20, 1},
+        {"the column taken away", column(40), BlankScreen(), 20 * (1 + 2) + 20, 1},
+        // The blanks between the blocks are written in the blocks' colour: one colour change.
+        {"blocks and blanks along a row", BlankScreen(), alternating(), 40 + 20 * 2 + 20, 1},
+        // The label's twelve cells erased in one go: a move and five bytes.
+        {"a label taken away", labelled(true), labelled(false), 8 + 5, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TerminalKind kind{"xterm"};
+        ScreenPainter painter(SetupFor(kind));
+        EmulatedTerminal terminal(kind);
+        std::string out;
+        painter.Paint(c.before.AllCells(), 25, 0, out);
+        terminal.Feed(out);
+        out.clear();
+        painter.Paint(c.after.AllCells(), 25, 0, out);
+        terminal.Feed(out);
+        terminal.ExpectShows(c.after, 0, c.name);
+        EXPECT_LE(out.size(), c.mostBytes);
+        EXPECT_LE(Count(out, "\x1b[38;5;") + Count(out, "\x1b[48;5;"), c.mostColourChanges);
+    }
+}
+
+// A blank written in another foreground is written again in its own once the cursor is to stand
+// on it: some terminals draw the cursor in its cell's foreground.
+TEST(ScreenPainter, TheCellUnderTheCursorHasItsOwnForeground) {
+    const TerminalKind kind{"xterm"};
+    ScreenPainter painter(SetupFor(kind));
+    EmulatedTerminal terminal(kind);
+    Screen screen = BlankScreen();
+    for (int column = 10; column <= 30; column += 2) screen.Put(5, column, Cell{0xDB, 0x1E});
+    std::string out;
+    painter.Paint(screen.AllCells(), 25, 0, out);
+    terminal.Feed(out);
+    ASSERT_FALSE(terminal.ForegroundIsItsOwn(4, 10, screen.At(5, 11)))
+        << "the blanks between the blocks are written in the blocks' colour";
+
+    out.clear();
+    painter.Paint(screen.AllCells(), 25, 0, out, 4, 10);
+    painter.MoveCursor(4, 10, out);
+    terminal.Feed(out);
+    terminal.ExpectShows(screen, 0, "cursor between the blocks");
+    EXPECT_TRUE(terminal.ForegroundIsItsOwn(4, 10, screen.At(5, 11)));
+}
+
 // Random rectangles of random cells, blanks among them, or a few cells of a rectangle changed
 // here and there in their own colours, painted one after the other: every kind of terminal must
 // end up showing each screen exactly.
@@ -224,6 +319,7 @@ TEST(ScreenPainter, RandomChangesOnEveryKindOfTerminal) {
         {"monochrome", 25, 80, true},
         {"scrolling at its last cell", 25, 80, false, true, true},
         {"eight colours and bold", 25, 80, false, true, false, true},
+        {"cursor addresses alone", 25, 80, false, true, false, false, false},
     };
     for (const TerminalKind& kind : kinds) {
         SCOPED_TRACE(kind.name);
@@ -237,10 +333,20 @@ TEST(ScreenPainter, RandomChangesOnEveryKindOfTerminal) {
             const int bottom = std::min(25, top + static_cast<int>(random() % 6));
             const int right = std::min(80, left + static_cast<int>(random() % 40));
             const std::uint8_t colour = static_cast<std::uint8_t>(random() % 128);
-            const int kind = static_cast<int>(random() % 3);
+            const int kind = static_cast<int>(random() % 4);
             const bool blanks = kind == 0;
             const bool scattered = kind == 1;
-            for (int row = top; row <= bottom; ++row) {
+            // A column of one glyph, as a graph's axis or steep curve, and blanks in another
+            // foreground on the same background beside it.
+            if (kind == 3) {
+                const auto character = static_cast<unsigned char>(random() % 2 ? 0xDB : 'A');
+                const auto beside = static_cast<std::uint8_t>((colour & 0x70) | (random() % 16));
+                for (int row = top; row <= std::min(25, top + 12); ++row) {
+                    screen.Put(row, left, Cell{character, colour});
+                    if (left < 80) screen.Put(row, left + 1, Cell{' ', beside});
+                }
+            }
+            for (int row = top; row <= bottom && kind != 3; ++row) {
                 for (int column = left; column <= right; ++column) {
                     const auto character =
                         static_cast<unsigned char>(blanks ? ' ' : 'A' + random() % 60);
@@ -256,10 +362,18 @@ TEST(ScreenPainter, RandomChangesOnEveryKindOfTerminal) {
                     }
                 }
             }
+            // The cursor is to stand somewhere, now and then.
+            const int cursorLine = random() % 2 ? static_cast<int>(random() % 25) : -1;
+            const int cursorColumn = static_cast<int>(random() % 80);
             std::string out;
-            painter.Paint(screen.AllCells(), 25, 0, out);
+            painter.Paint(screen.AllCells(), 25, 0, out, cursorLine, cursorColumn);
             terminal.Feed(out);
             terminal.ExpectShows(screen, 0, "round " + std::to_string(round));
+            if (cursorLine >= 0) {
+                EXPECT_TRUE(terminal.ForegroundIsItsOwn(
+                    cursorLine, cursorColumn, screen.At(cursorLine + 1, cursorColumn + 1)))
+                    << "round " << round << ": the cell under the cursor";
+            }
             if (testing::Test::HasFailure()) break;
         }
     }
