@@ -158,6 +158,10 @@ TEST(RealRoots, DistinctRealRootsAscending) {
     EXPECT_EQ(RealRoots(std::vector<double>{-1e300, 1e-300}), std::vector<double>{});
     // The derivative of x^3 - 3x: 3x^2 - 3.
     EXPECT_EQ(RealRoots(std::vector<double>{-3, 0, 3}), (std::vector<double>{-1, 1}));
+    // Two roots 1D-48 apart share their nearest double, .001: it is listed once.
+    const std::vector<double> close = RealRoots(CloseRealPair(30, 1000));
+    ASSERT_EQ(close.size(), 3u);
+    EXPECT_EQ(close[1], .001);
 }
 
 // --- The property check: every digit and multiplicity against an independent computation.

@@ -75,6 +75,19 @@ TEST(RootFinderScreens, RefusalsPauseAndComeBackToTheItem) {
     }
 }
 
+// The limit itself is within it: x^50 - 1 gets its rational roots.
+TEST(RootFinderScreens, ADegreeOfFiftyIsSolved) {
+    TestKaldex t;
+    std::vector<double> degree50(51, 0.0);
+    degree50[0] = -1;
+    degree50[50] = 1;
+    Put(t, 7, degree50);
+    t.terminal.Type("1\r7");
+    EXPECT_FALSE(t.Run(RootFinderMenu));
+    EXPECT_EQ(RowWith(t.screen(), "the limit for finding roots"), 0) << test::Dump(t.screen());
+    EXPECT_NE(RowWith(t.screen(), "x = -1, M = 1"), 0) << test::Dump(t.screen());
+}
+
 TEST(RootFinderScreens, EscAtTheLocationQuestionLeavesWithoutAPause) {
     TestKaldex t;
     t.terminal.Type("5\r\x1b");
