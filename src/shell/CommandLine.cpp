@@ -28,6 +28,7 @@ std::string UsageText() {
            "\n"
            "Commands, which print their results and exit without a terminal:\n" +
            CommandsUsage() +
+           "\n"
            "P and Q are polynomials as typed on the screen (\"3x^2 - 2x + 1\"), FILE:N for\n"
            "location N of a save file (SAVE0001.KLD:3), or - for one per line of standard\n"
            "input; X and N are numbers. Everything after the command is an operand, so\n"
