@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -25,6 +26,7 @@
 
 #include "console/CodePage437.h"
 #include "console/ColourMap.h"
+#include "console/ControlSequences.h"
 #include "console/KeyTranslation.h"
 #include "console/ScreenPainter.h"
 #include "console/SignalHandling.h"
@@ -147,46 +149,32 @@ std::string StringCapability(const char* name) {
     return text;
 }
 
-// Whether the terminal takes output now: not when it is stopped (Ctrl-S) or its buffer is full.
-bool TakesOutputNow() {
-    struct pollfd output = {STDOUT_FILENO, POLLOUT, 0};
-    return poll(&output, 1, 0) > 0 && (output.revents & POLLOUT) != 0;
-}
+// After an end signal the way out waits this long in all for a terminal that is slow to take
+// output (a busy link, a reader that pauses): one stopped for good must not keep the program.
+constexpr auto kEndWait = std::chrono::seconds(1);
 
-// Writes as much as the terminal takes without waiting; false when some had to be dropped.
-bool WriteWithoutWaiting(std::string_view bytes) {
+// Writes what the terminal takes before the deadline; false when some had to be dropped.
+bool WriteBefore(std::string_view bytes, std::chrono::steady_clock::time_point deadline) {
     const int flags = fcntl(STDOUT_FILENO, F_GETFL);
     // The file description is shared with the shell: non-blocking only for these writes.
     if (flags >= 0 && (flags & O_NONBLOCK) == 0) fcntl(STDOUT_FILENO, F_SETFL, flags | O_NONBLOCK);
     while (!bytes.empty()) {
         const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
+        if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) break;
+            struct pollfd output = {STDOUT_FILENO, POLLOUT, 0};
+            if (poll(&output, 1, static_cast<int>(left.count()) + 1) >= 0 || errno == EINTR) {
+                continue;
+            }
+        }
         if (written <= 0) break;
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     if (flags >= 0 && (flags & O_NONBLOCK) == 0) fcntl(STDOUT_FILENO, F_SETFL, flags);
     return bytes.empty();
-}
-
-// Bytes written to the terminal directly. Curses sends what it has before it returns from any
-// call that writes, so these arrive in the order written. Once an end signal has come, nothing
-// waits for the terminal any more: a stopped terminal (Ctrl-S, a stalled link) must not hold
-// the program back from ending, nor from rescuing the user's work first. False when output was
-// dropped for that reason.
-bool WriteAll(std::string_view bytes) {
-    while (!bytes.empty()) {
-        if (EndSignal() != 0) return WriteWithoutWaiting(bytes);
-        const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;  // the end flag is looked at again
-        if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            // Left non-blocking by whoever shares the terminal: wait until it takes more.
-            struct pollfd output = {STDOUT_FILENO, POLLOUT, 0};
-            if (poll(&output, 1, -1) >= 0 || errno == EINTR) continue;
-        }
-        if (written <= 0) return true;  // the terminal is gone: the next read finds out
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
 }
 
 bool FlagCapability(const char* name) {
@@ -215,7 +203,16 @@ struct CursesTerminal::Session {
     void LeaveForGood();
     // Gives the terminal back without waiting for it: the way back a crash takes, as much of it
     // as the terminal takes at once, and the terminal modes put back.
-    void LeaveWithoutWaiting();
+    // The way out after an end signal: what curses' own would send, without its waiting (its
+    // writes block, and it puts the modes back only once the output has drained), then `text`;
+    // the terminal is waited for a second at most in all.
+    void LeaveAfterEndSignal(std::string_view text);
+    // Bytes written to the terminal directly. Curses sends what it has before it returns from
+    // any call that writes, so these arrive in the order written. Once an end signal has come,
+    // nothing more of the screen is sent and nothing waits here: a stopped terminal (Ctrl-S, a
+    // stalled link) must not hold the program back from ending, nor from rescuing the user's
+    // work first. A control sequence the signal cut short is finished on the way out.
+    void Send(std::string_view bytes);
     KeyCode AfterEscape();
     PainterSetup MakePainterSetup() const;
 
@@ -235,10 +232,10 @@ struct CursesTerminal::Session {
     std::unique_ptr<ScreenPainter> painter;
     std::string update;  // the bytes of one update, kept to spare an allocation per key
 
-    bool outputBlocked = false;  // output was dropped because an end signal came meanwhile
-    bool noticeShown = false;    // a notice asking for a larger window stands for the screen
-    Screen::Cells viewCells{};   // the rows a window lower than the screen shows, line by line
-    int cursorState = -1;        // 0 hidden, 1 normal, 2 insert; -1 unknown
+    std::string unfinished;     // the rest of a control sequence an end signal cut short
+    bool noticeShown = false;   // a notice asking for a larger window stands for the screen
+    Screen::Cells viewCells{};  // the rows a window lower than the screen shows, line by line
+    int cursorState = -1;       // 0 hidden, 1 normal, 2 insert; -1 unknown
 };
 
 CursesTerminal::Session::Session() {
@@ -403,7 +400,7 @@ void CursesTerminal::Session::ShowNotice(const std::string& text) {
     update.clear();
     SetCursor(0, update);
     painter->ShowText(text, update);
-    if (!WriteAll(update)) outputBlocked = true;
+    Send(update);
 }
 
 void CursesTerminal::Session::Draw(const Screen& screen) {
@@ -460,7 +457,7 @@ void CursesTerminal::Session::Draw(const Screen& screen) {
         paint(viewCells, lines, view.cursorLine);
     }
     SetCursor(wanted, update);
-    if (!WriteAll(update)) outputBlocked = true;
+    Send(update);
 }
 
 void CursesTerminal::Session::Leave(bool toResume) {
@@ -468,7 +465,7 @@ void CursesTerminal::Session::Leave(bool toResume) {
     // Curses has not seen the colours or the cursor the painter set: they are put back here.
     std::string reset = StringCapability("sgr0");
     if (colourMode != ColourMode::Monochrome) reset += StringCapability("op");
-    WriteAll(reset + cursorStyleReset + cursorNormal);
+    Send(reset + cursorStyleReset + cursorNormal);
     if (toResume) def_prog_mode();
     endwin();
     inCurses = false;
@@ -488,17 +485,41 @@ void CursesTerminal::Session::LeaveForGood() {
     ended = true;
 }
 
-void CursesTerminal::Session::LeaveWithoutWaiting() {
-    if (ended) return;
-    // Curses' own way out would wait for the terminal: its writes block, and it puts the modes
-    // back only once the output has drained. It is left as it stands; the process ends next.
-    WriteWithoutWaiting(StringCapability("sgr0") + StringCapability("op") + cursorStyleReset +
-                        cursorNormal + StringCapability("rmkx") + StringCapability("rmcup"));
-    RestoreShellModes();
-    SetCrashReset({});
-    RestoreSignalHandlers(savedActions);
-    inCurses = false;
-    ended = true;
+void CursesTerminal::Session::LeaveAfterEndSignal(std::string_view text) {
+    const auto deadline = std::chrono::steady_clock::now() + kEndWait;
+    if (!ended) {
+        WriteBefore(unfinished + StringCapability("sgr0") + StringCapability("op") +
+                        cursorStyleReset + cursorNormal + StringCapability("rmkx") +
+                        StringCapability("rmcup"),
+                    deadline);
+        unfinished.clear();
+        RestoreShellModes();
+        SetCrashReset({});
+        RestoreSignalHandlers(savedActions);
+        inCurses = false;
+        ended = true;
+    }
+    WriteBefore(text, deadline);
+}
+
+void CursesTerminal::Session::Send(std::string_view bytes) {
+    const std::string_view whole = bytes;
+    while (!bytes.empty()) {
+        if (EndSignal() != 0) {
+            const std::size_t sent = whole.size() - bytes.size();
+            unfinished.append(whole.substr(sent, SequenceBoundaryFrom(whole, sent) - sent));
+            return;
+        }
+        const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;  // the end flag is looked at again
+        if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            // Left non-blocking by whoever shares the terminal: wait until it takes more.
+            struct pollfd output = {STDOUT_FILENO, POLLOUT, 0};
+            if (poll(&output, 1, -1) >= 0 || errno == EINTR) continue;
+        }
+        if (written <= 0) return;  // the terminal is gone: the next read finds out
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
 }
 
 void CursesTerminal::Session::Suspend() {
@@ -604,7 +625,7 @@ void CursesTerminal::ShellOut(const Screen& screen, std::string_view announcemen
     std::string prologue;
     session.painter->ShowText(std::string(announcement), prologue);
     prologue += StringCapability("sgr0");
-    WriteAll(prologue);
+    session.Send(prologue);
 
     const std::int16_t failure = RunUserShell();
     session.Draw(screen);
@@ -617,17 +638,16 @@ int CursesTerminal::WindowRows() const {
 
 void CursesTerminal::End(const Screen& screen, std::string_view text) {
     Session& session = *session_;
-    if (!session.ended) {
+    if (!session.ended && EndSignal() == 0) {
         session.Draw(screen);
-        // After an end signal a terminal that does not take output now would hold curses' way
-        // out for ever.
-        if (EndSignal() != 0 && (session.outputBlocked || !TakesOutputNow())) {
-            session.LeaveWithoutWaiting();
-        } else {
-            session.LeaveForGood();
-        }
+        if (EndSignal() == 0) session.LeaveForGood();
     }
-    WriteAll(text);
+    // After an end signal the final screen is not drawn: the full-screen view is left at once.
+    if (EndSignal() != 0) {
+        session.LeaveAfterEndSignal(text);
+    } else {
+        session.Send(text);
+    }
 }
 
 }  // namespace kaldex

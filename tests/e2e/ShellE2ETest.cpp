@@ -6,11 +6,13 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "e2e/KaldexSteps.h"
@@ -215,12 +217,17 @@ TEST(ShellE2E, SignalsGiveTheTerminalBack) {
     }
 }
 
-// Whether the program waits inside a write to its terminal.
-bool BlockedInWrite(pid_t pid) {
+// The system call the program waits in, -1 when it runs or has ended.
+long WaitingIn(pid_t pid) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/syscall");
     long number = -1;
     in >> number;
-    return number == SYS_write;
+    return number;
+}
+
+// Whether the program waits inside a write to its terminal.
+bool BlockedInWrite(pid_t pid) {
+    return WaitingIn(pid) == SYS_write;
 }
 
 // From the start to the arithmetic menu with x + 4 entered into location 1 and not saved: what
@@ -249,6 +256,59 @@ TEST(ShellE2E, EndSignalsActWhileOutputIsBlocked) {
         ASSERT_TRUE(pty.WaitForExit());
         EXPECT_EQ(pty.Status().code, 128 + signal);
         EXPECT_EQ(pty.ReadFile("SAVE0000.KLD").substr(0, 15), "1\r\n1\r\n1\r\n4\r\n1\r\n");
+    }
+}
+
+// Waits, reading none of the program's output, until `condition` holds: a reader that pauses.
+bool WaitWithoutReading(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + kDefaultTimeout;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// A reader that pauses when the end signal comes, with the terminal's buffer full of a graph
+// zoomed again and again, and then reads on: the way out waits for it, so the reset arrives
+// whole, every time, after the last words of the rescue save.
+TEST(ShellE2E, AReaderThatPausesAtAnEndSignalGetsTheTerminalBack) {
+    const std::string term = PtyOptions{}.term;
+    const std::string reset = TerminfoString(term, "sgr0") + TerminfoString(term, "op") +
+                              TerminfoString(term, "Se") + TerminfoString(term, "cnorm") +
+                              TerminfoString(term, "rmkx") + TerminfoString(term, "rmcup");
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        PtyHarness pty;
+        ASSERT_TRUE(ChangeLocationOne(pty));
+        pty.SendKey(Key::Esc);
+        ASSERT_TRUE(pty.WaitForTextAt(1, 24, kMainTitle));
+        ChooseItem(pty, '2');
+        ASSERT_TRUE(pty.WaitForTextAt(3, 1, "Input the polynomial Loc (0-9)-->"));
+        pty.SendText("1-3\r3\r");
+        ASSERT_TRUE(pty.WaitForTextAnywhere("Input the smallest y"));
+        pty.SendText("\r\r");
+        ASSERT_TRUE(pty.WaitForTextAnywhere("Left/Right=Pan"));
+        ASSERT_TRUE(pty.WaitForSettled());
+        // The reader pauses: zoom keys go in until the program waits to write.
+        ASSERT_TRUE(WaitWithoutReading([&] {
+            if (!BlockedInWrite(pty.Pid())) pty.SendText("+-+-");
+            return BlockedInWrite(pty.Pid());
+        }));
+        pty.Signal(SIGTERM);
+        // It pauses on while the program rescues the work and waits for the terminal.
+        ASSERT_TRUE(WaitWithoutReading([&] {
+            const long call = WaitingIn(pty.Pid());
+            return call == SYS_poll || call == SYS_ppoll || !pty.Running();
+        }));
+        ASSERT_TRUE(pty.WaitForExit());
+        EXPECT_EQ(pty.Status().code, 128 + SIGTERM);
+        const std::size_t at = pty.Output().rfind(reset);
+        ASSERT_NE(at, std::string::npos) << "the reset";
+        EXPECT_EQ(pty.Output().find('\x1b', at + reset.size()), std::string::npos)
+            << "nothing after the reset but the last words";
+        EXPECT_TRUE(pty.WaitForTextAnywhere("Your unsaved polynomials have been saved"));
+        EXPECT_TRUE(pty.Cursor().visible);
     }
 }
 
