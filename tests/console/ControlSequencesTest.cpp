@@ -25,8 +25,14 @@ TEST(ControlSequences, OutputCutInsideASequenceGoesOnToItsEnd) {
         {"a two-byte escape", "\x1bMx", 1, 2},
         {"a title up to its bell", "\x1b]0;kaldex\x07x", 5, 11},
         {"a string up to escape backslash", "\x1bP+q\x1b\\x", 3, 6},
-        {"inside a three-byte character", "a\xE2\x96\x88" "b", 2, 4},
-        {"a character left unfinished", "a\xE2\x96" "b", 2, 3},
+        {"inside a three-byte character",
+         "a\xE2\x96\x88"
+         "b",
+         2, 4},
+        {"a character left unfinished",
+         "a\xE2\x96"
+         "b",
+         2, 3},
         {"a sequence the bytes do not finish", "x\x1b[12", 3, 5},
         {"at the end", "ab", 2, 2},
     };
