@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "graph/GraphSamples.h"
+#include "roots/RealRoots.h"
 
 namespace kaldex {
 
@@ -30,6 +31,18 @@ GraphRange EitherRange(const GraphRange& range, const GraphRange& other) {
     const bool fits = other.low >= -kLargestGraphX && other.high <= kLargestGraphX &&
                       other.high - other.low >= NarrowestGraphWidth(other.low / 2 + other.high / 2);
     return fits ? other : range;
+}
+
+// The turning points: the real roots of the derivative, taken of the polynomial divided by its
+// largest coefficient so that no coefficient of it can overflow (the roots are the same).
+std::vector<double> TurningPoints(std::span<const double> coefficients) {
+    if (coefficients.size() < 3) return {};  // a line or a constant does not turn
+    double largest = 0.0;
+    for (double c : coefficients) largest = std::max(largest, std::fabs(c));
+    std::vector<double> derivative;
+    for (std::size_t k = 1; k < coefficients.size(); ++k)
+        derivative.push_back(static_cast<double>(k) * (coefficients[k] / largest));
+    return RealRoots(derivative);
 }
 
 }  // namespace
@@ -76,6 +89,15 @@ GraphRange AutomaticXRange(std::span<const double> held) {
         range.high = centre + narrowest / 2;
     }
     return range;
+}
+
+GraphedRoots FindGraphedRoots(std::span<const double> coefficients) {
+    GraphedRoots out{RealRoots(coefficients), {}};
+    std::vector<double> held = out.realRoots;
+    const std::vector<double> turning = TurningPoints(coefficients);
+    held.insert(held.end(), turning.begin(), turning.end());
+    out.automaticX = AutomaticXRange(held);
+    return out;
 }
 
 GraphRange PannedRange(const GraphRange& range, int quarters) {

@@ -3,6 +3,7 @@
 // one, and the automatic choice of both. Pure: no screen, no keys.
 
 #include <span>
+#include <vector>
 
 namespace kaldex {
 
@@ -31,6 +32,15 @@ double StepPoint(const GraphRange& range, int step, int steps);
 // polynomial) with a tenth of its width to spare on either side; [-10, 10] when there is nothing
 // to hold.
 GraphRange AutomaticXRange(std::span<const double> held);
+
+// What the graph finds of a polynomial (coefficients from power 0 up) before it asks for the
+// ranges: the real roots it marks, and the automatic x range, which holds them and the turning
+// points.
+struct GraphedRoots {
+    std::vector<double> realRoots;  // ascending
+    GraphRange automaticX;
+};
+GraphedRoots FindGraphedRoots(std::span<const double> coefficients);
 
 // The range moved by a quarter of its width, to the right for a positive count of quarters.
 // Unchanged where it would pass the largest x.

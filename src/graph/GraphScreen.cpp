@@ -11,7 +11,6 @@
 #include "graph/GraphDrawing.h"
 #include "graph/GraphSamples.h"
 #include "graph/GraphTicks.h"
-#include "roots/RealRoots.h"
 #include "text/NumberText.h"
 #include "text/PolynomialText.h"
 #include "ui/FunctionKeys.h"
@@ -130,18 +129,6 @@ RangeAnswers AskRange(Kaldex& kaldex, const RangeQuestions& q, const GraphRange&
     }
 }
 
-// The turning points: the real roots of the derivative, taken of the polynomial divided by its
-// largest coefficient so that no coefficient of it can overflow (the roots are the same).
-std::vector<double> TurningPoints(std::span<const double> coefficients) {
-    if (coefficients.size() < 3) return {};  // a line or a constant does not turn
-    double largest = 0.0;
-    for (double c : coefficients) largest = std::max(largest, std::fabs(c));
-    std::vector<double> derivative;
-    for (std::size_t k = 1; k < coefficients.size(); ++k)
-        derivative.push_back(static_cast<double>(k) * (coefficients[k] / largest));
-    return RealRoots(derivative);
-}
-
 // The y range over an x range: the typed one while there is one, else the automatic one.
 GraphView ViewOver(const GraphedPolynomial& graphed, const GraphRange& x,
                    const std::optional<GraphRange>& typedY) {
@@ -236,12 +223,9 @@ void ShowGraphingMenu(Kaldex& kaldex) {
     if (graphed.coefficients.size() - 1 > kLargestGraphedDegree)
         return Refuse(kaldex, kDegreeTooHigh);
     graphed.subtitle = GraphSubtitle(kGraphTitle, text);
-    graphed.realRoots = RealRoots(graphed.coefficients);
-
-    std::vector<double> held = graphed.realRoots;
-    const std::vector<double> turning = TurningPoints(graphed.coefficients);
-    held.insert(held.end(), turning.begin(), turning.end());
-    const GraphRange automatic = AutomaticXRange(held);
+    GraphedRoots roots = FindGraphedRoots(graphed.coefficients);
+    graphed.realRoots = std::move(roots.realRoots);
+    const GraphRange automatic = roots.automaticX;
     kaldex.console.screen.WriteLine("");
     const GraphRange x = AskRange(kaldex, kXQuestions, automatic).range;
     const RangeAnswers y = AskRange(kaldex, kYQuestions, AutomaticYRange(graphed.coefficients, x));
