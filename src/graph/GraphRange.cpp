@@ -33,18 +33,6 @@ GraphRange EitherRange(const GraphRange& range, const GraphRange& other) {
     return fits ? other : range;
 }
 
-// The turning points: the real roots of the derivative, taken of the polynomial divided by its
-// largest coefficient so that no coefficient of it can overflow (the roots are the same).
-std::vector<double> TurningPoints(std::span<const double> coefficients) {
-    if (coefficients.size() < 3) return {};  // a line or a constant does not turn
-    double largest = 0.0;
-    for (double c : coefficients) largest = std::max(largest, std::fabs(c));
-    std::vector<double> derivative;
-    for (std::size_t k = 1; k < coefficients.size(); ++k)
-        derivative.push_back(static_cast<double>(k) * (coefficients[k] / largest));
-    return RealRoots(derivative);
-}
-
 }  // namespace
 
 double NarrowestGraphWidth(double centre) {

@@ -11,4 +11,9 @@ namespace kaldex {
 // Coefficients from power 0 upwards; any trailing zeros are ignored. No roots for a constant.
 std::vector<double> RealRoots(std::span<const double> coefficients);
 
+// The turning points: the real roots of the derivative of the exact polynomial the root finder
+// reads from the coefficients' text, its factor x^k put back, so that a repeated root stays one
+// point and x^3 - x turns at +-1/sqrt(3). None for a line or a constant.
+std::vector<double> TurningPoints(std::span<const double> coefficients);
+
 }  // namespace kaldex

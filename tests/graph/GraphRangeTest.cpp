@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "graph/GraphSamples.h"
+#include "roots/RealRoots.h"
+#include "support/ProductOfRoots.h"
 
 namespace kaldex {
 namespace {
@@ -36,6 +38,42 @@ TEST(GraphRange, AutomaticXRangeHoldsEveryPointWithATenthToSpare) {
     for (const auto& c : cases) {
         const GraphRange r = AutomaticXRange(c.held);
         EXPECT_DOUBLE_EQ(r.low, std::max(c.expected.low, -kLargestGraphX));
+        EXPECT_DOUBLE_EQ(r.high, c.expected.high);
+    }
+}
+
+// The turning points come from the exact derivative, so a repeated root stays one point and the
+// factor x^k counts: the automatic range is the one the points give, not one widened by
+// clusters that rounding would split off.
+TEST(GraphRange, TurningPointsFromTheExactDerivative) {
+    const double third = 1 / std::sqrt(3.0);
+    const struct {
+        const char* name;
+        std::vector<double> coefficients;
+        std::vector<double> turning;
+        GraphRange expected;
+    } cases[] = {
+        {"(x - 1)^50", test::ProductOfRoots(std::vector<double>(50, 1.0)), {1}, {0, 2}},
+        {"(x - 1)^25 (x + 2)^25",
+         test::ProductOfRoots([] {
+             std::vector<double> roots(25, 1.0);
+             roots.insert(roots.end(), 25, -2.0);
+             return roots;
+         }()),
+         {-2, -0.5, 1},
+         {-2.3, 1.3}},
+        {"x^3 - x", {0, -1, 0, 1}, {-third, third}, {-1.2, 1.2}},
+        {"x^4", {0, 0, 0, 0, 1}, {0}, {-1, 1}},
+        {"x^2 - 2x", {0, -2, 1}, {1}, {-0.2, 2.2}},
+        {"a line", {1, 2}, {}, {-1.5, 0.5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<double> turning = TurningPoints(c.coefficients);
+        ASSERT_EQ(turning.size(), c.turning.size());
+        for (std::size_t i = 0; i < turning.size(); ++i) EXPECT_DOUBLE_EQ(turning[i], c.turning[i]);
+        const GraphRange r = FindGraphedRoots(c.coefficients).automaticX;
+        EXPECT_DOUBLE_EQ(r.low, c.expected.low);
         EXPECT_DOUBLE_EQ(r.high, c.expected.high);
     }
 }
