@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "graph/GraphSamples.h"
 #include "support/ProductOfRoots.h"
+#include "text/NumberText.h"
 
 namespace kaldex {
 namespace {
@@ -211,6 +213,32 @@ TEST(GraphDrawing, CellsOfSmallCases) {
                     << "row " << row << ", column " << column;
             }
         }
+    }
+}
+
+// The x labels stand apart, a blank at least between two, each the value of its tick or, after
+// "x = base +", its distance from the base: a label that would touch the one before it is left
+// out, never run into it.
+TEST(GraphDrawing, XLabelsNeverRunTogether) {
+    const GraphRange ranges[] = {
+        {1e6, 1e6 + 777}, {-10, 9}, {-7.77e7, -7.77e7 + 2.5}, {0.5, 4.4e12}};
+    for (const GraphRange& x : ranges) {
+        SCOPED_TRACE(::testing::Message() << "[" << x.low << ", " << x.high << "]");
+        const GraphCells cells = DrawGraph(std::vector<double>{0, 1}, x, {-1, 1}, 23, {});
+        std::istringstream words(RowGlyphs(cells, 23));
+        std::string word;
+        GraphRange shown = x;
+        if (RowGlyphs(cells, 23).starts_with("x = ")) {
+            words >> word >> word >> word >> word;  // x = base +
+            shown = {0, x.high - x.low};
+        }
+        int labels = 0;
+        while (words >> word) {
+            const double value = ParseNumber(word).value;
+            EXPECT_TRUE(shown.low <= value && value <= shown.high) << word;
+            ++labels;
+        }
+        EXPECT_GE(labels, 2);
     }
 }
 

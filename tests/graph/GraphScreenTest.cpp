@@ -363,6 +363,16 @@ TEST(GraphingScreen, FunctionKeysAreServedAndTheGraphDrawnAgain) {
     EXPECT_EQ(RowText(dumped.kaldex.console.screen, 25), kGraphLegend);
 }
 
+// The title line leaves 43 characters to the polynomial after "Graphing a Polynomial Menu" and
+// ": f(x) = ": a text of 43 is shown whole, one of 44 is cut before a term.
+TEST(GraphSubtitle, ATextThatFillsTheLineIsShownWhole) {
+    const std::string title = "Graphing a Polynomial Menu";
+    EXPECT_EQ(GraphSubtitle(title, "x^10 + x^9 + x^8 + x^7 + x^6 + x^5 + 123x^4"),
+              ": f(x) = x^10 + x^9 + x^8 + x^7 + x^6 + x^5 + 123x^4");
+    EXPECT_EQ(GraphSubtitle(title, "x^10 + x^9 + x^8 + x^7 + x^6 + x^5 + 1234x^4"),
+              ": f(x) = x^10 + x^9 + x^8 + x^7 + x^6 + x^5 ...");
+}
+
 TEST(GraphingScreen, ALongPolynomialIsShortenedInTheTitle) {
     TestKaldex t;
     std::vector<double> c(51, 0.0);
