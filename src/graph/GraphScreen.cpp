@@ -92,6 +92,8 @@ std::string RangeRefusal(const RangeQuestions& q, const RangeEnd& low, const Ran
         if (end.kind == RangeEndKind::TooLarge)
             return which + " lies beyond the graph's limits, -1D+300 and 1D+300.";
     }
+    // The automatic range itself is always drawn, however flat the polynomial.
+    if (low.kind == RangeEndKind::Automatic && high.kind == RangeEndKind::Automatic) return "";
     if (!(range.low < range.high)) {
         return "The smallest " + axis + " must lie below the largest " + axis + ", here " +
                WithoutLeadingBlank(NumberText(range.high)) + ".";

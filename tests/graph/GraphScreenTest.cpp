@@ -228,6 +228,17 @@ TEST(GraphingScreen, RangeAnswers) {
     }
 }
 
+// 1 + 1D-15 x changes by less over [-10, 10] than a typed y range may span, yet two empty
+// answers always give the automatic range, never a refusal.
+TEST(GraphingScreen, TheAutomaticYRangeIsNeverRefused) {
+    TestKaldex t;
+    SetPolynomial(t.store(), 1, {1, 1e-15});
+    ToGraphing(t);
+    t.terminal.Type("1-10\r10\r\r\r");
+    EXPECT_FALSE(t.Run(RunKaldex));
+    EXPECT_EQ(RowText(t.screen(), 25), kGraphLegend) << Dump(t.screen());
+}
+
 // A typed y range stays while the view moves; "a" gives both ranges back to the automatic
 // choice. The x axis row shows which y range is in force: y = 0 stands low in [-2, 8].
 TEST(GraphingScreen, ATypedYRangeStaysUntilA) {
