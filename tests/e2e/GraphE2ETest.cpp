@@ -102,5 +102,34 @@ TEST(GraphE2E, AParabolaDrawnZoomedAndLeft) {
     }
 }
 
+// At 50 rows the graph fills the taller window: the roots of x^2 - 4 over [-3, 3], columns 14
+// and 67, are marked on the ruler in row 48 and the x labels stand under it in row 49; the
+// values above the typed y range, up to 5 at the edges, carry arrows in the top row.
+TEST(GraphE2E, TheRulerAtFiftyRows) {
+    PtyOptions options;
+    options.rows = 50;
+    PtyHarness pty(options);
+    ASSERT_TRUE(ReachMainMenu(pty));
+    ChooseItem(pty, '1');
+    ASSERT_TRUE(EnterPolynomial(pty, '1', {"-4", "0", "1"}));
+    pty.SendText(" ");
+    ASSERT_TRUE(pty.WaitForTextAt(1, 27, "Polynomial Arithmetic Menu"));
+    pty.SendKey(Key::Esc);
+    ASSERT_TRUE(pty.WaitForTextAt(1, 24, kMainTitle));
+    pty.SendKey(Key::F4);
+    ASSERT_TRUE(pty.WaitForTextAt(50, 1, kLegend));
+
+    ChooseItem(pty, '2');
+    ASSERT_TRUE(pty.WaitForTextAnywhere("Input the polynomial Loc (0-9)-->"));
+    pty.SendText("1-3\r3\r-5\r4\r");
+    ASSERT_TRUE(pty.WaitForTextAt(50, 1, kGraphLegend));
+    ASSERT_TRUE(pty.WaitForSettled());
+    EXPECT_EQ(pty.TextAt(48, 14), "\u25B2") << pty.ScreenDump();
+    EXPECT_EQ(pty.TextAt(48, 67), "\u25B2");
+    EXPECT_EQ(pty.RowText(49).substr(0, 2), "-3");
+    EXPECT_EQ(pty.TextAt(2, 1), "\u25B2") << "x^2 - 4 is 5 at -3, above the view of [-5, 4]";
+    EXPECT_EQ(pty.ColoursAt(2, 1), (Colours{14, 1}));
+}
+
 }  // namespace
 }  // namespace kaldex::e2e
