@@ -2,6 +2,7 @@
 // The console the screens talk to: the screen model, the terminal behind it and the current
 // title. It knows nothing of polynomials.
 
+#include <functional>
 #include <string>
 
 #include "console/KeyCode.h"
@@ -17,8 +18,30 @@ struct Console {
     Terminal& terminal;
     std::string CurrentTitle;
 
+    // Goes back to 25 rows: set by the function-key service, for F4 at the notice that stands
+    // for a screen of 50 rows on a lower window.
+    std::function<void()> backTo25Rows;
+    // How many rows the screen's lines have moved up since the start: going back to 25 rows
+    // moves them where the cursor stood below the rows kept, and a question that keeps rows of
+    // its own moves them as well.
+    int rowsMovedUp = 0;
+
     // Waits for the next key; the screen is drawn first.
     KeyCode ReadKey() { return terminal.ReadKey(screen); }
+
+    // The same for an answer to a question. While the 50-row notice stands the terminal lets F4
+    // through alone: it goes back to 25 rows there and then, and the next key is read.
+    KeyCode ReadAnswerKey() {
+        for (;;) {
+            KeyCode key = ReadKey();
+            if (FunctionKeyNumber(key) == 4 && backTo25Rows && screen.Rows() == Screen::kMaxRows &&
+                terminal.WindowRows() < Screen::kMaxRows) {
+                backTo25Rows();
+                continue;
+            }
+            return key;
+        }
+    }
 };
 
 }  // namespace kaldex

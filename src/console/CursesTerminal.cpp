@@ -193,7 +193,7 @@ struct CursesTerminal::Session {
 
     void Draw(const Screen& screen);
     // Shows a notice in place of the screen, once, until the window's size changes.
-    void ShowNotice(const std::string& text);
+    void ShowNotice(const std::string& text, bool fiftyRows = false);
     // Appends what hides the cursor or shows it in its shape; nothing when it is so already.
     void SetCursor(int wanted, std::string& out);
     void CheckSignals();
@@ -232,10 +232,11 @@ struct CursesTerminal::Session {
     std::unique_ptr<ScreenPainter> painter;
     std::string update;  // the bytes of one update, kept to spare an allocation per key
 
-    std::string unfinished;     // the rest of a control sequence an end signal cut short
-    bool noticeShown = false;   // a notice asking for a larger window stands for the screen
-    Screen::Cells viewCells{};  // the rows a window lower than the screen shows, line by line
-    int cursorState = -1;       // 0 hidden, 1 normal, 2 insert; -1 unknown
+    std::string unfinished;       // the rest of a control sequence an end signal cut short
+    bool noticeShown = false;     // a notice asking for a larger window stands for the screen
+    bool fiftyRowNotice = false;  // that notice is the one of 50-row mode, which F4 gets past
+    Screen::Cells viewCells{};    // the rows a window lower than the screen shows, line by line
+    int cursorState = -1;         // 0 hidden, 1 normal, 2 insert; -1 unknown
 };
 
 CursesTerminal::Session::Session() {
@@ -394,9 +395,10 @@ void CursesTerminal::Session::SetCursor(int wanted, std::string& out) {
     cursorState = wanted;
 }
 
-void CursesTerminal::Session::ShowNotice(const std::string& text) {
+void CursesTerminal::Session::ShowNotice(const std::string& text, bool fiftyRows) {
     if (noticeShown) return;
     noticeShown = true;
+    fiftyRowNotice = fiftyRows;
     update.clear();
     SetCursor(0, update);
     painter->ShowText(text, update);
@@ -427,7 +429,8 @@ void CursesTerminal::Session::Draw(const Screen& screen) {
     // pause stand too far apart for one view.
     if (screen.Rows() == Screen::kMaxRows && lines < Screen::kMaxRows) {
         ShowNotice("KALDEX in 50-row mode needs a window 50 rows high.\nThis one has " +
-                   std::to_string(lines) + ": please make it taller.");
+                       std::to_string(lines) + ": please make it taller.\nF4 goes back to 25 rows.",
+                   true);
         return;
     }
     if (lines < kLowestWindowRows) {
@@ -437,6 +440,8 @@ void CursesTerminal::Session::Draw(const Screen& screen) {
         return;
     }
 
+    // The screen itself is shown again (F4 at the 50-row notice went back to 25 rows).
+    noticeShown = false;
     const int wanted =
         !screen.CursorVisible() ? 0 : (screen.GetCursorShape() == CursorShape::Insert ? 2 : 1);
     const int cursorColumn = std::clamp(screen.CursorColumn(), 1, Screen::kColumns);
@@ -602,9 +607,6 @@ KeyCode CursesTerminal::ReadKey(const Screen& screen) {
             session.Draw(screen);
             continue;
         }
-        // While a notice asks for a larger window the screen cannot be seen: keys typed blind
-        // are dropped rather than acted on.
-        if (session.noticeShown) continue;
         KeyCode key;
         if (result == KEY_CODE_YES) {
             key = TranslateTerminalKey(TerminalKeyOf(typed));
@@ -612,6 +614,12 @@ KeyCode CursesTerminal::ReadKey(const Screen& screen) {
             key = session.AfterEscape();
         } else {
             key = TranslateCharacter(static_cast<char32_t>(typed), session.utf8);
+        }
+        // While a notice asks for a larger window the screen cannot be seen: keys typed blind
+        // are dropped rather than acted on; but F4 at the 50-row notice goes back to 25 rows, so
+        // that a window that cannot grow does not keep the user there.
+        if (session.noticeShown && !(session.fiftyRowNotice && FunctionKeyNumber(key) == 4)) {
+            continue;
         }
         if (!key.empty()) return key;
     }

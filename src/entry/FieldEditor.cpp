@@ -74,12 +74,14 @@ KeyCode EditField(Console& console, std::string& text, int row, int firstColumn,
         screen.SetCursorShape(state.mode == FieldMode::Insert ? CursorShape::Insert
                                                               : CursorShape::Normal);
         screen.MoveCursor(row, firstColumn + state.position, true);
+        const int movedUp = console.rowsMovedUp;
         try {
-            key = console.ReadKey();
+            key = console.ReadAnswerKey();
         } catch (...) {
             text = state.text;  // what has been typed is kept, even when no key comes any more
             throw;
         }
+        row -= console.rowsMovedUp - movedUp;
         screen.MoveCursor(row, firstColumn + state.position, false);
         if (ApplyFieldKey(state, key, width, allowed)) break;
     }

@@ -136,10 +136,12 @@ void ShowSaveFileListing(Kaldex& kaldex, const std::filesystem::path& directory)
         if (linesOnPage + RowsOf(line) > pageLines) {
             const int row = screen.CursorRow();
             screen.Write("-- More --");
-            const KeyCode key = LowerCaseKey(console.ReadKey());
-            screen.MoveCursor(row, 1);
+            const int movedUp = console.rowsMovedUp;
+            const KeyCode key = LowerCaseKey(console.ReadAnswerKey());
+            const int rowNow = row - (console.rowsMovedUp - movedUp);
+            screen.MoveCursor(rowNow, 1);
             screen.WriteBlanks(10);
-            screen.MoveCursor(row, 1);
+            screen.MoveCursor(rowNow, 1);
             if (key == keys::kEsc || key == "q") return;
             linesOnPage = 0;
         }

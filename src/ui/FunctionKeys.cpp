@@ -87,6 +87,35 @@ void ToggleScreenRows(Kaldex& kaldex) {
     DrawStatusLine(kaldex.console);
 }
 
+}  // namespace
+
+void BackTo25Rows(Kaldex& kaldex) {
+    Screen& screen = kaldex.console.screen;
+    if (screen.Rows() != Screen::kMaxRows) return;
+    const int row = screen.CursorRow();
+    const int column = screen.CursorColumn();
+    const bool visible = screen.CursorVisible();
+    const std::uint8_t colour = screen.Colour();
+    const int top = screen.WindowTop();
+    const int bottom = screen.WindowBottom();
+    const int movedUp = std::max(0, row - kKeptRows);
+    if (movedUp > 0) {
+        Screen::Cells cells = screen.AllCells();
+        std::copy(cells.begin() + (1 + movedUp) * Screen::kColumns,
+                  cells.begin() + (row)*Screen::kColumns, cells.begin() + Screen::kColumns);
+        screen.RestoreCells(cells);
+    }
+    ToggleScreenRows(kaldex);
+    kaldex.console.rowsMovedUp += movedUp;
+    const int lastRow = Screen::kMaxRows / 2 - 1;
+    screen.SetTextWindow(std::clamp(top - movedUp, 2, lastRow),
+                         std::clamp(bottom - movedUp, 2, lastRow));
+    screen.SetColours(colour & 0x0F, colour >> 4);
+    screen.MoveCursor(row - movedUp, column, visible);
+}
+
+namespace {
+
 // The value of a one-key answer: its digit, or 0 for any other key.
 int DigitValue(const KeyCode& key) {
     if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') return key[0] - '0';

@@ -15,6 +15,11 @@ struct MemoryFigures;
 // redraws the title when the explanation was shown. Any other key only clears the two flags.
 void HandleFunctionKey(Kaldex& kaldex, KeyCode key);
 
+// F4 at the notice that stands for a 50-row screen on a lower window: back to 25 rows, rows 1
+// to 24 kept as the row switch keeps them; where the cursor stands below them, the rows above
+// it move up with it (the title staying), so that a question keeps its line in view.
+void BackTo25Rows(Kaldex& kaldex);
+
 // The memory report of F6 at the cursor: an empty line, the four headings in the print zones
 // starting at columns 1, 15, 29 and 43, and the figures below them.
 void ShowMemoryReport(Kaldex& kaldex, const MemoryFigures& figures);

@@ -67,7 +67,7 @@ void StandardPause(Kaldex& kaldex) {
 }
 
 KeyCode WaitKey(Console& console, EscKey esc) {
-    KeyCode key = console.ReadKey();
+    KeyCode key = console.ReadAnswerKey();
     if (key == keys::kEsc && esc == EscKey::Cancels) throw QuestionCancelled{};
     std::string echo;
     for (char c : key) {
@@ -138,8 +138,11 @@ std::string ReadTypedLine(Console& console, std::string_view typed) {
         EchoCharacter(screen, c, positions);
         line += c;
     }
+    int movedUp = console.rowsMovedUp;
     for (;;) {
-        const KeyCode key = console.ReadKey();
+        const KeyCode key = console.ReadAnswerKey();
+        for (auto& position : positions) position.first -= console.rowsMovedUp - movedUp;
+        movedUp = console.rowsMovedUp;
         if (key == keys::kEnter) break;
         if (key == keys::kEsc) throw QuestionCancelled{};
         if (key == keys::kBackspace || key == "\x7f") {

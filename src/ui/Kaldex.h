@@ -14,6 +14,7 @@
 #include "store/LocationCopy.h"
 #include "store/PolynomialStore.h"
 #include "ui/Environment.h"
+#include "ui/FunctionKeys.h"
 #include "ui/HelpPages.h"
 
 namespace kaldex {
@@ -40,8 +41,11 @@ class StatusFlags {
 };
 
 struct Kaldex {
-    Kaldex(Terminal& terminal, Clock& c, RandomSource& r)
-        : console(terminal), clock(c), random(r) {}
+    Kaldex(Terminal& terminal, Clock& c, RandomSource& r) : console(terminal), clock(c), random(r) {
+        console.backTo25Rows = [this] { BackTo25Rows(*this); };
+    }
+    Kaldex(const Kaldex&) = delete;
+    Kaldex& operator=(const Kaldex&) = delete;
 
     Console console;
     PolynomialStore store;

@@ -127,7 +127,9 @@ std::string EditLine(Console& console, std::string_view prompt, LineState start,
         const auto [row, column] = place.Cell(state.position);
         screen.SetCursorShape(state.overwrite ? CursorShape::Insert : CursorShape::Normal);
         screen.MoveCursor(row, column, true);
-        const KeyCode key = console.ReadKey();
+        const int movedUp = console.rowsMovedUp;
+        const KeyCode key = console.ReadAnswerKey();
+        place.row -= console.rowsMovedUp - movedUp;
         if (key == keys::kEsc) {
             screen.SetCursorShape(CursorShape::Normal);
             throw QuestionCancelled{};

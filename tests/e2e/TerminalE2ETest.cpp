@@ -6,6 +6,8 @@
 #include <signal.h>
 #include <vterm.h>
 
+#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -141,6 +143,79 @@ TEST(TerminalE2E, FiftyRowsOnlyOnAWindowOfFiftyRows) {
     ASSERT_TRUE(pty.WaitForTextAt(50, 1, kLegend));
     EXPECT_TRUE(pty.WaitForTextAt(1, 24, kMainTitle));
     EXPECT_TRUE(pty.WaitForTextAt(3, 1, "> 1. Polynomial arithmetic"));
+}
+
+constexpr std::string_view kGraphLegend =
+    " Left/Right=Pan    +=Zoom in    -=Zoom out    A=Automatic range   ESC=Main menu ";
+
+// A window that shrinks below 50 rows in 50-row mode and cannot grow again does not keep the
+// user at the notice: F4 there goes back to 25 rows, at a menu, at the graph and at a question,
+// and the screen is drawn at 25 rows where it was; other keys are still dropped.
+TEST(TerminalE2E, FFourAtTheFiftyRowNoticeGoesBackToTwentyFiveRows) {
+    struct Case {
+        const char* name;
+        std::function<::testing::AssertionResult(PtyHarness&)> reach;  // in 50-row mode
+        std::function<::testing::AssertionResult(PtyHarness&)> back;   // at 25 rows again
+        std::string_view legend;                                       // on row 25 then
+    };
+    const std::vector<Case> cases = {
+        {"the main menu", [](PtyHarness&) { return ::testing::AssertionSuccess(); },
+         [](PtyHarness& pty) { return pty.WaitForTextAt(3, 1, "> 1. Polynomial arithmetic"); },
+         kLegend},
+        {"the graph",
+         [](PtyHarness& pty) {
+             // x^2 - 4 into location 1; the pause stands on row 49.
+             ChooseItem(pty, '1');
+             ChooseItem(pty, '7');
+             if (auto grid = pty.WaitForTextAnywhere("(0-10)-->? "); !grid) return grid;
+             pty.SendText("1\r2\r");
+             if (auto grid = pty.WaitForTextAnywhere("a(0)"); !grid) return grid;
+             pty.SendText("-4\r0\r1");
+             pty.SendKey(Key::Esc);
+             if (auto paused = pty.WaitForTextAt(49, 28, kPause); !paused) return paused;
+             pty.SendText(" ");
+             pty.SendKey(Key::Esc);
+             if (auto menu = pty.WaitForTextAt(1, 24, kMainTitle); !menu) return menu;
+             ChooseItem(pty, '2');
+             pty.SendText("1\r\r\r\r");
+             return pty.WaitForTextAnywhere("Left/Right=Pan");
+         },
+         [](PtyHarness& pty) {
+             return pty.WaitForText(1, "Graphing a Polynomial Menu: f(x) = x^2 - 4");
+         },
+         kGraphLegend},
+        {"a question",
+         [](PtyHarness& pty) {
+             ChooseItem(pty, '1');
+             ChooseItem(pty, '7');
+             return pty.WaitForTextAnywhere("Input the Location of the polynomial (0-10)-->? ");
+         },
+         [](PtyHarness& pty) {
+             // The x typed at the notice was dropped: the answer is the 1 typed now.
+             if (auto asked = pty.WaitForTextAnywhere("(0-10)-->? "); !asked) return asked;
+             pty.SendText("1\r");
+             return pty.WaitForTextAnywhere("Input the degree of the polynomial (0-50)-->? ");
+         },
+         kLegend},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PtyOptions options;
+        options.rows = 50;
+        PtyHarness pty(options);
+        ASSERT_TRUE(ReachMainMenu(pty));
+        pty.SendKey(Key::F4);
+        ASSERT_TRUE(pty.WaitForTextAt(50, 1, kLegend));
+        ASSERT_TRUE(c.reach(pty));
+        ASSERT_TRUE(pty.WaitForSettled());
+        pty.Resize(30, 80);
+        ASSERT_TRUE(pty.WaitForTextAnywhere("KALDEX in 50-row mode needs a window 50 rows high."));
+        EXPECT_TRUE(pty.WaitForTextAnywhere("F4 goes back to 25 rows."));
+        pty.SendText("x");
+        pty.SendKey(Key::F4);
+        EXPECT_TRUE(c.back(pty));
+        EXPECT_TRUE(pty.WaitForTextAt(25, 1, c.legend));
+    }
 }
 
 // The field editor shows a blinking underline while overwriting and a blinking block while
