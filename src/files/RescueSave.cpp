@@ -65,12 +65,15 @@ std::vector<std::filesystem::path> RescuePlaces(const char* home, const char* te
 }
 
 std::string RescueSave(Kaldex& kaldex, const std::vector<std::filesystem::path>& places) {
-    // An entry under way counts as a change; its location is saved as the entry has left it.
+    // An entry under way has its location saved as the entry has left it. Nothing is written
+    // when that is what the last save or load wrote or read: an entry opened and not touched
+    // loses nothing.
     const std::optional<LocationCopy>& entry = kaldex.entryInProgress;
     if (!entry && !ChangedSinceSaveOrLoad(kaldex)) return "";
     const auto rescued = std::make_unique<PolynomialStore>(kaldex.store);
     if (entry) RestoreLocation(*rescued, *entry);
     if (LocationList(*rescued).empty()) return "";
+    if (SameUserLocations(*rescued, kaldex.savedOrLoaded)) return "";
     const std::string text = SaveFileText(*rescued);
     std::string reasons;
     for (std::size_t k = 0; k < places.size(); ++k) {

@@ -1,9 +1,9 @@
 #pragma once
 // What an abnormal end does for the user's work: when the user locations hold changes made since
 // the last save or load, they are written as a save file under the lowest number that is still
-// free, so that no polynomial is lost with the program. An entry under way counts as a change,
-// its location saved as the entry has left it. When one place cannot take the file (read-only,
-// full, gone), the next one is tried.
+// free, so that no polynomial is lost with the program. An entry under way has its location
+// saved as the entry has left it; what the last save or load wrote or read is not written again.
+// When one place cannot take the file (read-only, full, gone), the next one is tried.
 
 #include <filesystem>
 #include <string>

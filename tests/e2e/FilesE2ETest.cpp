@@ -181,8 +181,9 @@ TEST(FilesE2E, RescueFindsAPlaceWhenTheDirectoryCannotBeWritten) {
 }
 
 // The program ends while the user is entering a polynomial: the rescue file holds the
-// coefficients typed so far, the cell being typed included; during the random polynomial's
-// questions (the location already emptied) it holds what the location held before.
+// coefficients typed so far, the cell being typed included. An entry opened and not touched
+// after a load (the random polynomial's questions, the location already emptied) would write
+// only what was loaded: no file is written for it.
 TEST(FilesE2E, AnEntryUnderWayIsRescued) {
     {
         PtyHarness pty;
@@ -210,7 +211,9 @@ TEST(FilesE2E, AnEntryUnderWayIsRescued) {
         ASSERT_TRUE(pty.WaitForTextAnywhere("parameters(y/n)-->"));
         pty.Signal(SIGTERM);
         ASSERT_TRUE(pty.WaitForExit());
-        EXPECT_EQ(pty.ReadFile("SAVE0001.KLD"), "1\r\n4\r\n1\r\n1\r\n2\r\n" + kClosing);
+        EXPECT_EQ(pty.Status().code, 128 + SIGTERM);
+        EXPECT_EQ(pty.Output().find("Your unsaved polynomials"), std::string::npos);
+        EXPECT_EQ(SaveFiles(pty.Directory()), std::vector<std::string>{"SAVE0000.KLD"});
     }
 }
 
