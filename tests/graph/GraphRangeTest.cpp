@@ -66,6 +66,7 @@ TEST(GraphRange, TurningPointsFromTheExactDerivative) {
         {"x^4", {0, 0, 0, 0, 1}, {0}, {-1, 1}},
         {"x^2 - 2x", {0, -2, 1}, {1}, {-0.2, 2.2}},
         {"a line", {1, 2}, {}, {-1.5, 0.5}},
+        {"x^2 + 1: no real root, the turning point alone", {1, 0, 1}, {0}, {-1, 1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -95,6 +96,9 @@ TEST(GraphRange, AutomaticYRangeSpansTheValuesWithATwentiethToSpare) {
     } cases[] = {
         {"y = x", {0, 1}, {-10, 10}, {-11, 11}},
         {"y = x^2", {0, 0, 1}, {-10, 10}, {-5, 105}},
+        // The middle half of the samples spans 2.5^4 to 7.5^4: values above 7.5^4 plus one and a
+        // half times that height, 7851.5625, are left outside.
+        {"y = x^4", {0, 0, 0, 0, 1}, {-10, 10}, {-392.578125, 8244.140625}},
         {"a constant", {5}, {-10, 10}, {4, 6}},
         {"zero", {0}, {-10, 10}, {-1, 1}},
         {"a large constant", {1e20}, {-10, 10}, {9e19, 1.1e20}},
@@ -134,6 +138,10 @@ TEST(GraphRange, PanAndZoomStopAtTheLimits) {
     const GraphRange wide{-6e299, 6e299};
     EXPECT_EQ(ZoomedOut(wide), wide);
     EXPECT_EQ(PannedRange(GraphRange{0, kLargestGraphX}, 1), (GraphRange{0, kLargestGraphX}));
+    // Up to the largest x, and down to the narrowest width, it moves.
+    EXPECT_EQ(PannedRange(GraphRange{-5e299, 5e299}, -2), (GraphRange{-kLargestGraphX, 0}));
+    EXPECT_EQ(ZoomedOut(GraphRange{-5e299, 5e299}), (GraphRange{-kLargestGraphX, kLargestGraphX}));
+    EXPECT_EQ(ZoomedIn(GraphRange{-1e-300, 1e-300}), (GraphRange{-5e-301, 5e-301}));
     const GraphRange narrow{1.0, 1.0 + 1.5e-12};
     EXPECT_EQ(ZoomedIn(narrow), narrow);
     GraphRange tiny{-1e-299, 1e-299};
@@ -149,6 +157,8 @@ TEST(GraphRange, StepsStayFiniteInTheWidestRange) {
     EXPECT_DOUBLE_EQ(StepPoint(widest, 20, 80), -DBL_MAX / 2);
     const GraphRange ordinary{-10, 10};
     EXPECT_EQ(StepsFromHigh(ordinary, 6.0, 10), 2.0);  // exactly on a row boundary
+    EXPECT_EQ(StepsFromLow(GraphRange{0, 46}, 13.0, 46), 13.0);
+    EXPECT_EQ(StepPoint(GraphRange{-5, -1.8}, 80, 80), -1.8);  // high itself, not low + width
     EXPECT_EQ(StepPoint(ordinary, 126, 160), 5.75);
 }
 

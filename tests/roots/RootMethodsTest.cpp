@@ -78,38 +78,52 @@ TEST(RationalRoots, HugeScalesStayExact) {
     EXPECT_EQ(r.candidateCount, "722402");
 }
 
+// Every way Newton's method ends. Near a root the steps end once rounding alone moves x: a step
+// of a few units of its last place, which the evaluation's own rounding can keep up for ever.
 TEST(Newton, ConvergesStopsAndFails) {
-    // x^2 - 2 from 1: the root sqrt 2 to the last place, in a handful of steps.
-    NewtonRun run = RunNewton(std::vector<double>{-2, 0, 1}, 1.0);
-    EXPECT_EQ(run.end, NewtonEnd::Converged);
-    EXPECT_NEAR(run.root.real(), std::sqrt(2.0), 4e-16);
-    EXPECT_LE(run.steps.size(), 8u);
-    EXPECT_EQ(run.steps.back().x, run.root);
-
-    // x^2 + 1 from a complex start finds i; from a real start it cannot leave the real line.
-    run = RunNewton(std::vector<double>{1, 0, 1}, Complex(0.5, 0.5));
-    EXPECT_EQ(run.end, NewtonEnd::Converged);
-    EXPECT_NEAR(std::abs(run.root - Complex(0, 1)), 0.0, 1e-15);
-    run = RunNewton(std::vector<double>{1, 0, 1}, 0.5);
-    EXPECT_EQ(run.end, NewtonEnd::NoConvergence);
-    EXPECT_EQ(run.steps.size(), static_cast<std::size_t>(kNewtonStepLimit));
-
-    // x^2 + 1 from 0: the derivative is 0 at once.
-    run = RunNewton(std::vector<double>{1, 0, 1}, 0.0);
-    EXPECT_EQ(run.end, NewtonEnd::DerivativeVanished);
-    EXPECT_TRUE(run.steps.empty());
-
-    // A start on the root: f(x) = 0, no step.
-    run = RunNewton(std::vector<double>{-3, 1}, 3.0);
-    EXPECT_EQ(run.end, NewtonEnd::Converged);
-    EXPECT_TRUE(run.steps.empty());
-
-    // x^50 + 1 from 1D+200: f(x) is beyond the range of a double.
-    std::vector<double> c(51, 0.0);
-    c[0] = 1;
-    c[50] = 1;
-    run = RunNewton(c, 1e200);
-    EXPECT_EQ(run.end, NewtonEnd::OutOfRange);
+    const std::size_t limit = kNewtonStepLimit;
+    std::vector<double> x50(51, 0.0);  // x^50 + 1
+    x50[0] = 1;
+    x50[50] = 1;
+    const struct {
+        const char* name;
+        std::vector<double> coefficients;
+        Complex start;
+        NewtonEnd end;
+        std::size_t leastSteps, mostSteps;
+        Complex root;   // where the steps end
+        double within;  // how near to it; negative: not checked
+    } cases[] = {
+        // clang-format off
+        {"x^2 - 2 from 1: sqrt 2 to the last place, in a handful of steps",
+         {-2, 0, 1}, 1.0, NewtonEnd::Converged, 1, 8, std::sqrt(2.0), 4e-16},
+        {"(x - 1)(x - 2)(x - 3)(x - 4) from .3: rounding ends the steps at 1",
+         {24, -50, 35, -10, 1}, 0.3, NewtonEnd::Converged, 1, 8, 1.0, 4e-16},
+        {"x^2 + 1 from a complex start finds i",
+         {1, 0, 1}, Complex(0.5, 0.5), NewtonEnd::Converged, 1, limit, Complex(0, 1), 1e-15},
+        {"x^2 + 1 from a real start cannot leave the real line",
+         {1, 0, 1}, 0.5, NewtonEnd::NoConvergence, limit, limit, 0.0, -1},
+        {"x^2 + 1 from 0: the derivative is 0 at once",
+         {1, 0, 1}, 0.0, NewtonEnd::DerivativeVanished, 0, 0, 0.0, -1},
+        {"a start on the root: f(x) = 0, no step",
+         {-3, 1}, 3.0, NewtonEnd::Converged, 0, 0, 3.0, 0},
+        {"x^50 + 1 from 1D+200: f(x) is beyond the range of a double",
+         x50, 1e200, NewtonEnd::OutOfRange, 0, limit, 0.0, -1},
+        // clang-format on
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const NewtonRun run = RunNewton(c.coefficients, c.start);
+        EXPECT_EQ(run.end, c.end);
+        EXPECT_GE(run.steps.size(), c.leastSteps);
+        EXPECT_LE(run.steps.size(), c.mostSteps);
+        if (!run.steps.empty()) {
+            EXPECT_EQ(run.steps.back().x, run.root);
+        }
+        if (c.within >= 0) {
+            EXPECT_LE(std::abs(run.root - c.root), c.within);
+        }
+    }
 }
 
 // One unit in the 16th significant digit of a value that is not 0.
@@ -178,6 +192,11 @@ TEST(Formula, RootsToTheLastDigitWithExactMultiplicities) {
         // Complex roots, and quartics of each kind.
         {"x^3 - 1", {-1, 0, 0, 1}, "-27", {{1, 0, 1}, {-.5, i3, 1}, {-.5, -i3, 1}}},
         {"x^2 - 2x + 1.000001", {1.000001, -2, 1}, "-.000004", {{1, .001, 1}, {1, -.001, 1}}},
+        // 9610000000000001 is beyond the doubles' integers: the doubles see 3.1 twice.
+        {"x^2 - 6.2x + 9.610000000000001",
+         {9.610000000000001, -6.2, 1},
+         "-.000000000000004",
+         {{3.1, 3.162277660168379e-8, 1}, {3.1, -3.162277660168379e-8, 1}}},
         {"(x - 1)(x - 2)(x - 3)(x - 4)",
          {24, -50, 35, -10, 1},
          "144",
