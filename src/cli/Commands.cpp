@@ -12,6 +12,7 @@
 #include "arith/Polynomials.h"
 #include "calculus/Calculus.h"
 #include "cli/Factorisation.h"
+#include "console/KeyTranslation.h"
 #include "entry/InputByCoefficients.h"
 #include "files/ExportText.h"
 #include "files/FileAccess.h"
@@ -95,11 +96,12 @@ OperandReading ReadStoredPolynomial(std::string_view name, std::string_view numb
 OperandReading ReadPolynomial(std::string_view text, const std::filesystem::path& directory) {
     if (const auto stored = FileAndLocation(text))
         return ReadStoredPolynomial(stored->first, stored->second, directory);
-    const TypedPolynomial typed = ReadTypedPolynomial(text);
+    // Read as the screen reads the same characters typed at its question, and refused in its
+    // words, the column counting characters.
+    const TypedPolynomial typed = ReadTypedPolynomial(TypedText(text));
     if (typed.outcome == TypedPolynomial::Outcome::Empty) return Mistake("no polynomial given");
     if (typed.outcome == TypedPolynomial::Outcome::Refused)
-        return Mistake("cannot read " + Quoted(text) + ": expected " + typed.expected +
-                       " at column " + Digits(typed.column));
+        return Mistake(Quoted(text) + ": " + typed.message);
     // As input as text stores it: zero leading coefficients dropped.
     OperandReading reading;
     reading.operand.polynomial = EnteredLocation(
@@ -109,8 +111,9 @@ OperandReading ReadPolynomial(std::string_view text, const std::filesystem::path
 }
 
 OperandReading ReadNumber(std::string_view text) {
-    if (!IsDecimalNumberText(text)) return Mistake("cannot read the number " + Quoted(text));
-    const ParsedNumber parsed = ParseNumber(text);
+    const std::string typed = TypedText(text);
+    if (!IsDecimalNumberText(typed)) return Mistake("cannot read the number " + Quoted(text));
+    const ParsedNumber parsed = ParseNumber(typed);
     if (parsed.overflow)
         return Mistake("the number " + Quoted(text) + " is beyond the range of a double");
     OperandReading reading;

@@ -1,7 +1,10 @@
 #include "console/KeyTranslation.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "console/CodePage437.h"
 #include "text/TypedCharacters.h"
@@ -58,11 +61,58 @@ KeyCode TranslateCharacter(char32_t typed, bool utf8) {
         default:
             break;
     }
+    return KeyCode(1, TypedByte(typed, utf8));
+}
+
+char TypedByte(char32_t typed, bool utf8) {
     // The minus sign some keyboards and pasted text give is the hyphen-minus of every reader.
-    if (typed == U'\u2212') return "-";
+    if (typed == U'\u2212') return '-';
     const int byte = CodePageByte(typed, utf8);
-    if (byte < 0) return KeyCode(1, kUnreadableCharacter);
-    return KeyCode(1, static_cast<char>(byte));
+    return byte < 0 ? kUnreadableCharacter : static_cast<char>(byte);
+}
+
+namespace {
+
+// The character a UTF-8 sequence at the start of `bytes` encodes and its length, or length 0
+// where no character starts there (a stray continuation byte, a sequence cut short, an overlong
+// form, a surrogate or a value beyond U+10FFFF).
+std::pair<char32_t, std::size_t> Utf8Character(std::string_view bytes) {
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    if (lead < 0x80) return {lead, 1};
+    std::size_t length = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4;
+    } else {
+        return {0, 0};
+    }
+    // The least value of each length: a smaller one is an overlong form.
+    constexpr std::array<char32_t, 5> kSmallest = {0, 0, 0x80, 0x800, 0x10000};
+    char32_t value = lead & (0x7Fu >> length);
+    if (bytes.size() < length) return {0, 0};
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(bytes[i]);
+        if ((next & 0xC0) != 0x80) return {0, 0};
+        value = (value << 6) | (next & 0x3F);
+    }
+    if (value < kSmallest[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+        return {0, 0};
+    return {value, length};
+}
+
+}  // namespace
+
+std::string TypedText(std::string_view utf8) {
+    std::string text;
+    while (!utf8.empty()) {
+        const auto [typed, length] = Utf8Character(utf8);
+        text += length == 0 ? kUnreadableCharacter : TypedByte(typed, true);
+        utf8.remove_prefix(std::max<std::size_t>(length, 1));
+    }
+    return text;
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "console/KeyCode.h"
@@ -56,6 +57,16 @@ KeyCode TranslateTerminalKey(TerminalKey key);
 // Backspace, the minus sign U+2212 "-", anything else its code page 437 byte, or ■
 // (kUnreadableCharacter) when the code page has no byte for it, so that no key vanishes.
 KeyCode TranslateCharacter(char32_t typed, bool utf8);
+
+// The byte a typed character stands for in an answer: the minus sign U+2212 "-", its code page
+// 437 byte, or ■ (kUnreadableCharacter) when the code page has none.
+char TypedByte(char32_t typed, bool utf8);
+
+// A text given in UTF-8 (a word of the command line, a line of standard input) as the bytes an
+// answer holds had it been typed at the screen, one byte per character (TypedByte), so that a
+// column counts characters as typed. A byte that begins no UTF-8 character stands for one the
+// code page lacks.
+std::string TypedText(std::string_view utf8);
 
 // What an Esc makes with the characters that were already waiting after it, in order.
 struct EscapeKey {

@@ -64,6 +64,26 @@ TEST(RunCommand, EveryCommandItsRefusalsAndMistakes) {
     const std::string refused = "kaldex: ";
     const std::vector<Case> cases = {
         {{"roots", "x^2-1"}, "", {"x = -1, M = 1\nx = 1 , M = 1\n", "", 0}},
+        // Characters as the screen reads them typed: ² is the power 2, the minus sign U+2212 is
+        // "-", and the refusals are the screen's, their columns counting characters.
+        {{"roots", "x\u00B2\u22121"}, "", {"x = -1, M = 1\nx = 1 , M = 1\n", "", 0}},
+        {{"eval", "x\u00B2", "\u22122"}, "", {"4\n", "", 0}},
+        {{"roots", "\u2212x\u00B3 + 1"},
+         "",
+         {"",
+          "kaldex: roots: operand 1: '\u2212x\u00B3 + 1': Column 3 cannot be read: write powers "
+          "as ^n\n",
+          2}},
+        {{"roots", "x\u00B2 \u2212 2y"},
+         "",
+         {"",
+          "kaldex: roots: operand 1: 'x\u00B2 \u2212 2y': The variable is x, not y, at column 7\n",
+          2}},
+        {{"roots", "x^2-1\xFF"},
+         "",
+         {"",
+          "kaldex: roots: operand 1: 'x^2-1\xFF': Column 6 cannot be read: write powers as ^n\n",
+          2}},
         {{"roots", "x^3-3x^2+3x-1"}, "", {"x = 1, M = 3\n", "", 0}},
         {{"roots", "x^2+1"}, "", {"x = + 1i, M = 1\nx = - 1i, M = 1\n", "", 0}},
         {{"roots", "x^2+1"},
@@ -171,9 +191,7 @@ TEST(RunCommand, EveryCommandItsRefusalsAndMistakes) {
          {"", "kaldex: show: the save file cannot come from standard input\n", 2}},
         {{"roots", "3x^^2"},
          "",
-         {"",
-          "kaldex: roots: operand 1: cannot read '3x^^2': expected a power from 0 to 100 at "
-          "column 4\n",
+         {"", "kaldex: roots: operand 1: '3x^^2': Expected a power from 0 to 100 at column 4\n",
           2}},
         {{"roots", ""}, "", {"", "kaldex: roots: operand 1: no polynomial given\n", 2}},
         {{"eval", "x", "abc"},
@@ -191,9 +209,7 @@ TEST(RunCommand, EveryCommandItsRefusalsAndMistakes) {
         {{"mul", "-", "-"}, "x\n", {"", "kaldex: mul: at most one operand may be '-'\n", 2}},
         {{"mul", "-", "x^^"},
          "x\n",
-         {"",
-          "kaldex: mul: operand 2: cannot read 'x^^': expected a power from 0 to 100 at column 3\n",
-          2}},
+         {"", "kaldex: mul: operand 2: 'x^^': Expected a power from 0 to 100 at column 3\n", 2}},
         {{"frobnicate"},
          "",
          {"",
@@ -204,7 +220,7 @@ TEST(RunCommand, EveryCommandItsRefusalsAndMistakes) {
         {{"mul", "-", "1e200x"},
          "x\r\nx^^2\n1e200\nx^100\n2\n",
          {"1*10^(+200)*x^2\n2*10^(+200)*x\n",
-          "kaldex: mul: line 2: cannot read 'x^^2': expected a power from 0 to 100 at column 3\n"
+          "kaldex: mul: line 2: 'x^^2': Expected a power from 0 to 100 at column 3\n"
           "kaldex: mul: line 3: Overflow error: a value is beyond the range of a double.\n"
           "kaldex: mul: line 4: The resulting polynomial will be of a degree greater than 100.\n",
           2}},

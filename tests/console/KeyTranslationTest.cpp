@@ -93,6 +93,28 @@ TEST(KeyTranslation, TypedCharacters) {
     }
 }
 
+// A UTF-8 text as the bytes of the same characters typed: one byte per character, so that a
+// column counts characters; a byte that begins no character is one the code page lacks.
+TEST(KeyTranslation, TypedText) {
+    struct Case {
+        std::string utf8;
+        std::string typed;
+    };
+    const Case cases[] = {
+        {"3x^2 - 2x + 1", "3x^2 - 2x + 1"},
+        {"x\u00B2\u22121", "x\xFD-1"},
+        {"x\u00B3+\u00E9\U0001F600", "x\xFE+\x82\xFE"},
+        {"x\xFF+1", "x\xFE+1"},                    // no character begins with FF
+        {"\xC0\xAFx", "\xFE\xFEx"},                // an overlong "/"
+        {"\xED\xA0\x80", "\xFE\xFE\xFE"},          // a surrogate
+        {"x\xE2\x88", "x\xFE\xFE"},                // cut short
+        {"\xF4\x90\x80\x80", "\xFE\xFE\xFE\xFE"},  // beyond U+10FFFF
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TypedText(c.utf8), c.typed) << c.utf8;
+    }
+}
+
 // Esc and what was waiting after it: a digit makes Alt+digit, F1..F9 and F10 for 0; a complete
 // control sequence is its key, or dropped whole when the program does not know it; anything
 // else, or nothing, leaves the Esc alone and the rest to be read again.

@@ -115,8 +115,7 @@ TEST(CommandLineE2E, RootsOfStandardInputInAPipelineAsJsonLines) {
     EXPECT_EQ(objects[1].at("certified"), true);
     EXPECT_EQ(Slurp(dir / "status.txt"), "2\n");
     EXPECT_EQ(Slurp(dir / "err.txt"),
-              "kaldex: roots: line 2: cannot read 'x^^2': expected a power from 0 to 100 at "
-              "column 3\n");
+              "kaldex: roots: line 2: 'x^^2': Expected a power from 0 to 100 at column 3\n");
 }
 
 TEST(CommandLineE2E, TheBuildsProgramFindsTheMenuFileBesideIt) {
