@@ -1,7 +1,8 @@
 // The complete certified root list (square-free factorisation, ball isolation, every digit
 // proven) of random polynomials of degree 10, 25 and 50 with integer coefficients from -9 to 9
 // (fixed seed, leading and constant coefficients not 0) and of the product of x - k for k = 1
-// to 15; and the exact rational roots of the degree-50 one.
+// to 15; of x^50 - 2(1000x - 1)^2, whose two roots near .001 lie about 1D-78 apart; and the
+// exact rational roots of the degree-50 random one.
 
 #include <benchmark/benchmark.h>
 
@@ -46,6 +47,22 @@ void BM_CertifiedRootsProductToFifteen(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(FindCertifiedRoots(c));
 }
 BENCHMARK(BM_CertifiedRootsProductToFifteen)->Unit(benchmark::kMillisecond);
+
+void BM_CertifiedRootsCloseReal(benchmark::State& state) {
+    std::vector<double> c(51, 0.0);
+    c[50] = 1;
+    c[2] = -2e6;
+    c[1] = 4000;
+    c[0] = -2;
+    bool certified = true;
+    for (auto _ : state) {
+        const CertifiedRootList list = FindCertifiedRoots(c);
+        certified = certified && list.certified;
+        benchmark::DoNotOptimize(list);
+    }
+    if (!certified) state.SkipWithError("not every root was certified");
+}
+BENCHMARK(BM_CertifiedRootsCloseReal)->Unit(benchmark::kMillisecond);
 
 void BM_RationalRootsRandom50(benchmark::State& state) {
     const std::vector<double> c = RandomPolynomial(50);

@@ -14,13 +14,17 @@ namespace kaldex {
 
 namespace {
 
-// The precision bound: a factor whose roots are not all isolated and rounded at this working
-// precision (in bits) keeps its best approximations, marked as not certified.
+// The precision cap: a factor whose roots are not all isolated and rounded at this working
+// precision (in bits) keeps its best approximations, marked as not certified. Each precision
+// doubles the last.
 constexpr slong kFirstPrecision = 128;
 constexpr slong kLastPrecision = 2048;
-// Passes after the first start from the last one's roots: a few steps refine them, and more do
-// not separate a cluster that this precision cannot.
-constexpr slong kLaterIterations = 32;
+// The bound on the work of one factor, in root corrections times degree times bits: about two
+// seconds at the degree limit, so that no input can hang the program.
+constexpr double kWorkBound = 5e8;
+// A pass at one precision has stalled when its largest correction has not shrunk in this many
+// sweeps.
+constexpr int kStallSweeps = 8;
 
 RoundedDecimal RoundedFloat(const arf_t value) {
     Integer mantissa, exponent, denominator;
@@ -279,43 +283,116 @@ void DoubleStart(const fmpz_poly_t f, acb_ptr start) {
     }
 }
 
-// One pass of the ball iteration on the square-free f of degree d at precision prec, from the
-// approximations in start (which it replaces by the new midpoints). True when every root is
-// isolated in its own ball and every ball meeting the real axis is shown to hold a real root:
-// the conjugate of that root is a root too, and when the mirrored ball meets no other ball it
-// can only be the root itself. real[i] tells which.
-bool Refine(const fmpz_poly_t f, slong prec, slong maxiter, acb_ptr roots, acb_ptr start,
-            std::vector<char>& real) {
-    const slong d = fmpz_poly_degree(f);
-    BallPolynomial poly;
-    acb_poly_set_fmpz_poly(poly, f, prec);
-    const slong isolated = acb_poly_find_roots(roots, poly, start, maxiter, prec);
-    for (slong i = 0; i < d; ++i) acb_get_mid(start + i, roots + i);
-    if (isolated < d) return false;
+// Whether every ball holds a real root or none: the conjugate of a root is a root too, so a
+// ball meeting the real axis whose mirror image meets no other ball holds a real root (the
+// balls are isolated). real[i] tells which; false when a ball meeting the axis is undecided.
+bool RealBalls(ComplexBallVector& balls, std::vector<char>& real) {
+    const slong d = balls.size();
     real.assign(static_cast<std::size_t>(d), 0);
     ComplexBall mirrored;
     for (slong i = 0; i < d; ++i) {
-        if (!arb_contains_zero(acb_imagref(roots + i))) continue;
-        acb_conj(mirrored, roots + i);
+        if (!arb_contains_zero(acb_imagref(balls[i]))) continue;
+        acb_conj(mirrored, balls[i]);
         for (slong j = 0; j < d; ++j)
-            if (j != i && acb_overlaps(mirrored, roots + j)) return false;
+            if (j != i && acb_overlaps(mirrored, balls[j])) return false;
         real[static_cast<std::size_t>(i)] = 1;
     }
     return true;
 }
 
-// The balls of the square-free f of degree 2 or more at each precision up to the bound in
-// turn, until accept(roots, real) takes them. False when the bound is reached; roots then
-// holds the last balls.
+// log2 of the size of a midpoint, rounded up; very low for 0.
+slong MidpointBits(const acb_t z) {
+    const auto bits = [](const arf_t x) {
+        return arf_is_zero(x) ? -WORD_MAX / 4 : arf_abs_bound_lt_2exp_si(x);
+    };
+    return std::max(bits(arb_midref(acb_realref(z))), bits(arb_midref(acb_imagref(z))));
+}
+
+constexpr slong kNoCorrection = -WORD_MAX / 4;
+
+// The approximations of all roots of a square-free polynomial, refined in place by the
+// Weierstrass (Durand-Kerner) correction p(z_i) / (lead * prod (z_i - z_j)) one root at a time,
+// each on the others' newest values; the work done is counted against the bound.
+struct Approximations {
+    explicit Approximations(slong degree) : z(degree) {}
+    ComplexBallVector z;  // midpoints only
+    double work = 0.0;    // root corrections times degree times bits
+    ComplexBall value, product, difference;
+};
+
+// Corrects approximation i and returns log2 of the correction relative to it.
+slong CorrectOne(Approximations& a, const acb_poly_t p, slong i, slong prec) {
+    const slong d = a.z.size();
+    acb_poly_evaluate(a.value, p, a.z[i], prec);
+    acb_set(a.product, p->coeffs + d);
+    for (slong j = 0; j < d; ++j) {
+        if (j == i) continue;
+        acb_sub(a.difference, a.z[i], a.z[j], prec);
+        acb_mul(a.product, a.product, a.difference, prec);
+    }
+    a.work += static_cast<double>(d) * static_cast<double>(prec);
+    if (acb_contains_zero(a.product)) return 0;  // two approximations met: no step
+    acb_div(a.value, a.value, a.product, prec);
+    acb_get_mid(a.value, a.value);
+    acb_sub(a.z[i], a.z[i], a.value, prec);
+    acb_get_mid(a.z[i], a.z[i]);
+    if (acb_is_zero(a.value)) return kNoCorrection;
+    return MidpointBits(a.value) - MidpointBits(a.z[i]);
+}
+
+// Refines at one precision while the corrections shrink. A root is done once its correction is
+// below 2^(-prec/2) of it (the next would be at the precision's own rounding); the pass ends
+// when every root is done, or when, after as many sweeps as the iteration needs to settle from
+// a poor start (2d + sqrt(prec)), the largest correction has not shrunk for kStallSweeps
+// sweeps: the precision cannot tell the remaining roots apart. False when the bound on the work
+// is reached.
+bool RefineAt(Approximations& a, const acb_poly_t p, slong prec) {
+    const slong d = a.z.size();
+    std::vector<char> moving(static_cast<std::size_t>(d), 1);
+    const slong settling = 2 * d + static_cast<slong>(n_sqrt(static_cast<ulong>(prec)));
+    slong smallest = WORD_MAX;
+    int sinceSmallest = 0;
+    for (slong sweep = 0;; ++sweep) {
+        slong largest = kNoCorrection;
+        bool any = false;
+        for (slong i = 0; i < d; ++i) {
+            if (!moving[static_cast<std::size_t>(i)]) continue;
+            any = true;
+            const slong correction = CorrectOne(a, p, i, prec);
+            if (correction < -prec / 2) moving[static_cast<std::size_t>(i)] = 0;
+            largest = std::max(largest, correction);
+        }
+        if (!any) return true;
+        if (a.work > kWorkBound) return false;
+        if (largest < smallest) {
+            smallest = largest;
+            sinceSmallest = 0;
+        } else if (++sinceSmallest >= kStallSweeps && sweep >= settling) {
+            return true;
+        }
+    }
+}
+
+// The balls of the square-free f of degree 2 or more at each precision up to the cap in turn,
+// until every root is isolated, its reality decided and accept(roots, real) takes them. False
+// when the cap or the bound on the work is reached; roots then holds the last balls, whose
+// midpoints are the best approximations.
 template <typename Accept>
 bool IsolateWithinBound(const fmpz_poly_t f, ComplexBallVector& roots, Accept accept) {
-    ComplexBallVector start(roots.size());
-    DoubleStart(f, start.get());
+    const slong d = roots.size();
+    Approximations a(d);
+    DoubleStart(f, a.z.get());
     std::vector<char> real;
     for (slong prec = kFirstPrecision; prec <= kLastPrecision; prec *= 2) {
-        const slong iterations = prec == kFirstPrecision ? 0 : kLaterIterations;
-        if (Refine(f, prec, iterations, roots.get(), start.get(), real) && accept(roots, real))
-            return true;
+        BallPolynomial p;
+        acb_poly_set_fmpz_poly(p, f, prec);
+        const bool withinBound = RefineAt(a, p, prec);
+        _acb_vec_set(roots.get(), a.z.get(), d);
+        const slong isolated = _acb_poly_validate_roots(roots.get(), p->coeffs, p->length, prec);
+        // The balls come back with the isolated ones first; the approximations follow them.
+        for (slong i = 0; i < d; ++i) acb_get_mid(a.z[i], roots[i]);
+        if (isolated == d && RealBalls(roots, real) && accept(roots, real)) return true;
+        if (!withinBound) return false;
     }
     return false;
 }
@@ -446,7 +523,7 @@ FactorRoot ApproximateRoot(acb_srcptr z, bool isReal) {
 // The bound is reached: the midpoints of the last balls, not certified. Balls across the real
 // axis stand for real roots (one more, the one nearest the axis, when the others are odd in
 // number); of the others the upper half, whose conjugates complete the list.
-std::vector<FactorRoot> Approximations(ComplexBallVector& roots) {
+std::vector<FactorRoot> BestApproximations(ComplexBallVector& roots) {
     const auto imaginaryMid = [&](slong i) {
         return arf_get_d(arb_midref(acb_imagref(roots[i])), ARF_RND_NEAR);
     };
@@ -478,7 +555,7 @@ std::vector<FactorRoot> IsolateFactor(const fmpz_poly_t f) {
         return ProvenRoots(f, balls, real, out);
     };
     if (IsolateWithinBound(f, roots, prove)) return out;
-    return Approximations(roots);
+    return BestApproximations(roots);
 }
 
 // The root of a x + b: exact.

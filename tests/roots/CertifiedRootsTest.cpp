@@ -291,5 +291,61 @@ TEST(CertifiedRoots, AgreeWithAnIndependentHighPrecisionComputation) {
     }
 }
 
+// The stored doubles of an exact integer polynomial whose coefficients have at most 16
+// significant digits: the text of each nearest double is the integer itself.
+std::vector<double> Stored(const IntegerPolynomial& exact) {
+    std::vector<double> stored;
+    for (slong k = 0; k < exact->length; ++k)
+        stored.push_back(std::strtod(DecimalText(exact->coeffs + k).c_str(), nullptr));
+    return stored;
+}
+
+// x^n - 2(10^e x - 1)^m.
+IntegerPolynomial Cluster(int n, int e, int m) {
+    IntegerPolynomial p, linear;
+    Integer a, lead;
+    fmpz_ui_pow_ui(a, 10, static_cast<ulong>(e));
+    fmpz_poly_set_coeff_si(linear, 0, -1);
+    fmpz_poly_set_coeff_fmpz(linear, 1, a);
+    fmpz_poly_pow(p, linear, static_cast<ulong>(m));
+    fmpz_poly_scalar_mul_si(p, p, -2);
+    fmpz_poly_get_coeff_fmpz(lead, p, n);
+    fmpz_add_ui(lead, lead, 1);
+    fmpz_poly_set_coeff_fmpz(p, n, lead);
+    return p;
+}
+
+// Clusters of m roots near 10^-e, about (10^-e)^(n/m) of their size apart: each is certified
+// with its n roots. Where Arb's own isolation takes well under a second, every digit and
+// multiplicity is checked against full factoring and that isolation at 400 bits.
+TEST(CertifiedRoots, ClustersAreCertifiedWithEveryDigitRight) {
+    struct Case {
+        int n, e, m;
+        bool checkDigits;
+    };
+    std::vector<Case> cases;
+    for (int n : {40, 50})
+        for (int e : {3, 5})
+            for (int m = 2; m <= 10; ++m) cases.push_back({n, e, m, n == 40 && e == 3});
+    cases.push_back({50, 3, 2, true});
+    for (int n = 4; n <= 14; ++n) cases.push_back({n, 15, 2, true});
+    for (const Case& c : cases) {
+        const std::vector<double> stored = Stored(Cluster(c.n, c.e, c.m));
+        const CertifiedRootList list = FindCertifiedRoots(stored);
+        const std::string name = "x^" + std::to_string(c.n) + " - 2(1D+" + std::to_string(c.e) +
+                                 " x - 1)^" + std::to_string(c.m);
+        EXPECT_TRUE(list.certified) << name;
+        std::vector<std::string> found;
+        for (const CertifiedRoot& root : list.roots)
+            found.push_back(Key(root.real, root.imaginary, root.multiplicity));
+        EXPECT_EQ(found.size(), static_cast<std::size_t>(c.n)) << name;
+        if (!c.checkDigits) continue;
+        std::sort(found.begin(), found.end());
+        // The polynomial the stored doubles stand for: 9D+25, say, is stored as the double
+        // whose 16 digits are 9.000000000000001D+25.
+        EXPECT_EQ(found, ReferenceRoots(ExactPolynomialOf(stored).polynomial)) << name;
+    }
+}
+
 }  // namespace
 }  // namespace kaldex
