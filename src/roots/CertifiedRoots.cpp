@@ -108,12 +108,14 @@ NearestDouble NearestOf(const fmpq_t value) {
 struct FactorRoot {
     CertifiedRoot root;
     double sortImaginary = 0.0;  // |imaginary part|, to order pairs of equal real part
+    bool paired = true;          // a complex root whose conjugate the list adds
 };
 
 void SetNearest(FactorRoot& r, NearestDouble re, NearestDouble im) {
     r.root.realValue = re.value;
     r.root.imaginaryValue = im.value;
     r.root.fitsDouble = re.fits && im.fits;
+    r.root.realFitsDouble = re.fits;
     r.sortImaginary = std::fabs(im.value);
 }
 
@@ -504,45 +506,90 @@ bool ProvenRoots(const fmpz_poly_t f, ComplexBallVector& roots, const std::vecto
     return true;
 }
 
-// The midpoint of a ball as a root that is not certified, real or with the positive
-// imaginary part.
+// The midpoint of a ball as a root that is not certified: real, or with its own imaginary part
+// (not completed by a conjugate).
 FactorRoot ApproximateRoot(acb_srcptr z, bool isReal) {
     FactorRoot r;
     r.root.certified = false;
+    r.paired = false;
     r.root.real = RoundedFloat(arb_midref(acb_realref(z)));
     NearestDouble im;
     if (!isReal) {
-        r.root.imaginary = Magnitude(RoundedFloat(arb_midref(acb_imagref(z))));
+        r.root.imaginary = RoundedFloat(arb_midref(acb_imagref(z)));
         im = NearestOf(arb_midref(acb_imagref(z)));
-        im.value = std::fabs(im.value);
     }
     SetNearest(r, NearestOf(arb_midref(acb_realref(z))), im);
     return r;
 }
 
-// The bound is reached: the midpoints of the last balls, not certified. Balls across the real
-// axis stand for real roots (one more, the one nearest the axis, when the others are odd in
-// number); of the others the upper half, whose conjugates complete the list.
-std::vector<FactorRoot> BestApproximations(ComplexBallVector& roots) {
-    const auto imaginaryMid = [&](slong i) {
-        return arf_get_d(arb_midref(acb_imagref(roots[i])), ARF_RND_NEAR);
-    };
-    std::vector<slong> realOnes, others;
-    for (slong i = 0; i < roots.size(); ++i)
-        (arb_contains_zero(acb_imagref(roots[i])) ? realOnes : others).push_back(i);
-    std::sort(others.begin(), others.end(), [&](slong a, slong b) {
-        return std::fabs(imaginaryMid(a)) < std::fabs(imaginaryMid(b));
-    });
-    if (others.size() % 2 == 1) {
-        realOnes.push_back(others.front());
-        others.erase(others.begin());
+// The sign of f at x, exactly.
+int SignAt(const fmpz_poly_t f, const fmpq_t x) {
+    Rational value;
+    fmpz_poly_evaluate_fmpq(value, f, x);
+    return fmpq_sgn(value);
+}
+
+// The sign of f towards plus or minus infinity.
+int SignAtInfinity(const fmpz_poly_t f, bool minus) {
+    const int lead = fmpz_sgn(fmpz_poly_lead(f));
+    return minus && fmpz_poly_degree(f) % 2 == 1 ? -lead : lead;
+}
+
+// Which of the candidates (indices of balls, real parts ascending) are proven to stand for a
+// real root of their own: f has opposite signs at the ends of the interval from halfway to the
+// candidate below to halfway to the one above (or to infinity), so a real root lies in it, and
+// the intervals do not meet.
+std::vector<char> SignChanges(const fmpz_poly_t f, ComplexBallVector& roots,
+                              const std::vector<slong>& candidates) {
+    const std::size_t n = candidates.size();
+    std::vector<int> signs(n + 1);  // at the ends: signs[k] below candidate k, signs[k + 1] above
+    signs.front() = SignAtInfinity(f, true);
+    signs.back() = SignAtInfinity(f, false);
+    Rational low, high;
+    for (std::size_t k = 1; k < n; ++k) {
+        arf_get_fmpq(low, arb_midref(acb_realref(roots[candidates[k - 1]])));
+        arf_get_fmpq(high, arb_midref(acb_realref(roots[candidates[k]])));
+        fmpq_add(low, low, high);
+        fmpq_div_2exp(low, low, 1);
+        signs[k] = SignAt(f, low);
     }
-    std::sort(others.begin(), others.end(),
-              [&](slong a, slong b) { return imaginaryMid(a) > imaginaryMid(b); });
-    others.resize(others.size() / 2);
+    std::vector<char> proven(n);
+    for (std::size_t k = 0; k < n; ++k) proven[k] = signs[k] * signs[k + 1] < 0;
+    return proven;
+}
+
+// log2 of the imaginary part of a midpoint relative to its size: how near the real axis it is.
+slong AxisNearness(acb_srcptr z) {
+    const arf_struct* im = arb_midref(acb_imagref(z));
+    if (arf_is_zero(im)) return kNoCorrection;
+    return arf_abs_bound_lt_2exp_si(im) - MidpointBits(z);
+}
+
+// The cap or the bound on the work is reached: the midpoints of the last balls, not certified.
+// f has exactly realCount real roots (counted exactly); the approximations nearest the real
+// axis stand for them. Each is shown as real only where a change of sign proves a real root of
+// its own around it; all others are shown as they are, with their imaginary parts. The ones
+// standing for real roots are marked likelyReal either way, for a graph's marks.
+std::vector<FactorRoot> UnprovenRoots(const fmpz_poly_t f, ComplexBallVector& roots) {
+    const slong d = roots.size();
+    std::vector<slong> order(static_cast<std::size_t>(d));
+    for (slong i = 0; i < d; ++i) order[static_cast<std::size_t>(i)] = i;
+    std::stable_sort(order.begin(), order.end(), [&](slong a, slong b) {
+        return AxisNearness(roots[a]) < AxisNearness(roots[b]);
+    });
+    const std::size_t realCount = static_cast<std::size_t>(fmpz_poly_num_real_roots(f));
+    std::vector<slong> candidates(order.begin(), order.begin() + realCount);
+    std::sort(candidates.begin(), candidates.end(), [&](slong a, slong b) {
+        return arf_cmp(arb_midref(acb_realref(roots[a])), arb_midref(acb_realref(roots[b]))) < 0;
+    });
+    const std::vector<char> proven = SignChanges(f, roots, candidates);
     std::vector<FactorRoot> out;
-    for (slong i : realOnes) out.push_back(ApproximateRoot(roots[i], true));
-    for (slong i : others) out.push_back(ApproximateRoot(roots[i], false));
+    for (std::size_t k = 0; k < candidates.size(); ++k) {
+        out.push_back(ApproximateRoot(roots[candidates[k]], proven[k]));
+        out.back().root.likelyReal = !proven[k];
+    }
+    for (std::size_t k = realCount; k < order.size(); ++k)
+        out.push_back(ApproximateRoot(roots[order[k]], false));
     return out;
 }
 
@@ -555,7 +602,7 @@ std::vector<FactorRoot> IsolateFactor(const fmpz_poly_t f) {
         return ProvenRoots(f, balls, real, out);
     };
     if (IsolateWithinBound(f, roots, prove)) return out;
-    return BestApproximations(roots);
+    return UnprovenRoots(f, roots);
 }
 
 // The root of a x + b: exact.
@@ -569,15 +616,16 @@ FactorRoot LinearRoot(const fmpz_poly_t f) {
     return r;
 }
 
-// Real roots before complex ones; real roots ascending; pairs by real part, then by the size
-// of the imaginary part.
+// Real roots before complex ones; real roots ascending; complex roots by real part, then by the
+// size of the imaginary part, the positive one first.
 bool ListedBefore(const FactorRoot& a, const FactorRoot& b) {
     if (IsReal(a.root) != IsReal(b.root)) return IsReal(a.root);
     const int c = Compare(a.root.real, b.root.real);
     if (c != 0) return c < 0;
     if (IsReal(a.root)) return a.root.realValue < b.root.realValue;
-    const int i = Compare(a.root.imaginary, b.root.imaginary);
+    const int i = Compare(Magnitude(a.root.imaginary), Magnitude(b.root.imaginary));
     if (i != 0) return i < 0;
+    if (a.root.imaginary.negative != b.root.imaginary.negative) return b.root.imaginary.negative;
     return a.sortImaginary < b.sortImaginary;
 }
 
@@ -622,7 +670,7 @@ CertifiedRootList FindCertifiedRoots(const ExactPolynomial& polynomial) {
     for (const FactorRoot& r : found) {
         out.roots.push_back(r.root);
         if (!r.root.certified) out.certified = false;
-        if (IsReal(r.root)) continue;
+        if (IsReal(r.root) || !r.paired) continue;
         CertifiedRoot conjugate = r.root;
         conjugate.imaginary.negative = true;
         conjugate.imaginaryValue = -conjugate.imaginaryValue;

@@ -4,7 +4,8 @@
 // into square-free factors by exact integer arithmetic, the factor's exponent giving the
 // multiplicity, and the roots of each factor are isolated by Arb's ball arithmetic and refined
 // until each part rounds to one 16-digit text. The work is bounded; where the bound is reached
-// the best approximations are kept and marked as not certified.
+// the best approximations are kept and marked as not certified, and a root is shown as real
+// only where it is proven real.
 
 #include <span>
 #include <string>
@@ -23,8 +24,12 @@ struct CertifiedRoot {
     double realValue = 0.0;
     double imaginaryValue = 0.0;
     bool fitsDouble = true;
+    bool realFitsDouble = true;  // the real part alone
     int multiplicity = 1;
     bool certified = true;  // false: the bound was reached, the digits are the best approximation
+    // Not proven real and so shown with its approximate imaginary part, but the approximation
+    // of one of the real roots (whose number is exact): a graph marks it.
+    bool likelyReal = false;
 };
 
 struct CertifiedRootList {

@@ -12,7 +12,7 @@ namespace {
 std::vector<double> RealValues(const CertifiedRootList& list) {
     std::vector<double> out;
     for (const CertifiedRoot& root : list.roots) {
-        if (IsReal(root) && root.fitsDouble) out.push_back(root.realValue);
+        if ((IsReal(root) || root.likelyReal) && root.realFitsDouble) out.push_back(root.realValue);
     }
     // The certified list puts zero roots first, and two roots can share their nearest double.
     std::sort(out.begin(), out.end());

@@ -347,5 +347,33 @@ TEST(CertifiedRoots, ClustersAreCertifiedWithEveryDigitRight) {
     }
 }
 
+// (x^10 - 2(1D+64 x - 1)^2)^2: two real roots near 1D-64 about 1D-320 of their size apart,
+// beyond what the precision cap separates. The list says it is not certified, shows as real
+// only the roots proven real, keeps every multiplicity, and the graph still marks the pair
+// where its approximation lies.
+TEST(CertifiedRoots, AListNotCertifiedShowsNoUnprovenRealRoot) {
+    IntegerPolynomial p = Cluster(10, 64, 2);
+    fmpz_poly_pow(p, p, 2);
+    const std::vector<double> c = Stored(p);
+    const CertifiedRootList list = FindCertifiedRoots(c);
+    EXPECT_FALSE(list.certified);
+    std::vector<std::string> shownReal;
+    int count = 0, pair = 0;
+    for (const CertifiedRoot& root : list.roots) {
+        EXPECT_EQ(root.multiplicity, 2);
+        count += root.multiplicity;
+        if (IsReal(root)) shownReal.push_back(CertifiedRootText(root));
+        if (root.realValue == 1e-64) pair += root.likelyReal && !IsReal(root);
+    }
+    EXPECT_EQ(count, 20);
+    // +-(2D+128)^(1/8), proven real by a change of sign; the pair near 1D-64 is not.
+    EXPECT_EQ(shownReal, (std::vector<std::string>{"x = -1.090507732665258D+16",
+                                                   "x = 1.090507732665258D+16"}));
+    EXPECT_EQ(pair, 2);
+    // The nearest doubles of the roots: 10905077326652576.59... rounds to an even integer.
+    EXPECT_EQ(RealRoots(c),
+              (std::vector<double>{-10905077326652576.0, 1e-64, 10905077326652576.0}));
+}
+
 }  // namespace
 }  // namespace kaldex
