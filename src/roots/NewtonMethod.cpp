@@ -44,7 +44,7 @@ NewtonRun RunNewton(std::span<const double> coefficients, std::complex<double> s
             return run;
         }
         if (value == 0.0) {
-            run.end = NewtonEnd::Converged;
+            run.end = NewtonEnd::ValueZero;
             return run;
         }
         if (slope == 0.0) {

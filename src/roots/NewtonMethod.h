@@ -1,7 +1,9 @@
 #pragma once
 // Newton's method on the stored double coefficients, in complex arithmetic so that a complex
 // start can find a complex root. It stops when a step is smaller than four units in the last
-// place of x or f(x) is exactly 0, and says why when it cannot go on.
+// place of x (it has converged) or when f(x) evaluates to exactly 0 in double precision (which
+// near a multiple root comes long before the root), says which of the two stopped it, and says
+// why when it cannot go on.
 
 #include <complex>
 #include <span>
@@ -12,7 +14,8 @@ namespace kaldex {
 inline constexpr int kNewtonStepLimit = 100;
 
 enum class NewtonEnd {
-    Converged,           // the last x is the root
+    Converged,           // the last step was below four units in the last place of x
+    ValueZero,           // f(x) evaluated to exactly 0 at the last x
     DerivativeVanished,  // f'(x) = 0 at the last x
     NoConvergence,       // kNewtonStepLimit steps without meeting the stop rule
     OutOfRange,          // x or f(x) left the range of a double

@@ -206,23 +206,31 @@ std::vector<Complex> Expanded(const std::vector<FormulaRoot>& roots) {
     return out;
 }
 
-std::string NewtonEndLine(const NewtonRun& run) {
+std::string StepsText(const NewtonRun& run) {
+    const std::size_t steps = run.steps.size();
+    return WithoutLeadingBlank(IntegerText(static_cast<long>(steps))) +
+           (steps == 1 ? " step" : " steps");
+}
+
+// Why Newton's method stopped, in a line or two.
+std::vector<std::string> NewtonEndLines(const NewtonRun& run) {
     switch (run.end) {
-        case NewtonEnd::Converged: {
-            const std::size_t steps = run.steps.size();
-            return "Converged in " + WithoutLeadingBlank(IntegerText(static_cast<long>(steps))) +
-                   (steps == 1 ? " step: " : " steps: ") + DoubleRootText(run.root);
-        }
+        case NewtonEnd::Converged:
+            return {"Converged in " + StepsText(run) + ": " + DoubleRootText(run.root)};
+        case NewtonEnd::ValueZero:
+            // Near a multiple root f(x) rounds to 0 long before x reaches the root.
+            return {"f(x) = 0 in double precision after " + StepsText(run) + ", at",
+                    DoubleRootText(run.root)};
         case NewtonEnd::DerivativeVanished:
-            return "The derivative vanished at " + DoubleRootText(run.root) +
-                   ": no step can follow.";
+            return {"The derivative vanished at " + DoubleRootText(run.root) +
+                    ": no step can follow."};
         case NewtonEnd::NoConvergence:
-            return "No convergence within " + WithoutLeadingBlank(IntegerText(kNewtonStepLimit)) +
-                   " steps.";
+            return {"No convergence within " + WithoutLeadingBlank(IntegerText(kNewtonStepLimit)) +
+                    " steps."};
         case NewtonEnd::OutOfRange:
             break;
     }
-    return "x or f(x) left the range of a double: no step can follow.";
+    return {"x or f(x) left the range of a double: no step can follow."};
 }
 
 }  // namespace
@@ -277,8 +285,9 @@ bool NewtonScreen(Kaldex& kaldex) {
         screen.WriteLine(WithoutLeadingBlank(IntegerText(static_cast<long>(i) + 1)) + ": " +
                          DoubleRootText(run.steps[i].x) +
                          ", |f(x)| = " + NumberPartText(run.steps[i].residual));
-    screen.WriteLine(NewtonEndLine(run));
-    if (run.end == NewtonEnd::Converged) screen.WriteLine("(an approximation in double precision)");
+    for (const std::string& line : NewtonEndLines(run)) screen.WriteLine(line);
+    if (run.end == NewtonEnd::Converged || run.end == NewtonEnd::ValueZero)
+        screen.WriteLine("(an approximation in double precision)");
     return true;
 }
 
@@ -345,6 +354,33 @@ bool DeMoivreScreen(Kaldex& kaldex) {
     return true;
 }
 
+namespace {
+
+// The list becomes the location's root list, as the nearest doubles, where they stand for it.
+void KeepAsRootList(Kaldex& kaldex, int location, const CertifiedRootList& list) {
+    Screen& screen = kaldex.console.screen;
+    const std::string loc = WithoutLeadingBlank(IntegerText(location));
+    const bool fits = std::all_of(list.roots.begin(), list.roots.end(),
+                                  [](const CertifiedRoot& r) { return r.fitsDouble; });
+    if (!fits || list.roots.size() >= static_cast<std::size_t>(kRootEntries)) {
+        screen.WriteLine("The list is not kept in Loc " + loc +
+                         ": a root lies beyond the range of a double.");
+        return;
+    }
+    PolynomialStore& store = kaldex.store;
+    ClearRoots(store, location);
+    for (std::size_t k = 0; k < list.roots.size(); ++k) {
+        const CertifiedRoot& r = list.roots[k];
+        store.RootTable[location][k + 1] = {r.realValue, r.imaginaryValue,
+                                            static_cast<std::int16_t>(r.multiplicity)};
+    }
+    store.RootCountTable[location] = static_cast<std::int16_t>(list.roots.size());
+    NoteRootListOwner(store, location);
+    screen.WriteLine("The list is now the root list of Loc " + loc + ", as the nearest doubles.");
+}
+
+}  // namespace
+
 bool AllMethodsScreen(Kaldex& kaldex) {
     Screen& screen = kaldex.console.screen;
     int location = 0;
@@ -382,28 +418,9 @@ bool AllMethodsScreen(Kaldex& kaldex) {
     }
     const NewtonRun run = RunNewton(c, kSummaryNewtonStart);
     screen.WriteLine("Newton's method from " + DoubleRootText(kSummaryNewtonStart) + ":");
-    screen.WriteLine(NewtonEndLine(run));
+    for (const std::string& line : NewtonEndLines(run)) screen.WriteLine(line);
     screen.WriteLine("");
-
-    // The list becomes the location's root list, as the nearest doubles.
-    const std::string loc = WithoutLeadingBlank(IntegerText(location));
-    const bool fits = std::all_of(list.roots.begin(), list.roots.end(),
-                                  [](const CertifiedRoot& r) { return r.fitsDouble; });
-    if (!fits || list.roots.size() >= static_cast<std::size_t>(kRootEntries)) {
-        screen.WriteLine("The list is not kept in Loc " + loc +
-                         ": a root lies beyond the range of a double.");
-        return true;
-    }
-    PolynomialStore& store = kaldex.store;
-    ClearRoots(store, location);
-    for (std::size_t k = 0; k < list.roots.size(); ++k) {
-        const CertifiedRoot& r = list.roots[k];
-        store.RootTable[location][k + 1] = {r.realValue, r.imaginaryValue,
-                                            static_cast<std::int16_t>(r.multiplicity)};
-    }
-    store.RootCountTable[location] = static_cast<std::int16_t>(list.roots.size());
-    NoteRootListOwner(store, location);
-    screen.WriteLine("The list is now the root list of Loc " + loc + ", as the nearest doubles.");
+    KeepAsRootList(kaldex, location, list);
     return true;
 }
 

@@ -118,12 +118,20 @@ TEST(RootFinderScreens, NewtonStepsAndFailures) {
         std::vector<double> coefficients;
         const char* start;  // the two answers
         const char* last;
+        const char* stop;  // the line that says which rule stopped it
     };
+    const char* const approximation = "(an approximation in double precision)";
     const std::vector<Case> cases = {
-        {{-2, 0, 1}, "1\r\r", "(an approximation in double precision)"},
-        {{1, 0, 1}, "\r\r", "The derivative vanished at x = 0: no step can follow."},
-        {{1, 0, 1}, ".5\r\r", "No convergence within 100 steps."},
-        {{1, 0, 1}, ".5\r.5\r", "(an approximation in double precision)"},
+        {{-2, 0, 1}, "1\r\r", approximation, "Converged in 6 steps: x = 1.414213562373095"},
+        {{1, 0, 1}, "\r\r", "The derivative vanished at x = 0: no step can follow.", ""},
+        {{1, 0, 1}, ".5\r\r", "No convergence within 100 steps.", ""},
+        {{1, 0, 1}, ".5\r.5\r", approximation, "Converged in"},
+        // (x - 1)^3: near the triple root f(x) rounds to 0 long before x reaches it.
+        {{-1, 3, -3, 1}, "2\r\r", approximation, "f(x) = 0 in double precision after 45 steps, at"},
+        {{-1, 3, -3, 1},
+         "1.0000001\r\r",
+         approximation,
+         "f(x) = 0 in double precision after 0 steps, at"},
     };
     for (const Case& c : cases) {
         TestKaldex t;
@@ -133,7 +141,8 @@ TEST(RootFinderScreens, NewtonStepsAndFailures) {
         EXPECT_TRUE(t.Run([](Kaldex& k) { EXPECT_TRUE(NewtonScreen(k)); }));
         EXPECT_EQ(TrimmedRow(t.screen(), t.screen().CursorRow() - 1), c.last)
             << test::Dump(t.screen());
-        EXPECT_NE(RowWith(t.screen(), "f(x) = x^2"), 0) << "the polynomial stays in sight";
+        EXPECT_NE(RowWith(t.screen(), c.stop), 0) << test::Dump(t.screen());
+        EXPECT_NE(RowWith(t.screen(), "f(x) = x^"), 0) << "the polynomial stays in sight";
     }
     TestKaldex t;
     Put(t, 2, {1, 0, 1});

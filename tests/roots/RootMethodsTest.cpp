@@ -106,7 +106,9 @@ TEST(Newton, ConvergesStopsAndFails) {
         {"x^2 + 1 from 0: the derivative is 0 at once",
          {1, 0, 1}, 0.0, NewtonEnd::DerivativeVanished, 0, 0, 0.0, -1},
         {"a start on the root: f(x) = 0, no step",
-         {-3, 1}, 3.0, NewtonEnd::Converged, 0, 0, 3.0, 0},
+         {-3, 1}, 3.0, NewtonEnd::ValueZero, 0, 0, 3.0, 0},
+        {"(x - 1)^3 from 2: f(x) rounds to 0 long before x reaches the triple root",
+         {-1, 3, -3, 1}, 2.0, NewtonEnd::ValueZero, 45, 45, Complex(0.9999934959616394), 0},
         {"x^50 + 1 from 1D+200: f(x) is beyond the range of a double",
          x50, 1e200, NewtonEnd::OutOfRange, 0, limit, 0.0, -1},
         // clang-format on
