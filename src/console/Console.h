@@ -26,8 +26,15 @@ struct Console {
     // its own moves them as well.
     int rowsMovedUp = 0;
 
+    // Called before each wait for a key, when an operation has ended: the top of the program
+    // brings the rescue a crash would write up to date there.
+    std::function<void()> beforeKey;
+
     // Waits for the next key; the screen is drawn first.
-    KeyCode ReadKey() { return terminal.ReadKey(screen); }
+    KeyCode ReadKey() {
+        if (beforeKey) beforeKey();
+        return terminal.ReadKey(screen);
+    }
 
     // The same for an answer to a question. While the 50-row notice stands the terminal lets F4
     // through alone: it goes back to 25 rows there and then, and the next key is read.

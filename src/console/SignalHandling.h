@@ -6,18 +6,21 @@
 // - SIGINT, SIGTERM, SIGHUP and SIGQUIT end the wait for a key: EndSignal() names the one that
 //   came, and a read in progress returns at once;
 // - SIGTSTP (Ctrl-Z) asks for a suspend, which the session carries out between keys;
-// - SIGSEGV, SIGABRT, SIGBUS and SIGFPE write the crash reset, put back the terminal modes found
-//   at start-up, and end the program as the signal would.
+// - SIGSEGV, SIGABRT, SIGBUS, SIGFPE and SIGILL write the rescue file prepared beforehand (when
+//   there is one), the crash reset, the terminal modes found at start-up and the line that names
+//   the file, and end the program as the signal would.
 
 #include <signal.h>
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace kaldex {
 
-inline constexpr std::size_t kHandledSignalCount = 9;
+inline constexpr std::size_t kHandledSignalCount = 10;
 
 // The actions found at start-up, put back when the terminal is given back for good.
 struct SavedSignalActions {
@@ -37,6 +40,11 @@ void InstallSignalHandlers(SavedSignalActions& saved);
 void RestoreSignalHandlers(SavedSignalActions& saved);
 // What a crash handler writes to give the terminal back (as much as fits); empty for nothing.
 void SetCrashReset(std::string_view bytes);
+// What a crash handler saves as a rescue file, under the lowest free save number of the first of
+// `places` (full paths, in order) that takes it; an empty text for nothing to save. The text is
+// kept in one of two buffers and the other takes the next one, so that a crash while it is
+// replaced finds the last one whole.
+void SetCrashRescue(std::string_view text, const std::vector<std::string>& places);
 
 // The end signal that arrived, 0 for none.
 int EndSignal();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <system_error>
 
+#include "console/SignalHandling.h"
 #include "files/FileAccess.h"
 #include "files/SaveFile.h"
 #include "store/LocationCopy.h"
@@ -64,16 +65,46 @@ std::vector<std::filesystem::path> RescuePlaces(const char* home, const char* te
     return places;
 }
 
-std::string RescueSave(Kaldex& kaldex, const std::vector<std::filesystem::path>& places) {
-    // An entry under way has its location saved as the entry has left it. Nothing is written
-    // when that is what the last save or load wrote or read: an entry opened and not touched
-    // loses nothing.
+namespace {
+
+// The store a rescue file is to hold, null when there is nothing to save. An entry under way has
+// its location as the entry has left it. Nothing is saved when that is what the last save or
+// load wrote or read: an entry opened and not touched loses nothing.
+std::unique_ptr<PolynomialStore> RescuedStore(const Kaldex& kaldex) {
     const std::optional<LocationCopy>& entry = kaldex.entryInProgress;
-    if (!entry && !ChangedSinceSaveOrLoad(kaldex)) return "";
-    const auto rescued = std::make_unique<PolynomialStore>(kaldex.store);
+    if (!entry && !ChangedSinceSaveOrLoad(kaldex)) return nullptr;
+    auto rescued = std::make_unique<PolynomialStore>(kaldex.store);
     if (entry) RestoreLocation(*rescued, *entry);
-    if (LocationList(*rescued).empty()) return "";
-    if (SameUserLocations(*rescued, kaldex.savedOrLoaded)) return "";
+    if (LocationList(*rescued).empty()) return nullptr;
+    if (SameUserLocations(*rescued, kaldex.savedOrLoaded)) return nullptr;
+    return rescued;
+}
+
+}  // namespace
+
+void PrepareCrashRescue(const Kaldex& kaldex, const std::vector<std::filesystem::path>& places,
+                        CrashRescueState& state) {
+    const std::unique_ptr<PolynomialStore> rescued = RescuedStore(kaldex);
+    if (rescued == nullptr) {
+        if (state.prepared) SetCrashRescue("", {});
+        state.prepared = false;
+        return;
+    }
+    // The text is made again only when what it holds has changed.
+    if (state.prepared && SameUserLocations(*rescued, state.holds)) return;
+    std::vector<std::string> fullPaths;
+    for (const std::filesystem::path& place : places) {
+        const std::filesystem::path full = FullPath(place);
+        fullPaths.push_back(full.empty() ? place.string() : full.string());
+    }
+    SetCrashRescue(SaveFileText(*rescued), fullPaths);
+    state.holds = CopyUserLocations(*rescued);
+    state.prepared = true;
+}
+
+std::string RescueSave(Kaldex& kaldex, const std::vector<std::filesystem::path>& places) {
+    const std::unique_ptr<PolynomialStore> rescued = RescuedStore(kaldex);
+    if (rescued == nullptr) return "";
     const std::string text = SaveFileText(*rescued);
     std::string reasons;
     for (std::size_t k = 0; k < places.size(); ++k) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "store/PolynomialStore.h"
+
 namespace kaldex {
 
 struct Kaldex;
@@ -16,6 +18,18 @@ struct Kaldex;
 // Where a rescue file may go, in order: the current directory, the home directory (when `home`
 // names one), the temporary directory (`temporary`, or /tmp when that names none).
 std::vector<std::filesystem::path> RescuePlaces(const char* home, const char* temporary);
+
+// What the crash handler has been given to save: whether anything, and what it holds.
+struct CrashRescueState {
+    bool prepared = false;
+    UserLocationContents holds;
+};
+
+// Brings the rescue file a crash handler writes up to date with what RescueSave would write now
+// (nothing, when nothing would be lost), for the places given; called between operations, it
+// makes the text again only when what it holds has changed.
+void PrepareCrashRescue(const Kaldex& kaldex, const std::vector<std::filesystem::path>& places,
+                        CrashRescueState& state);
 
 // Writes the rescue file into the first of the places that takes it and returns the line that
 // gives its full path, or says that it could not be written anywhere and why; "" when there was

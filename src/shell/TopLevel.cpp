@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "files/RescueSave.h"
 #include "shell/ErrorPolicy.h"
@@ -40,6 +42,12 @@ void EndAbnormally(Kaldex& kaldex, std::string_view text) {
 int RunProgram(Terminal& terminal, Clock& clock, RandomSource& random, const MenuTables& menus) {
     Kaldex kaldex(terminal, clock, random);
     kaldex.menus = menus;
+    // A crash ends the program where no exception reaches this far: its handler writes the
+    // rescue file kept ready for it, brought up to date whenever an operation has ended.
+    const std::vector<std::filesystem::path> places =
+        RescuePlaces(std::getenv("HOME"), std::getenv("TMPDIR"));
+    CrashRescueState crashRescue;
+    kaldex.console.beforeKey = [&] { PrepareCrashRescue(kaldex, places, crashRescue); };
     try {
         RunKaldex(kaldex);
         terminal.End(kaldex.console.screen, kFarewellText);

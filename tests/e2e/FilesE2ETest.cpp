@@ -7,6 +7,7 @@
 #include <stdlib.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -114,6 +115,38 @@ TEST(FilesE2E, TerminationSignalRescuesUnsavedPolynomials) {
     ASSERT_TRUE(next.WaitForTextAnywhere("Display the Location from"));
     next.SendText("1\r1\r");
     EXPECT_TRUE(next.WaitForTextAnywhere("P(1) = x^2 + 1"));
+}
+
+// A crash loses no work: its handler writes the rescue file kept ready since the last
+// operation, names it on the normal screen, and the program still dies by the signal. The file
+// loads in the next run.
+TEST(FilesE2E, EachCrashSignalRescuesUnsavedPolynomials) {
+    for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGABRT, SIGILL}) {
+        SCOPED_TRACE(strsignal(signal));
+        PtyHarness pty;
+        ASSERT_TRUE(ReachArithmeticMenu(pty));
+        ASSERT_TRUE(EnterIntoArithmeticMenu(pty, '1', {"1", "0", "1"}));  // x^2 + 1
+        ASSERT_TRUE(pty.WaitForSettled());
+        pty.Signal(signal);
+        ASSERT_TRUE(pty.WaitForExit());
+        EXPECT_EQ(pty.Status().signal, signal);
+        EXPECT_NE(pty.Output().find("Your unsaved polynomials have been saved in the file " +
+                                    (Here(pty) / "SAVE0000.KLD").string() + "."),
+                  std::string::npos);
+        EXPECT_TRUE(pty.WaitForTextAt(1, 1, "Your unsaved polynomials"));
+        EXPECT_TRUE(pty.Cursor().visible);
+        const std::string rescued = pty.ReadFile("SAVE0000.KLD");
+        EXPECT_EQ(rescued, "1\r\n1\r\n2\r\n1\r\n0\r\n1\r\n" + kClosing);
+
+        PtyHarness next;
+        next.WriteFile("SAVE0000.KLD", rescued);
+        ASSERT_TRUE(ReachMainMenu(next));
+        ASSERT_TRUE(LoadThroughUtilities(next, 0));
+        ChooseItem(next, '3');
+        ASSERT_TRUE(next.WaitForTextAnywhere("Display the Location from"));
+        next.SendText("1\r1\r");
+        EXPECT_TRUE(next.WaitForTextAnywhere("P(1) = x^2 + 1"));
+    }
 }
 
 TEST(FilesE2E, FatalOverflowRescuesUnsavedPolynomials) {

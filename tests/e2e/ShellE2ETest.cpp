@@ -187,8 +187,13 @@ TEST(ShellE2E, SignalsGiveTheTerminalBack) {
         int exitCode;  // -1: killed by the signal itself
     };
     const std::vector<Case> cases = {
-        {SIGTERM, 128 + SIGTERM}, {SIGHUP, 128 + SIGHUP}, {SIGINT, 128 + SIGINT},
-        {SIGQUIT, 128 + SIGQUIT}, {SIGSEGV, -1},          {SIGABRT, -1},
+        {SIGTERM, 128 + SIGTERM},
+        {SIGHUP, 128 + SIGHUP},
+        {SIGINT, 128 + SIGINT},
+        {SIGQUIT, 128 + SIGQUIT},
+        {SIGSEGV, -1},
+        {SIGABRT, -1},
+        {SIGILL, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(strsignal(c.signal));
