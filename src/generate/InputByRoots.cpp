@@ -106,10 +106,11 @@ void InputByRoots(Kaldex& kaldex) {
     EntryScope entry(kaldex, location);
 
     ShowExplanation(screen);
-    // Esc at the explanation's pause gives the entry up before the grid opens.
+    // Esc at the explanation's pause gives the entry up before the grid opens, also when it
+    // ends a function key's service there (F1's page brings the pause back).
     const KeyCode key = PressAnyKey(kaldex);
-    if (key == keys::kEsc) throw QuestionCancelled{};
-    HandleFunctionKey(kaldex, key);
+    if (key == keys::kEsc || HandleFunctionKey(kaldex, key) == keys::kEsc)
+        throw QuestionCancelled{};
 
     std::array<RootEntry, kRootRows> rows{};
     const int reached = EditRootRows(kaldex, location, rows);

@@ -227,10 +227,11 @@ void ShowMemoryReport(Kaldex& kaldex, const MemoryFigures& figures) {
     screen.WriteLine(IntegerText(figures.compactedStringSpace) + " ");
 }
 
-void HandleFunctionKey(Kaldex& kaldex, KeyCode key) {
+KeyCode HandleFunctionKey(Kaldex& kaldex, KeyCode key) {
     kaldex.flags[kTitleRedrawFlag] = 0;
     // Each service that reads a key afterwards hands it on: a function key is served in turn,
-    // any other key ends the chain and is dropped.
+    // any other key ends the chain.
+    const bool served = FunctionKeyNumber(key) != 0;
     for (int n = FunctionKeyNumber(key); n != 0; n = FunctionKeyNumber(key)) {
         key.clear();
         Serve(kaldex, n, key);
@@ -242,6 +243,7 @@ void HandleFunctionKey(Kaldex& kaldex, KeyCode key) {
         kaldex.flags[kTitleRedrawFlag] = 0;
     }
     kaldex.flags[kPauseKeyFlag] = 0;
+    return served ? key : KeyCode{};
 }
 
 }  // namespace kaldex

@@ -13,7 +13,9 @@ struct MemoryFigures;
 
 // Serves the key when it is F1..F10 (and any function key its service reads afterwards), then
 // redraws the title when the explanation was shown. Any other key only clears the two flags.
-void HandleFunctionKey(Kaldex& kaldex, KeyCode key);
+// Returns the key that ended the chain (empty when the last service read none), which a pause
+// that gives Esc a meaning of its own looks at.
+KeyCode HandleFunctionKey(Kaldex& kaldex, KeyCode key);
 
 // F4 at the notice that stands for a 50-row screen on a lower window: back to 25 rows, rows 1
 // to 24 kept as the row switch keeps them; where the cursor stands below them, the rows above

@@ -94,6 +94,8 @@ TEST(RunCancellable, EscAtAnyQuestionLeavesTheStoreAndReturnsToTheMenu) {
         {kInput, "2\r1\r", 2, overwrite},
         // The pause under the explanation of input by roots.
         {kInput, "2\r5\r", 2, "PRESS ANY KEY TO CONTINUE"},
+        {kInput, "2\r5\r", 2, "PRESS ANY KEY TO CONTINUE", {FunctionKey(1), " "}},
+        {kInput, "2\r5\r", 2, "PRESS ANY KEY TO CONTINUE", {FunctionKey(6)}},
         {kInput, "3\r1\r", 3, overwrite},
         // From here on the random polynomial has cleared its location.
         {kInput, "3\r1\ry", 3, "parameters(y/n)-->"},
