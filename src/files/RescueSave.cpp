@@ -1,6 +1,7 @@
 #include "files/RescueSave.h"
 
 #include <cerrno>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -84,6 +85,11 @@ std::unique_ptr<PolynomialStore> RescuedStore(const Kaldex& kaldex) {
 
 void PrepareCrashRescue(const Kaldex& kaldex, const std::vector<std::filesystem::path>& places,
                         CrashRescueState& state) {
+    // Most keys change nothing: with no entry under way, the store itself is what was prepared.
+    if (state.prepared && !kaldex.entryInProgress && SameUserLocations(kaldex.store, state.holds) &&
+        ChangedSinceSaveOrLoad(kaldex)) {
+        return;
+    }
     const std::unique_ptr<PolynomialStore> rescued = RescuedStore(kaldex);
     if (rescued == nullptr) {
         if (state.prepared) SetCrashRescue("", {});
@@ -97,8 +103,21 @@ void PrepareCrashRescue(const Kaldex& kaldex, const std::vector<std::filesystem:
         const std::filesystem::path full = FullPath(place);
         fullPaths.push_back(full.empty() ? place.string() : full.string());
     }
-    SetCrashRescue(SaveFileText(*rescued), fullPaths);
-    state.holds = CopyUserLocations(*rescued);
+    // The lines of a location that has not changed since the last text are used again.
+    const UserLocationContents holds = CopyUserLocations(*rescued);
+    const auto locationText = [&](int location) {
+        const auto k = static_cast<std::size_t>(location);
+        if (!state.prepared || state.holds.degrees[k] != holds.degrees[k] ||
+            state.holds.tags[k] != holds.tags[k] ||
+            std::memcmp(state.holds.coefficients[k].data(), holds.coefficients[k].data(),
+                        sizeof holds.coefficients[k]) != 0 ||
+            state.lines[k].empty()) {
+            state.lines[k] = SavedLocationText(*rescued, location);
+        }
+        return state.lines[k];
+    };
+    SetCrashRescue(SaveFileText(*rescued, locationText), fullPaths);
+    state.holds = holds;
     state.prepared = true;
 }
 

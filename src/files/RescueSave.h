@@ -5,6 +5,7 @@
 // saved as the entry has left it; what the last save or load wrote or read is not written again.
 // When one place cannot take the file (read-only, full, gone), the next one is tried.
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ std::vector<std::filesystem::path> RescuePlaces(const char* home, const char* te
 struct CrashRescueState {
     bool prepared = false;
     UserLocationContents holds;
+    std::array<std::string, kUserLocationCount> lines;  // each location's lines in the text
 };
 
 // Brings the rescue file a crash handler writes up to date with what RescueSave would write now

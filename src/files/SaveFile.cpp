@@ -117,25 +117,33 @@ std::string NumberedFileName(std::string_view prefix, int number, std::string_vi
     return std::string(prefix) + digits + std::string(extension);
 }
 
-std::string SaveFileText(const PolynomialStore& store) {
-    const std::string list = LocationList(store);
+std::string SavedLocationText(const PolynomialStore& store, int location) {
     std::string text;
     const auto line = [&text](const std::string& item) {
         text += item;
         text += kLineEnd;
     };
-    line(WithoutLeadingBlank(IntegerText(static_cast<std::int64_t>(list.size()))));
+    // The degree always lies within the table; the bound only keeps the writer inside it.
+    const int degree = std::clamp<int>(store.DegreeTable[location], 0, kMaxDegree);
+    line(WithoutLeadingBlank(IntegerText(location)));
+    line(WithoutLeadingBlank(IntegerText(degree)));
+    for (int power = 0; power <= degree; ++power) {
+        line(WithoutLeadingBlank(NumberText(store.CoefficientTable[location][power])));
+    }
+    return text;
+}
+
+std::string SaveFileText(const PolynomialStore& store,
+                         const std::function<std::string(int location)>& locationText) {
+    const std::string list = LocationList(store);
+    std::string text = WithoutLeadingBlank(IntegerText(static_cast<std::int64_t>(list.size())));
+    text += kLineEnd;
     for (char character : list) {
         const int location = ListedLocation(character);
-        // The degree always lies within the table; the bound only keeps the writer inside it.
-        const int degree = std::clamp<int>(store.DegreeTable[location], 0, kMaxDegree);
-        line(WithoutLeadingBlank(IntegerText(location)));
-        line(WithoutLeadingBlank(IntegerText(degree)));
-        for (int power = 0; power <= degree; ++power) {
-            line(WithoutLeadingBlank(NumberText(store.CoefficientTable[location][power])));
-        }
+        text += locationText ? locationText(location) : SavedLocationText(store, location);
     }
-    line(std::string(kSaveClosingLine));
+    text += kSaveClosingLine;
+    text += kLineEnd;
     return text;
 }
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,8 +29,12 @@ int ListedLocation(char character);
 // "SAVE0042.KLD".
 std::string NumberedFileName(std::string_view prefix, int number, std::string_view extension);
 
-// The whole save file for the user locations in use (locations 11 to 13 are never written).
-std::string SaveFileText(const PolynomialStore& store);
+// The lines of one location in a save file: its number, degree and coefficients.
+std::string SavedLocationText(const PolynomialStore& store, int location);
+// The whole save file for the user locations in use (locations 11 to 13 are never written);
+// `locationText`, where given, gives the lines of each location (kept from before, say).
+std::string SaveFileText(const PolynomialStore& store,
+                         const std::function<std::string(int location)>& locationText = {});
 
 struct SavedPolynomial {
     std::int16_t location = 0;
