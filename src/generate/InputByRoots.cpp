@@ -107,10 +107,12 @@ void InputByRoots(Kaldex& kaldex) {
 
     ShowExplanation(screen);
     // Esc at the explanation's pause gives the entry up before the grid opens, also when it
-    // ends a function key's service there (F1's page brings the pause back).
+    // answers the pause after a function key's service (F1's page, F2, F4 and a dump taken
+    // back by Esc bring the pause back).
+    // The service is called with every key, so that it clears the pause's flag.
     const KeyCode key = PressAnyKey(kaldex);
-    if (key == keys::kEsc || HandleFunctionKey(kaldex, key) == keys::kEsc)
-        throw QuestionCancelled{};
+    const KeyCode last = HandleFunctionKey(kaldex, key);
+    if (key == keys::kEsc || last == keys::kEsc) throw QuestionCancelled{};
 
     std::array<RootEntry, kRootRows> rows{};
     const int reached = EditRootRows(kaldex, location, rows);

@@ -190,13 +190,14 @@ void Serve(Kaldex& kaldex, int n, KeyCode& key) {
             break;
         }
         case 5: {
-            // Esc at either question takes the dump back: the screen is as it was before F5, and
-            // nothing waits for a key.
+            // Esc at either question takes the dump back: the screen is as it was before F5. At
+            // a pause the pause waits again, as after the shell-out; elsewhere nothing waits.
             const Screen before = screen;
             try {
                 ShowLocationDump(kaldex);
             } catch (const QuestionCancelled&) {
                 screen = before;
+                if (atPause) key = PressAnyKey(kaldex);
                 break;
             }
             key = PressAnyKey(kaldex);

@@ -92,10 +92,14 @@ TEST(RunCancellable, EscAtAnyQuestionLeavesTheStoreAndReturnsToTheMenu) {
         {kUtilities, "7\r", 7, "Are you sure you want to clear all polynomials (y/n)-->"},
         {kInput, "2\r", 2, location},
         {kInput, "2\r1\r", 2, overwrite},
-        // The pause under the explanation of input by roots.
+        // The pause under the explanation of input by roots, also when it waits again after a
+        // function key's service: F1's page, the memory report, a dump taken back, a shell-out.
         {kInput, "2\r5\r", 2, "PRESS ANY KEY TO CONTINUE"},
         {kInput, "2\r5\r", 2, "PRESS ANY KEY TO CONTINUE", {FunctionKey(1), " "}},
         {kInput, "2\r5\r", 2, "PRESS ANY KEY TO CONTINUE", {FunctionKey(6)}},
+        {kInput, "2\r5\r", 2, "PRESS ANY KEY TO CONTINUE", {FunctionKey(5), keys::kEsc}},
+        {kInput, "2\r5\r", 2, "PRESS ANY KEY TO CONTINUE", {FunctionKey(5), "3", keys::kEsc}},
+        {kInput, "2\r5\r", 2, "PRESS ANY KEY TO CONTINUE", {FunctionKey(2)}},
         {kInput, "3\r1\r", 3, overwrite},
         // From here on the random polynomial has cleared its location.
         {kInput, "3\r1\ry", 3, "parameters(y/n)-->"},
@@ -106,10 +110,11 @@ TEST(RunCancellable, EscAtAnyQuestionLeavesTheStoreAndReturnsToTheMenu) {
         {kInput, "4\r1\r", 4, overwrite},
         {kInput, "4\r1\ryx^2 +", 4, typed + "x^2 +"},
         {kInput, "4\r5\rx^101\r", 4, typed + "x^101"},
-        // F5's two questions, at a menu and at the pause after a screen.
+        // F5's two questions, at a menu and at the pause after a screen, where the pause waits
+        // again after the dump is taken back and Esc there ends it.
         {kMain, "x", 1, "Loc-->", {FunctionKey(5)}},
         {kMain, "x", 1, "Degree-->", {FunctionKey(5), "3"}},
-        {kArithmetic, "9\r0\r10\r", 9, "Loc-->", {FunctionKey(5)}},
+        {kArithmetic, "9\r0\r10\r", 9, "PRESS ANY KEY TO CONTINUE", {FunctionKey(5), keys::kEsc}},
     };
     for (const Case& c : cases) {
         TestKaldex t;
@@ -122,7 +127,8 @@ TEST(RunCancellable, EscAtAnyQuestionLeavesTheStoreAndReturnsToTheMenu) {
         SetPolynomial(t.store(), 3, {5});
         const PolynomialStore before = t.store();
         const auto run = [&](Kaldex& k) { c.menu.run(k, directory.path()); };
-        const std::string where = c.menu.title + ", keys \"" + c.keys + "\" then Esc\n";
+        const std::string where = c.menu.title + ", keys \"" + c.keys + "\", " +
+                                  std::to_string(c.more.size()) + " more, then Esc\n";
 
         // First without Esc: the keys end at the question.
         TestKaldex probe;
@@ -143,6 +149,8 @@ TEST(RunCancellable, EscAtAnyQuestionLeavesTheStoreAndReturnsToTheMenu) {
         EXPECT_TRUE(SameStore(t.store(), before)) << where;
         EXPECT_EQ(directory.Names(), "") << where;
         EXPECT_FALSE(t.kaldex.entryInProgress) << where;
+        // A function key at the menu is not one read at a pause.
+        EXPECT_EQ(t.kaldex.flags[kPauseKeyFlag], 0) << where;
         EXPECT_EQ(LeftTrimmed(TrimmedRow(t.screen(), 1)), c.menu.title) << where;
         EXPECT_TRUE(RowText(t.screen(), 2 + c.item).starts_with("> " + std::to_string(c.item)))
             << where;

@@ -476,7 +476,8 @@ TEST(FunctionKeys, LocationDumpShowsTheChosenPowers) {
 }
 
 // Esc at either question of the dump takes it back, at a menu and at a pause: the screen as it
-// was before F5, cell for cell, with the cursor where it stood, and no pause after it.
+// was before F5, cell for cell, with the cursor where it stood. At a menu nothing waits after
+// it; at a pause the pause waits again, and its key ends it.
 TEST(FunctionKeys, EscAtTheDumpsQuestionsLeavesTheScreenAsItWas) {
     for (Place place : {Place::Menu, Place::Pause}) {
         for (const std::vector<KeyCode>& answers :
@@ -490,6 +491,14 @@ TEST(FunctionKeys, EscAtTheDumpsQuestionsLeavesTheScreenAsItWas) {
             const Screen before = t.screen();
             std::vector<KeyCode> keys = {F(5)};
             keys.insert(keys.end(), answers.begin(), answers.end());
+            if (place == Place::Pause) {
+                TestKaldex probe;
+                SetPolynomial(probe.store(), 3, {-7, 1, -2, 5});
+                SetUpScreen(probe, place);
+                EXPECT_FALSE(Serve(probe, place, keys));
+                EXPECT_TRUE(RowsAre(probe.screen(), 24, {kPauseRow})) << Dump(probe.screen());
+                keys.push_back("x");
+            }
             EXPECT_TRUE(Serve(t, place, keys)) << Dump(t.screen());
             EXPECT_EQ(t.terminal.KeysLeft(), 0u);
             EXPECT_TRUE(t.screen().AllCells() == before.AllCells()) << Dump(t.screen());
