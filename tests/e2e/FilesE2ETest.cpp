@@ -90,6 +90,20 @@ class SpareDirectory {
     std::filesystem::path path_;
 };
 
+// A new run loads the rescued file back, under that number, through the utilities menu, and
+// displays location 1 as `shown`.
+::testing::AssertionResult LoadsBack(const std::string& rescued, int number,
+                                     std::string_view shown) {
+    PtyHarness next;
+    next.WriteFile("SAVE000" + std::to_string(number) + ".KLD", rescued);
+    if (auto main = ReachMainMenu(next); !main) return main;
+    if (auto loaded = LoadThroughUtilities(next, number); !loaded) return loaded;
+    ChooseItem(next, '3');
+    if (auto asked = next.WaitForTextAnywhere("Display the Location from"); !asked) return asked;
+    next.SendText("1\r1\r");
+    return next.WaitForTextAnywhere(shown);
+}
+
 TEST(FilesE2E, TerminationSignalRescuesUnsavedPolynomials) {
     PtyHarness pty;
     pty.WriteFile("SAVE0000.KLD", "someone else's file");
@@ -106,15 +120,7 @@ TEST(FilesE2E, TerminationSignalRescuesUnsavedPolynomials) {
     const std::string rescued = pty.ReadFile("SAVE0001.KLD");
     EXPECT_EQ(rescued, "1\r\n1\r\n2\r\n1\r\n0\r\n1\r\n" + kClosing);
 
-    // A new run loads the rescued file back through the utilities menu.
-    PtyHarness next;
-    next.WriteFile("SAVE0001.KLD", rescued);
-    ASSERT_TRUE(ReachMainMenu(next));
-    ASSERT_TRUE(LoadThroughUtilities(next, 1));
-    ChooseItem(next, '3');
-    ASSERT_TRUE(next.WaitForTextAnywhere("Display the Location from"));
-    next.SendText("1\r1\r");
-    EXPECT_TRUE(next.WaitForTextAnywhere("P(1) = x^2 + 1"));
+    EXPECT_TRUE(LoadsBack(rescued, 1, "P(1) = x^2 + 1"));
 }
 
 // A crash loses no work: its handler writes the rescue file kept ready since the last
@@ -138,14 +144,7 @@ TEST(FilesE2E, EachCrashSignalRescuesUnsavedPolynomials) {
         const std::string rescued = pty.ReadFile("SAVE0000.KLD");
         EXPECT_EQ(rescued, "1\r\n1\r\n2\r\n1\r\n0\r\n1\r\n" + kClosing);
 
-        PtyHarness next;
-        next.WriteFile("SAVE0000.KLD", rescued);
-        ASSERT_TRUE(ReachMainMenu(next));
-        ASSERT_TRUE(LoadThroughUtilities(next, 0));
-        ChooseItem(next, '3');
-        ASSERT_TRUE(next.WaitForTextAnywhere("Display the Location from"));
-        next.SendText("1\r1\r");
-        EXPECT_TRUE(next.WaitForTextAnywhere("P(1) = x^2 + 1"));
+        EXPECT_TRUE(LoadsBack(rescued, 0, "P(1) = x^2 + 1"));
     }
 }
 
