@@ -266,33 +266,42 @@ TEST(Formula, RootsToTheLastDigitWithExactMultiplicities) {
 }
 
 TEST(DeMoivre, FormRadiusAngleAndRoots) {
-    // x^4 + 1: -b/a = -1, r = 1, t = 180: the roots at 45, 135, 225 and 315 degrees.
-    DeMoivreResult d = SolveByDeMoivre(std::vector<double>{1, 0, 0, 0, 1});
-    ASSERT_TRUE(d.applies);
-    EXPECT_EQ(d.n, 4);
-    EXPECT_EQ(d.t, 180);
-    EXPECT_EQ(RoundedText(d.r), " 1");
-    ASSERT_EQ(d.roots.size(), 4u);
     const double h = std::sqrt(0.5);
-    EXPECT_NEAR(std::abs(d.roots[0] - Complex(h, h)), 0.0, 2e-16);
-    EXPECT_NEAR(std::abs(d.roots[3] - Complex(h, -h)), 0.0, 2e-16);
-
-    // 2x^5 - 32x (a factor x): 2x(x^4 - 16): r = 16, t = 0, the axes exactly.
-    d = SolveByDeMoivre(std::vector<double>{0, -32, 0, 0, 0, 2});
-    ASSERT_TRUE(d.applies);
-    EXPECT_EQ(d.zeroRoots, 1);
-    EXPECT_EQ(d.n, 4);
-    EXPECT_EQ(d.t, 0);
-    EXPECT_EQ(RoundedText(d.r), " 16");
-    EXPECT_EQ(d.roots, (std::vector<Complex>{{2, 0}, {0, 2}, {-2, 0}, {0, -2}}));
-
-    // r beyond the range of a double is still written; its roots are not.
-    d = SolveByDeMoivre(std::vector<double>{-1e300, 1e-300});
-    EXPECT_EQ(RoundedText(d.r), " 1D+600");
-    EXPECT_FALSE(d.finite);
-
-    EXPECT_FALSE(SolveByDeMoivre(std::vector<double>{1, 1, 1}).applies);
-    EXPECT_FALSE(SolveByDeMoivre(std::vector<double>{0, 0, 3}).applies);
+    const struct {
+        const char* name;
+        std::vector<double> coefficients;
+        bool applies;
+        int zeroRoots, n, t;
+        const char* r;
+        bool finite;
+        std::vector<Complex> roots;  // j = 0 to n - 1
+        double within;
+    } cases[] = {
+        // clang-format off
+        {"x^4 + 1: -b/a = -1, the roots at 45, 135, 225 and 315 degrees",
+         {1, 0, 0, 0, 1}, true, 0, 4, 180, " 1", true, {{h, h}, {-h, h}, {-h, -h}, {h, -h}}, 2e-16},
+        {"2x^5 - 32x = 2x(x^4 - 16): the axes exactly",
+         {0, -32, 0, 0, 0, 2}, true, 1, 4, 0, " 16", true, {{2, 0}, {0, 2}, {-2, 0}, {0, -2}}, 0},
+        {"1D-300 x - 1D+300: r beyond the range of a double is still written, its roots not",
+         {-1e300, 1e-300}, true, 0, 1, 0, " 1D+600", false, {}, 0},
+        {"x^2 + x + 1: three terms", {1, 1, 1}, false, 0, 0, 0, "", true, {}, 0},
+        {"3x^2: one term", {0, 0, 3}, false, 0, 0, 0, "", true, {}, 0},
+        // clang-format on
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DeMoivreResult d = SolveByDeMoivre(c.coefficients);
+        ASSERT_EQ(d.applies, c.applies);
+        if (!c.applies) continue;
+        EXPECT_EQ(d.zeroRoots, c.zeroRoots);
+        EXPECT_EQ(d.n, c.n);
+        EXPECT_EQ(d.t, c.t);
+        EXPECT_EQ(RoundedText(d.r), c.r);
+        EXPECT_EQ(d.finite, c.finite);
+        ASSERT_EQ(d.roots.size(), c.roots.size());
+        for (std::size_t j = 0; j < c.roots.size(); ++j)
+            EXPECT_LE(std::abs(d.roots[j] - c.roots[j]), c.within) << "root " << j;
+    }
 }
 
 }  // namespace
