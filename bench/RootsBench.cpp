@@ -29,8 +29,8 @@ std::vector<double> RandomPolynomial(int degree) {
     return c;
 }
 
-void BM_CertifiedRootsRandom(benchmark::State& state) {
-    const std::vector<double> c = RandomPolynomial(static_cast<int>(state.range(0)));
+// Times the certified list of c, and fails the benchmark if any run left a root uncertified.
+void TimeCertifiedRoots(benchmark::State& state, const std::vector<double>& c) {
     bool certified = true;
     for (auto _ : state) {
         const CertifiedRootList list = FindCertifiedRoots(c);
@@ -38,6 +38,11 @@ void BM_CertifiedRootsRandom(benchmark::State& state) {
         benchmark::DoNotOptimize(list);
     }
     if (!certified) state.SkipWithError("not every root was certified");
+}
+
+void BM_CertifiedRootsRandom(benchmark::State& state) {
+    const std::vector<double> c = RandomPolynomial(static_cast<int>(state.range(0)));
+    TimeCertifiedRoots(state, c);
 }
 BENCHMARK(BM_CertifiedRootsRandom)->Arg(10)->Arg(25)->Arg(50)->Unit(benchmark::kMillisecond);
 
@@ -54,13 +59,7 @@ void BM_CertifiedRootsCloseReal(benchmark::State& state) {
     c[2] = -2e6;
     c[1] = 4000;
     c[0] = -2;
-    bool certified = true;
-    for (auto _ : state) {
-        const CertifiedRootList list = FindCertifiedRoots(c);
-        certified = certified && list.certified;
-        benchmark::DoNotOptimize(list);
-    }
-    if (!certified) state.SkipWithError("not every root was certified");
+    TimeCertifiedRoots(state, c);
 }
 BENCHMARK(BM_CertifiedRootsCloseReal)->Unit(benchmark::kMillisecond);
 
