@@ -1,5 +1,5 @@
 // The complete certified root list (square-free factorisation, ball isolation, every digit
-// proven) of random polynomials of degree 10, 25 and 50 with integer coefficients from -9 to 9
+// proven) of random polynomials of degree 10, 20, 25 and 50 with integer coefficients from -9 to 9
 // (fixed seed, leading and constant coefficients not 0) and of the product of x - k for k = 1
 // to 15; of x^50 - 2(1000x - 1)^2, whose two roots near .001 lie about 1D-78 apart; and the
 // exact rational roots of the degree-50 random one.
@@ -44,7 +44,12 @@ void BM_CertifiedRootsRandom(benchmark::State& state) {
     const std::vector<double> c = RandomPolynomial(static_cast<int>(state.range(0)));
     TimeCertifiedRoots(state, c);
 }
-BENCHMARK(BM_CertifiedRootsRandom)->Arg(10)->Arg(25)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CertifiedRootsRandom)
+    ->Arg(10)
+    ->Arg(20)
+    ->Arg(25)
+    ->Arg(50)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_CertifiedRootsProductToFifteen(benchmark::State& state) {
     const std::vector<double> c =

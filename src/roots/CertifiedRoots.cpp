@@ -268,17 +268,78 @@ bool AberthStep(const CoefficientSizes& s, std::vector<Wide>& z, std::size_t k) 
     return settled;
 }
 
+// Aberth's sweeps over all approximations until every one has settled, 80 at most; step(k)
+// moves approximation k and says whether it has settled.
+template <typename Step>
+void Sweep(std::size_t count, Step step) {
+    for (int iteration = 0; iteration < 80; ++iteration) {
+        bool settled = true;
+        for (std::size_t k = 0; k < count; ++k) settled = step(k) && settled;
+        if (settled) break;
+    }
+}
+
+// The exponent of a complex double as Wide numbers count it: size in [2^(e-1), 2^e).
+long ExponentOf(std::complex<double> m) {
+    return std::ilogb(std::max(std::fabs(m.real()), std::fabs(m.imag()))) + 1;
+}
+
+// How far from 1 (in powers of two) the approximations may stray while plain doubles iterate:
+// with the coefficients below 2^300 in size and degree times this below 600, no value met in
+// Horner's scheme can leave the range of a double.
+long PlainRange(const CoefficientSizes& s, const std::vector<Wide>& start) {
+    for (std::size_t i : s.present)
+        if (std::fabs(s.logSize[i]) > 300.0) return -1;
+    long widest = 0;
+    for (const Wide& w : start) widest = std::max(widest, std::labs(w.e));
+    const long range = 600 / static_cast<long>(s.degree);
+    return widest + 4 <= range ? range : -1;
+}
+
+// Aberth's iteration as DoubleStart does it, in plain complex doubles, which is several times
+// faster than the Wide numbers; false (z unchanged) when an approximation strays beyond
+// `range` or a value is not finite, where only Wide numbers will do.
+bool PlainAberth(const fmpz_poly_t f, const CoefficientSizes& s, long range, std::vector<Wide>& z) {
+    std::vector<double> c(s.degree + 1);
+    for (std::size_t i = 0; i <= s.degree; ++i) c[i] = fmpz_get_d(f->coeffs + i);
+    std::vector<std::complex<double>> x(z.size());
+    for (std::size_t k = 0; k < z.size(); ++k) x[k] = Narrowed(z[k]);
+    bool inRange = true;
+    Sweep(x.size(), [&](std::size_t k) {
+        if (!inRange) return true;
+        std::complex<double> value = c[s.degree], slope = 0.0;
+        for (std::size_t i = s.degree; i-- > 0;) {
+            slope = slope * x[k] + value;
+            value = value * x[k] + c[i];
+        }
+        if (value == 0.0) return true;
+        if (slope == 0.0) return false;
+        const std::complex<double> correction = value / slope;
+        std::complex<double> repulsion = 0.0;
+        for (std::size_t j = 0; j < x.size(); ++j)
+            if (j != k) repulsion += 1.0 / (x[k] - x[j]);
+        const std::complex<double> step = correction / (1.0 - correction * repulsion);
+        if (!std::isfinite(step.real()) || !std::isfinite(step.imag())) return false;
+        const bool settled = step == 0.0 || ExponentOf(step) - ExponentOf(x[k]) <= -46;
+        x[k] -= step;
+        if (x[k] != 0.0 && std::labs(ExponentOf(x[k])) > range) inRange = false;
+        return settled;
+    });
+    if (!inRange) return false;
+    for (std::size_t k = 0; k < z.size(); ++k) z[k] = Normalised(x[k], 0);
+    return true;
+}
+
 // Approximations of all roots of f in double precision (Aberth's iteration) as a start for the
 // ball iteration, which then needs a few steps instead of many. Where the doubles do not settle
-// (clustered roots) they are still a better start than none.
+// (clustered roots) they are still a better start than none. Plain doubles where the sizes of
+// the coefficients and roots allow, Wide numbers otherwise.
 void DoubleStart(const fmpz_poly_t f, acb_ptr start) {
     const CoefficientSizes sizes = SizesOf(f);
     std::vector<Wide> z = StartingCircles(sizes);
-    for (int iteration = 0; iteration < 80; ++iteration) {
-        bool settled = true;
-        for (std::size_t k = 0; k < z.size(); ++k) settled = AberthStep(sizes, z, k) && settled;
-        if (settled) break;
-    }
+    const long range = PlainRange(sizes, z);
+    if (range < 0 || !PlainAberth(f, sizes, range, z))
+        Sweep(z.size(), [&](std::size_t k) { return AberthStep(sizes, z, k); });
     for (std::size_t k = 0; k < z.size(); ++k) {
         acb_set_d_d(start + k, z[k].m.real(), z[k].m.imag());
         acb_mul_2exp_si(start + k, start + k, z[k].e);
@@ -375,6 +436,16 @@ bool RefineAt(Approximations& a, const acb_poly_t p, slong prec) {
     }
 }
 
+// One sweep of corrections from a start that was already right to about 40 bits leaves every
+// approximation right to about 80, which usually proves all the digits shown: tried at once,
+// before the sweeps the stopping rule needs to see the corrections vanish. Whether the start
+// was that good.
+bool SweptOnce(Approximations& a, const acb_poly_t p, slong prec) {
+    slong largest = kNoCorrection;
+    for (slong i = 0; i < a.z.size(); ++i) largest = std::max(largest, CorrectOne(a, p, i, prec));
+    return largest < -40;
+}
+
 // The balls of the square-free f of degree 2 or more at each precision up to the cap in turn,
 // until every root is isolated, its reality decided and accept(roots, real) takes them. False
 // when the cap or the bound on the work is reached; roots then holds the last balls, whose
@@ -385,15 +456,19 @@ bool IsolateWithinBound(const fmpz_poly_t f, ComplexBallVector& roots, Accept ac
     Approximations a(d);
     DoubleStart(f, a.z.get());
     std::vector<char> real;
-    for (slong prec = kFirstPrecision; prec <= kLastPrecision; prec *= 2) {
-        BallPolynomial p;
-        acb_poly_set_fmpz_poly(p, f, prec);
-        const bool withinBound = RefineAt(a, p, prec);
+    const auto proven = [&](const acb_poly_t p, slong prec) {
         _acb_vec_set(roots.get(), a.z.get(), d);
         const slong isolated = _acb_poly_validate_roots(roots.get(), p->coeffs, p->length, prec);
         // The balls come back with the isolated ones first; the approximations follow them.
         for (slong i = 0; i < d; ++i) acb_get_mid(a.z[i], roots[i]);
-        if (isolated == d && RealBalls(roots, real) && accept(roots, real)) return true;
+        return isolated == d && RealBalls(roots, real) && accept(roots, real);
+    };
+    for (slong prec = kFirstPrecision; prec <= kLastPrecision; prec *= 2) {
+        BallPolynomial p;
+        acb_poly_set_fmpz_poly(p, f, prec);
+        if (prec == kFirstPrecision && SweptOnce(a, p, prec) && proven(p, prec)) return true;
+        const bool withinBound = RefineAt(a, p, prec);
+        if (proven(p, prec)) return true;
         if (!withinBound) return false;
     }
     return false;
