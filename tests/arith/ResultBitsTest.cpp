@@ -1,9 +1,9 @@
-// Every arithmetic routine run on a fixed set of generated cases, with a digest of every bit the
-// cases leave behind (the whole store after each one, the value returned or the error thrown)
-// compared with the digest this code gave when it was recorded. The order of each routine's
-// multiplications and additions fixes every coefficient to the last bit; a change of loop, of
-// compiler flag or of optimiser that moves a single bit fails here. The test build (Debug,
-// sanitizers) and the release build both run it.
+// Every arithmetic routine and the certified root list run on a fixed set of generated cases,
+// with a digest of every bit the cases leave behind (the whole store after each one, the value
+// returned or the error thrown) compared with the digest this code gave when it was recorded.
+// The order of each routine's multiplications and additions fixes every coefficient to the last
+// bit; a change of loop, of compiler flag or of optimiser that moves a single bit fails here.
+// The test build (Debug, sanitizers) and the release build both run it.
 //
 // Two routines hand part of their work to the C library: the power of a constant calls std::pow
 // and the bound of the power screen calls std::log, whose last bit is the C library's. Their
@@ -20,12 +20,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "arith/Polynomials.h"
 #include "calculus/Calculus.h"
 #include "generate/RootFactors.h"
+#include "roots/CertifiedRoots.h"
 #include "store/RunTimeError.h"
 
 namespace kaldex {
@@ -270,6 +272,32 @@ void RootBuilding(Generator& random, PolynomialStore& store, Digest& digest) {
     BuildPolynomialFromRoots(store, 5, plan);
 }
 
+// The certified list of a random polynomial, or of one built from roots with multiplicities:
+// every digit shown, the nearest doubles and the flags, so that a faster way to the same proof
+// cannot change a bit of what the lists show or store.
+void CertifiedList(Generator& random, PolynomialStore& store, Digest& digest) {
+    int location = 1;
+    if (random.OneIn(3)) {
+        RootBuilding(random, store, digest);
+        location = 5;
+    } else {
+        PutPolynomial(random, store, 1, random.Between(1, 30));
+    }
+    const std::span<const double> c(store.CoefficientTable[location].data(),
+                                    static_cast<std::size_t>(store.DegreeTable[location]) + 1);
+    const CertifiedRootList list = FindCertifiedRoots(c);
+    digest.Int(list.degree);
+    digest.Int(list.certified);
+    for (const CertifiedRoot& root : list.roots) {
+        digest.Text(CertifiedRootText(root));
+        digest.Double(root.realValue);
+        digest.Double(root.imaginaryValue);
+        digest.Int(root.fitsDouble + 2 * root.realFitsDouble + 4 * root.certified +
+                   8 * root.likelyReal);
+        digest.Int(root.multiplicity);
+    }
+}
+
 // Operands so large that most of these overflow part way: where each routine stops, and what it
 // leaves in the store, is pinned as well.
 void Overflow(Generator& random, PolynomialStore& store, Digest& digest) {
@@ -380,6 +408,7 @@ TEST(ResultBits, EveryRoutineGivesTheRecordedBits) {
         {"building from roots", 40, RootBuilding, 0xD709A1F0558FFCD1ULL},
         {"overflow part way", 60, Overflow, 0x76102EA1ACC59980ULL},
         {"overflow at the edge", 60, OverflowAtTheEdge, 0xDCCFAB95D1170F88ULL},
+        {"certified roots", 150, CertifiedList, 0xC4BBC27FD4C92E15ULL},
     };
     std::uint64_t seed = 1;
     for (const Routine& routine : routines) {
