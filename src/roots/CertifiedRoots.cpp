@@ -436,6 +436,61 @@ bool RefineAt(Approximations& a, const acb_poly_t p, slong prec) {
     }
 }
 
+// An interval of doubles holding a real ball, when its end points lie well within the normal
+// range of a double.
+struct DoubleSpan {
+    double low = 0.0, high = 0.0;
+    bool known = false;
+};
+
+DoubleSpan SpanOf(const arb_t x) {
+    Float low, high;
+    arb_get_lbound_arf(low, x, ARF_PREC_EXACT);
+    arb_get_ubound_arf(high, x, ARF_PREC_EXACT);
+    const auto inRange = [](const arf_t v) {
+        return arf_is_zero(v) ||
+               (arf_cmpabs_2exp_si(v, 1000) < 0 && arf_cmpabs_2exp_si(v, -1000) > 0);
+    };
+    if (!inRange(low) || !inRange(high)) return {};
+    return {arf_get_d(low, ARF_RND_FLOOR), arf_get_d(high, ARF_RND_CEIL), true};
+}
+
+// Whether two intervals are known apart; false also when that is not known.
+bool Apart(const DoubleSpan& a, const DoubleSpan& b) {
+    return a.known && b.known && (a.high < b.low || b.high < a.low);
+}
+
+// Arb's _acb_poly_validate_roots, the same balls in the same order (the isolated ones first,
+// each group in its own order) and the same count of isolated roots, but a pair of balls is
+// compared in Arb's exact arithmetic only when intervals of doubles holding them meet: most
+// pairs lie far apart, and the exact comparison of every pair cost more than the rest of the
+// validation.
+slong ValidatedRoots(ComplexBallVector& roots, const acb_poly_t p, slong prec) {
+    const slong d = roots.size();
+    ComplexBallVector derivative(d);
+    _acb_poly_derivative(derivative.get(), p->coeffs, p->length, prec);
+    std::vector<DoubleSpan> re(static_cast<std::size_t>(d)), im(re.size());
+    for (slong i = 0; i < d; ++i) {
+        _acb_poly_root_inclusion(roots[i], roots[i], p->coeffs, derivative.get(), p->length, prec);
+        re[static_cast<std::size_t>(i)] = SpanOf(acb_realref(roots[i]));
+        im[static_cast<std::size_t>(i)] = SpanOf(acb_imagref(roots[i]));
+    }
+    std::vector<char> overlapping(static_cast<std::size_t>(d), 0);
+    for (std::size_t i = 0; i < re.size(); ++i)
+        for (std::size_t j = i + 1; j < re.size(); ++j)
+            if (!Apart(re[i], re[j]) && !Apart(im[i], im[j]) &&
+                acb_overlaps(roots[static_cast<slong>(i)], roots[static_cast<slong>(j)]))
+                overlapping[i] = overlapping[j] = 1;
+    const std::vector<acb_struct> balls(roots.get(), roots.get() + d);
+    slong isolated = 0;
+    for (std::size_t i = 0; i < balls.size(); ++i)
+        if (!overlapping[i]) *roots[isolated++] = balls[i];
+    slong next = isolated;
+    for (std::size_t i = 0; i < balls.size(); ++i)
+        if (overlapping[i]) *roots[next++] = balls[i];
+    return isolated;
+}
+
 // One sweep of corrections from a start that was already right to about 40 bits leaves every
 // approximation right to about 80, which usually proves all the digits shown: tried at once,
 // before the sweeps the stopping rule needs to see the corrections vanish. Whether the start
@@ -458,7 +513,7 @@ bool IsolateWithinBound(const fmpz_poly_t f, ComplexBallVector& roots, Accept ac
     std::vector<char> real;
     const auto proven = [&](const acb_poly_t p, slong prec) {
         _acb_vec_set(roots.get(), a.z.get(), d);
-        const slong isolated = _acb_poly_validate_roots(roots.get(), p->coeffs, p->length, prec);
+        const slong isolated = ValidatedRoots(roots, p, prec);
         // The balls come back with the isolated ones first; the approximations follow them.
         for (slong i = 0; i < d; ++i) acb_get_mid(a.z[i], roots[i]);
         return isolated == d && RealBalls(roots, real) && accept(roots, real);
