@@ -45,12 +45,15 @@ struct Pending {
 };
 
 // Answers every line of `in`, several at once, and hands the answers to `write` in the order of
-// the lines, each as soon as it and all before it are done. At most a few lines per worker wait
-// in memory, however long the input.
+// the lines, each as soon as it and all before it are done; `idle` is called whenever no
+// answer is ready to be written (for a flush). At most a few lines per worker wait in memory,
+// however long the input. Each kind of waiter has its own signal, so that an answer done wakes
+// the writer alone, and only when it is the next to be written, rather than every thread.
 void AnswerInParallel(std::istream& in, int workers, const Answering& answer,
-                      const std::function<void(const Answer&)>& write) {
+                      const std::function<void(const Answer&)>& write,
+                      const std::function<void()>& idle) {
     std::mutex mutex;
-    std::condition_variable changed;
+    std::condition_variable work, written, room;     // for the workers, the writer, the reader
     std::deque<std::shared_ptr<Pending>> unwritten;  // in the order of the lines
     std::deque<std::shared_ptr<Pending>> waiting;    // not yet taken by a worker
     bool inputEnded = false;
@@ -63,18 +66,20 @@ void AnswerInParallel(std::istream& in, int workers, const Answering& answer,
                 std::shared_ptr<Pending> job;
                 {
                     std::unique_lock lock(mutex);
-                    changed.wait(lock, [&] { return !waiting.empty() || inputEnded; });
+                    work.wait(lock, [&] { return !waiting.empty() || inputEnded; });
                     if (waiting.empty()) break;
                     job = waiting.front();
                     waiting.pop_front();
                 }
                 Answer done = answer(job->number, job->text);
+                bool next = false;
                 {
                     std::lock_guard lock(mutex);
                     job->answer = std::move(done);
                     job->done = true;
+                    next = unwritten.front() == job;
                 }
-                changed.notify_all();
+                if (next) written.notify_one();
             }
             flint_cleanup();  // the thread's own caches
         });
@@ -84,17 +89,24 @@ void AnswerInParallel(std::istream& in, int workers, const Answering& answer,
             std::shared_ptr<Pending> next;
             {
                 std::unique_lock lock(mutex);
-                changed.wait(lock, [&] {
+                const auto ready = [&] {
                     return (!unwritten.empty() && unwritten.front()->done) ||
                            (inputEnded && unwritten.empty());
-                });
+                };
+                if (!ready()) {
+                    lock.unlock();
+                    idle();
+                    lock.lock();
+                    written.wait(lock, ready);
+                }
                 if (unwritten.empty()) break;
                 next = unwritten.front();
                 unwritten.pop_front();
             }
-            changed.notify_all();
+            room.notify_one();
             write(next->answer);
         }
+        idle();
     });
 
     // Reading a line flushes the stream the input is tied to (standard output, for standard
@@ -107,17 +119,18 @@ void AnswerInParallel(std::istream& in, int workers, const Answering& answer,
         pending->text = line;
         {
             std::unique_lock lock(mutex);
-            changed.wait(lock, [&] { return unwritten.size() < window; });
+            room.wait(lock, [&] { return unwritten.size() < window; });
             unwritten.push_back(pending);
             waiting.push_back(pending);
         }
-        changed.notify_all();
+        work.notify_one();
     }
     {
         std::lock_guard lock(mutex);
         inputEnded = true;
     }
-    changed.notify_all();
+    work.notify_all();
+    written.notify_one();
     for (std::thread& thread : pool) thread.join();
     writer.join();
     in.tie(tied);
@@ -233,7 +246,18 @@ int RunCommand(const std::vector<std::string>& words, bool json, const CommandSt
         std::string line;
         for (long number = 1; NextLine(streams.in, line); ++number) write(answer(number, line));
     } else {
-        AnswerInParallel(streams.in, workers, answer, write);
+        // Standard output is flushed whenever the writer waits, not after every answer: one
+        // write for all the answers ready at once. It is flushed before any message, so that
+        // the two streams keep their order where they meet.
+        const auto writeBuffered = [&](const Answer& a) {
+            streams.out << a.out;
+            if (!a.err.empty()) {
+                streams.out.flush();
+                streams.err << a.err << std::flush;
+            }
+            worst = std::max(worst, a.status);
+        };
+        AnswerInParallel(streams.in, workers, answer, writeBuffered, [&] { streams.out.flush(); });
     }
     return Written(streams, prefix, worst);
 }
