@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "../tests/support/Chebyshev.h"
 #include "../tests/support/ProductOfRoots.h"
 #include "console/Console.h"
 #include "console/ScreenPainter.h"
@@ -71,20 +72,6 @@ void BM_GraphRedrawDegree50(benchmark::State& state) {
 }
 BENCHMARK(BM_GraphRedrawDegree50)->Arg(25)->Arg(50)->Unit(benchmark::kMicrosecond);
 
-// The coefficients of the Chebyshev polynomial T_n, from T_{k+1} = 2x T_k - T_{k-1}.
-std::vector<double> Chebyshev(int n) {
-    std::vector<double> previous{1};
-    std::vector<double> current{0, 1};
-    for (int k = 1; k < n; ++k) {
-        std::vector<double> next(current.size() + 1, 0.0);
-        for (std::size_t i = 0; i < current.size(); ++i) next[i + 1] = 2 * current[i];
-        for (std::size_t i = 0; i < previous.size(); ++i) next[i] -= previous[i];
-        previous = std::move(current);
-        current = std::move(next);
-    }
-    return current;
-}
-
 // Argument 0: the product of (x - k) for k = 1 to 50; 1: T_50; 2: (x - 1)^50.
 void BM_GraphLocationKeyDegree50(benchmark::State& state) {
     std::vector<double> coefficients;
@@ -93,7 +80,7 @@ void BM_GraphLocationKeyDegree50(benchmark::State& state) {
         for (int k = 1; k <= 50; ++k) roots.push_back(k);
         coefficients = test::ProductOfRoots(roots);
     } else if (state.range(0) == 1) {
-        coefficients = Chebyshev(50);
+        coefficients = test::Chebyshev(50);
     } else {
         coefficients = test::ProductOfRoots(std::vector<double>(50, 1.0));
     }

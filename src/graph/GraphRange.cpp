@@ -82,7 +82,10 @@ GraphRange AutomaticXRange(std::span<const double> held) {
 GraphedRoots FindGraphedRoots(std::span<const double> coefficients) {
     GraphedRoots out{RealRoots(coefficients), {}};
     std::vector<double> held = out.realRoots;
-    const std::vector<double> turning = TurningPoints(coefficients);
+    // Turning points between the real roots cannot widen the range: only those beyond count.
+    const std::vector<double> turning =
+        held.empty() ? TurningPoints(coefficients)
+                     : TurningPoints(coefficients, held.front(), held.back());
     held.insert(held.end(), turning.begin(), turning.end());
     out.automaticX = AutomaticXRange(held);
     return out;

@@ -59,6 +59,7 @@ using MagnitudeBound = Owned<mag_struct, mag_init, mag_clear>;
 using Ball = Owned<arb_struct, arb_init, arb_clear>;
 using ComplexBall = Owned<acb_struct, acb_init, acb_clear>;
 using BallPolynomial = Owned<acb_poly_struct, acb_poly_init, acb_poly_clear>;
+using RealBallPolynomial = Owned<arb_poly_struct, arb_poly_init, arb_poly_clear>;
 
 // A FLINT vector of a fixed length, each entry initialised.
 template <typename T, T* (*Init)(slong), void (*Clear)(T*, slong)>

@@ -4,10 +4,12 @@
 
 #include <cfloat>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "graph/GraphSamples.h"
 #include "roots/RealRoots.h"
+#include "support/Chebyshev.h"
 #include "support/ProductOfRoots.h"
 
 namespace kaldex {
@@ -76,6 +78,37 @@ TEST(GraphRange, TurningPointsFromTheExactDerivative) {
         const GraphRange r = FindGraphedRoots(c.coefficients).automaticX;
         EXPECT_DOUBLE_EQ(r.low, c.expected.low);
         EXPECT_DOUBLE_EQ(r.high, c.expected.high);
+    }
+}
+
+// Degree 8 and 50: every real root marked, and the range from the outermost roots and turning
+// points. Stored as doubles and read as 16-digit decimals, the product of x - k and T_50 are no
+// longer the exact polynomials: the product keeps 8 real roots, from 1 to about 28.08, and T_50
+// 34, the outermost near +-.8506; the expected ends are those the certified list's roots give.
+TEST(GraphRange, MarksAndRangeOfHighDegrees) {
+    std::vector<double> integers;
+    for (int k = 1; k <= 50; ++k) integers.push_back(k);
+    const double t8 = 1.2 * std::cos(std::numbers::pi / 16);
+    const struct {
+        const char* name;
+        std::vector<double> coefficients;
+        std::size_t marks;
+        GraphRange expected;
+    } cases[] = {
+        {"product of x - k, k = 1 to 50",
+         test::ProductOfRoots(integers),
+         8,
+         {-1.708048606992846, 30.788534676920666}},
+        {"T_8", test::Chebyshev(8), 8, {-t8, t8}},
+        {"T_50", test::Chebyshev(50), 34, {-1.0207164113839009, 1.0207164113839009}},
+        {"(x - 1)^50", test::ProductOfRoots(std::vector<double>(50, 1.0)), 1, {0, 2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const GraphedRoots found = FindGraphedRoots(c.coefficients);
+        EXPECT_EQ(found.realRoots.size(), c.marks);
+        EXPECT_DOUBLE_EQ(found.automaticX.low, c.expected.low);
+        EXPECT_DOUBLE_EQ(found.automaticX.high, c.expected.high);
     }
 }
 

@@ -288,6 +288,16 @@ TEST(CertifiedRoots, AgreeWithAnIndependentHighPrecisionComputation) {
         std::sort(found.begin(), found.end());
         // Zero roots: the reference sees them as the factor x.
         EXPECT_EQ(found, ReferenceRoots(exact)) << "trial " << trial;
+        // The graph's real roots, isolated without the complex ones: the same points.
+        std::vector<double> real;
+        for (const CertifiedRoot& root : list.roots)
+            if (IsReal(root)) real.push_back(root.realValue);
+        std::sort(real.begin(), real.end());
+        real.erase(std::unique(real.begin(), real.end()), real.end());
+        const std::vector<double> graphed = RealRoots(stored);
+        ASSERT_EQ(graphed.size(), real.size()) << "trial " << trial;
+        for (std::size_t i = 0; i < real.size(); ++i)
+            EXPECT_DOUBLE_EQ(graphed[i], real[i]) << "trial " << trial;
     }
 }
 
