@@ -383,6 +383,18 @@ struct Approximations {
     ComplexBall value, product, difference;
 };
 
+// Subtracts value / product from approximation i and returns log2 of the correction relative
+// to it.
+slong ApplyCorrection(Approximations& a, slong i, slong prec) {
+    if (acb_contains_zero(a.product)) return 0;  // two approximations met: no step
+    acb_div(a.value, a.value, a.product, prec);
+    acb_get_mid(a.value, a.value);
+    acb_sub(a.z[i], a.z[i], a.value, prec);
+    acb_get_mid(a.z[i], a.z[i]);
+    if (acb_is_zero(a.value)) return kNoCorrection;
+    return MidpointBits(a.value) - MidpointBits(a.z[i]);
+}
+
 // Corrects approximation i and returns log2 of the correction relative to it.
 slong CorrectOne(Approximations& a, const acb_poly_t p, slong i, slong prec) {
     const slong d = a.z.size();
@@ -394,13 +406,7 @@ slong CorrectOne(Approximations& a, const acb_poly_t p, slong i, slong prec) {
         acb_mul(a.product, a.product, a.difference, prec);
     }
     a.work += static_cast<double>(d) * static_cast<double>(prec);
-    if (acb_contains_zero(a.product)) return 0;  // two approximations met: no step
-    acb_div(a.value, a.value, a.product, prec);
-    acb_get_mid(a.value, a.value);
-    acb_sub(a.z[i], a.z[i], a.value, prec);
-    acb_get_mid(a.z[i], a.z[i]);
-    if (acb_is_zero(a.value)) return kNoCorrection;
-    return MidpointBits(a.value) - MidpointBits(a.z[i]);
+    return ApplyCorrection(a, i, prec);
 }
 
 // Refines at one precision while the corrections shrink. A root is done once its correction is
@@ -495,9 +501,36 @@ slong ValidatedRoots(ComplexBallVector& roots, const acb_poly_t p, slong prec) {
 // approximation right to about 80, which usually proves all the digits shown: tried at once,
 // before the sweeps the stopping rule needs to see the corrections vanish. Whether the start
 // was that good.
+// The denominator lead * prod (z_i - z_j) needs only the accuracy of a double there (the
+// correction is small against z_i, so its own last bits do not matter), and is taken in doubles
+// where they hold it.
 bool SweptOnce(Approximations& a, const acb_poly_t p, slong prec) {
+    const slong d = a.z.size();
+    const auto nearest = [](acb_srcptr z) {
+        return std::complex<double>(arf_get_d(arb_midref(acb_realref(z)), ARF_RND_NEAR),
+                                    arf_get_d(arb_midref(acb_imagref(z)), ARF_RND_NEAR));
+    };
+    std::vector<std::complex<double>> x(static_cast<std::size_t>(d));
+    for (slong i = 0; i < d; ++i) x[static_cast<std::size_t>(i)] = nearest(a.z[i]);
+    const double lead = arf_get_d(arb_midref(acb_realref(p->coeffs + d)), ARF_RND_NEAR);
     slong largest = kNoCorrection;
-    for (slong i = 0; i < a.z.size(); ++i) largest = std::max(largest, CorrectOne(a, p, i, prec));
+    for (slong i = 0; i < d; ++i) {
+        std::complex<double> product = lead;
+        for (slong j = 0; j < d; ++j)
+            if (j != i) product *= x[static_cast<std::size_t>(i)] - x[static_cast<std::size_t>(j)];
+        const double size = std::abs(product);
+        slong correction = 0;
+        if (std::isfinite(size) && size > 0x1p-900 && size < 0x1p900) {
+            acb_poly_evaluate(a.value, p, a.z[i], prec);
+            acb_set_d_d(a.product, product.real(), product.imag());
+            a.work += static_cast<double>(d) * static_cast<double>(prec);
+            correction = ApplyCorrection(a, i, prec);
+        } else {
+            correction = CorrectOne(a, p, i, prec);
+        }
+        x[static_cast<std::size_t>(i)] = nearest(a.z[i]);
+        largest = std::max(largest, correction);
+    }
     return largest < -40;
 }
 
