@@ -186,6 +186,11 @@ struct Side {
     IntegerPolynomial scratch;
     double work = 0.0;
     std::vector<double> roots;  // their nearest doubles
+    // Clusters of an even bound, narrower than a double's step: two real roots (or more), or a
+    // complex pair that close to the axis, or both.
+    std::vector<double> unsure;
+    slong proven = 0;      // real roots found: each root of roots stands for one at least
+    bool skipped = false;  // a node was left out as skipped
 };
 
 void CountWork(Side& s, const fmpz_poly_t q) {
@@ -228,13 +233,18 @@ void Settle(Side& s, Node&& node, std::vector<Node>& pending) {
     fmpz_add_ui(node.c, node.c, 1);
     SetEnd(s, high, node.c, node.k);
     fmpz_sub_ui(node.c, node.c, 1);
-    if (arf_cmp(low, s.skipLow) >= 0 && arf_cmp(high, s.skipHigh) <= 0) return;
-    if (node.bound == 1)
+    if (arf_cmp(low, s.skipLow) >= 0 && arf_cmp(high, s.skipHigh) <= 0) {
+        s.skipped = true;
+    } else if (node.bound == 1) {
         s.roots.push_back(Narrowed(s.oracle, low, high, node.signAtLow));
-    else if (Nearest(low) == Nearest(high))
-        s.roots.push_back(Nearest(low));
-    else
+        ++s.proven;
+    } else if (Nearest(low) == Nearest(high)) {
+        // An odd bound holds an odd number of real roots, so one at least.
+        (node.bound % 2 == 1 ? s.roots : s.unsure).push_back(Nearest(low));
+        s.proven += node.bound % 2;
+    } else {
         pending.push_back(std::move(node));
+    }
 }
 
 // The upper half of a node from q_L, its lower half's polynomial. Descartes' bound is
@@ -259,6 +269,7 @@ void SettleUpperHalf(Side& s, Node& node, const Node& lower, std::vector<Node>& 
         Float middle;
         SetEnd(s, middle, upper.c, upper.k);
         s.roots.push_back(Nearest(middle));
+        ++s.proven;
         fmpz_poly_shift_right(upper.q, upper.q, 1);
         upper.signAtLow = fmpz_sgn(upper.q->coeffs);
     }
@@ -312,7 +323,9 @@ bool PositiveRoots(Side& s) {
 
 std::optional<std::vector<double>> NearestRealRoots(const fmpz_poly_t f, double skipLow,
                                                     double skipHigh) {
-    std::vector<double> out;
+    std::vector<double> out, unsure;
+    slong proven = 0;
+    bool skipped = false;
     for (const bool negative : {false, true}) {
         IntegerPolynomial g;
         fmpz_poly_set(g, f);
@@ -324,7 +337,15 @@ std::optional<std::vector<double>> NearestRealRoots(const fmpz_poly_t f, double 
         if (!PositiveRoots(s)) return std::nullopt;
         for (const double r : s.roots)
             if (Fits(r)) out.push_back(negative ? -r : r);
+        for (const double r : s.unsure)
+            if (Fits(r)) unsure.push_back(negative ? -r : r);
+        proven += s.proven;
+        skipped = skipped || s.skipped;
     }
+    // The exact number of real roots tells whether the unsure clusters hold any: none when the
+    // roots found account for all of them. Where it cannot tell, they are kept.
+    if (!unsure.empty() && (skipped || fmpz_poly_num_real_roots(f) > proven))
+        out.insert(out.end(), unsure.begin(), unsure.end());
     std::sort(out.begin(), out.end());
     return out;
 }

@@ -14,9 +14,10 @@ namespace kaldex {
 
 // The real roots of the square-free f (f(0) != 0) whose nearest doubles are finite and normal,
 // ascending; a root within [skipLow, skipHigh] may be left out. Roots closer together than a
-// double can tell apart are listed at their shared double (which may come twice), and so is a
-// complex pair that lies within such a step of the real axis: a root is never lost. Nothing
-// when the bound on the work is reached (clusters far below a double's step at extreme sizes).
+// double can tell apart are listed at their shared double (which may come twice); a complex
+// pair that lies within such a step of the real axis is left out where the exact number of real
+// roots shows it holds none, else listed too: a root is never lost. Nothing when the bound on
+// the work is reached (clusters far below a double's step at extreme sizes).
 std::optional<std::vector<double>> NearestRealRoots(const fmpz_poly_t f, double skipLow,
                                                     double skipHigh);
 

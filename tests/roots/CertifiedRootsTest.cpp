@@ -162,6 +162,10 @@ TEST(RealRoots, DistinctRealRootsAscending) {
     const std::vector<double> close = RealRoots(CloseRealPair(30, 1000));
     ASSERT_EQ(close.size(), 3u);
     EXPECT_EQ(close[1], .001);
+    // x^30 + 2(1000x - 1)^2: a complex pair as close to .001 and no real root at all.
+    std::vector<double> pair = CloseRealPair(30, 1000);
+    for (std::size_t k = 0; k < 3; ++k) pair[k] = -pair[k];
+    EXPECT_EQ(RealRoots(pair), std::vector<double>{});
 }
 
 // --- The property check: every digit and multiplicity against an independent computation.
