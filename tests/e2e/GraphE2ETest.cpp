@@ -13,9 +13,6 @@
 namespace kaldex::e2e {
 namespace {
 
-constexpr std::string_view kGraphLegend =
-    " Left/Right=Pan    +=Zoom in    -=Zoom out    A=Automatic range   ESC=Main menu ";
-
 bool IsHalfBlock(const std::string& text) {
     return text == "\u2580" || text == "\u2584" || text == "\u2588";
 }

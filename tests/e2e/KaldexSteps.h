@@ -17,6 +17,9 @@ inline constexpr std::string_view kMainTitle = "Polynomial Program Main Menu v0.
 inline constexpr std::string_view kPause = "PRESS ANY KEY TO CONTINUE";
 inline constexpr std::string_view kLegend =
     " F1=Help     F2=Shell out     F3=Explanation    F4=25/50 row mode    ESC=Cancel ";
+// The graph's legend, in the row where other screens show the status line.
+inline constexpr std::string_view kGraphLegend =
+    " Left/Right=Pan    +=Zoom in    -=Zoom out    A=Automatic range   ESC=Main menu ";
 inline constexpr std::string_view kQuitQuestion = "Are you sure you want to quit (y/n)-->";
 
 // Starts the program, passes the pause after the explanation and waits until the main menu,
@@ -31,6 +34,13 @@ inline ::testing::AssertionResult ReachMainMenu(PtyHarness& pty) {
     if (auto title = pty.WaitForTextAt(1, 24, kMainTitle); !title) return title;
     if (auto legend = pty.WaitForTextAt(statusRow, 1, kLegend); !legend) return legend;
     return pty.WaitForSettled();
+}
+
+// As ReachMainMenu, then F4: the main menu in 50-row mode on the harness's 50-row window.
+inline ::testing::AssertionResult ReachMainMenuInFiftyRows(PtyHarness& pty) {
+    if (auto menu = ReachMainMenu(pty); !menu) return menu;
+    pty.SendKey(Key::F4);
+    return pty.WaitForTextAt(50, 1, kLegend);
 }
 
 // The rows from `firstRow` down, each with its trailing blanks taken off, are `expected`.

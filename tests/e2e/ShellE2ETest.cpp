@@ -421,9 +421,7 @@ TEST(ShellE2E, TwentyFourRowsAndANarrowWindow) {
         ChooseItem(pty, '2');
         ASSERT_TRUE(pty.WaitForTextAnywhere("Input the polynomial Loc (0-9)-->"));
         pty.SendText("1-1\r1\r\r\r");  // x from -1 to 1, the automatic y range
-        ASSERT_TRUE(pty.WaitForTextAt(
-            24, 1,
-            " Left/Right=Pan    +=Zoom in    -=Zoom out    A=Automatic range   ESC=Main menu "));
+        ASSERT_TRUE(pty.WaitForTextAt(24, 1, kGraphLegend));
         ASSERT_TRUE(pty.WaitForSettled());
         EXPECT_NE(pty.TrimmedRow(1).find("f(x) = 2x - 1"), std::string::npos) << pty.ScreenDump();
         EXPECT_NE(pty.TrimmedRow(23), "") << "the curve reaches the row above the legend";

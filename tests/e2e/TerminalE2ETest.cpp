@@ -130,9 +130,7 @@ TEST(TerminalE2E, FiftyRowsOnlyOnAWindowOfFiftyRows) {
     PtyOptions options;
     options.rows = 50;
     PtyHarness pty(options);
-    ASSERT_TRUE(ReachMainMenu(pty));
-    pty.SendKey(Key::F4);
-    ASSERT_TRUE(pty.WaitForTextAt(50, 1, kLegend));
+    ASSERT_TRUE(ReachMainMenuInFiftyRows(pty));
     pty.Resize(30, 80);
     ASSERT_TRUE(pty.WaitForTextAnywhere("KALDEX in 50-row mode needs a window 50 rows high."));
     EXPECT_TRUE(pty.WaitForTextAnywhere("This one has 30: please make it taller."));
@@ -144,9 +142,6 @@ TEST(TerminalE2E, FiftyRowsOnlyOnAWindowOfFiftyRows) {
     EXPECT_TRUE(pty.WaitForTextAt(1, 24, kMainTitle));
     EXPECT_TRUE(pty.WaitForTextAt(3, 1, "> 1. Polynomial arithmetic"));
 }
-
-constexpr std::string_view kGraphLegend =
-    " Left/Right=Pan    +=Zoom in    -=Zoom out    A=Automatic range   ESC=Main menu ";
 
 // A window that shrinks below 50 rows in 50-row mode and cannot grow again does not keep the
 // user at the notice: F4 there goes back to 25 rows, at a menu, at the graph and at a question,
@@ -203,9 +198,7 @@ TEST(TerminalE2E, FFourAtTheFiftyRowNoticeGoesBackToTwentyFiveRows) {
         PtyOptions options;
         options.rows = 50;
         PtyHarness pty(options);
-        ASSERT_TRUE(ReachMainMenu(pty));
-        pty.SendKey(Key::F4);
-        ASSERT_TRUE(pty.WaitForTextAt(50, 1, kLegend));
+        ASSERT_TRUE(ReachMainMenuInFiftyRows(pty));
         ASSERT_TRUE(c.reach(pty));
         ASSERT_TRUE(pty.WaitForSettled());
         pty.Resize(30, 80);
