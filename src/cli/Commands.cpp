@@ -18,7 +18,6 @@
 #include "files/FileAccess.h"
 #include "roots/CertifiedRoots.h"
 #include "roots/ExactPolynomial.h"
-#include "roots/RootFinderScreens.h"
 #include "store/RunTimeError.h"
 #include "text/NumberText.h"
 #include "text/PolynomialText.h"
@@ -190,9 +189,7 @@ void Roots(Run& run) {
     const int degree = RealDegree(c);
     if (degree < 0) return run.Refuse("This is the zero polynomial: it has no roots to find.");
     if (degree == 0) return run.Refuse("This is a constant: it has no roots to find.");
-    if (degree > kRootDegreeLimit)
-        return run.Refuse("Its degree is above " + Digits(kRootDegreeLimit) +
-                          ", the limit for finding roots.");
+    // Any degree the store holds (up to 100); the root finder's screens keep their limit of 50.
     const CertifiedRootList list = FindCertifiedRoots(c);
     if (!list.certified)
         run.Note("The bound of the work was reached: roots marked so are approximations.");

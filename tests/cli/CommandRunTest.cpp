@@ -104,9 +104,21 @@ TEST(RunCommand, EveryCommandItsRefusalsAndMistakes) {
         {{"roots", "0x^3"},
          "",
          {"", "kaldex: roots: This is the zero polynomial: it has no roots to find.\n", 1}},
-        {{"roots", "x^51+1"},
+        // Beyond the screens' degree limit of 50, up to the store's 100.
+        {{"roots", "x^51-x^50"}, "", {"x = 0, M = 50\nx = 1, M = 1\n", "", 0}},
+        {{"roots", "x^100-2x^98"},
          "",
-         {"", "kaldex: roots: Its degree is above 50, the limit for finding roots.\n", 1}},
+         {"x = 0                 , M = 98\nx = -1.414213562373095, M = 1\n"
+          "x = 1.414213562373095 , M = 1\n",
+          "", 0}},
+        {{"roots", "x^60-3x^58+2x^57"},
+         "",
+         {R"({"roots":[{"re":0.0,"im":0.0,"multiplicity":57},)"
+          R"({"re":-2.0,"im":0.0,"multiplicity":1},)"
+          R"({"re":1.0,"im":0.0,"multiplicity":2}],"certified":true})"
+          "\n",
+          "", 0},
+         true},
         {{"factor", "2x^3-2x"}, "", {"2 * x * (x-1) * (x+1)\n", "", 0}},
         {{"factor", "0.5x^2-0.125"}, "", {"1/8 * (2x-1) * (2x+1)\n", "", 0}},
         {{"factor", "-x^2-2x-1"}, "", {"-1 * (x+1)^2\n", "", 0}},
