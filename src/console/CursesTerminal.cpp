@@ -295,10 +295,12 @@ CursesTerminal::Session::Session() {
     SetCrashReset(StringCapability("sgr0") + StringCapability("op") + cursorStyleReset +
                   cursorNormal + StringCapability("rmkx") + StringCapability("rmcup"));
 
-    // Until the full-screen mode has been left once and resumed, curses takes the program for a
-    // low-level one and sends its output after every cursor movement. Leaving it here, before
-    // anything is drawn, makes the first Draw resume it, as after a shell-out.
-    Leave(true);
+    // Until its first update, curses takes the program for a low-level one and sends its output
+    // after every cursor movement. One update now, with nothing to draw, ends that without
+    // leaving the full-screen mode newterm entered; the painter clears the screen itself.
+    clearok(curscr, FALSE);
+    clearok(newscr, FALSE);
+    doupdate();
 }
 
 CursesTerminal::Session::~Session() {

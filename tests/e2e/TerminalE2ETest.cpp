@@ -1,6 +1,7 @@
 // How the real terminal shows the program: the colour map on terminals of 256, 8 and no colours,
-// a terminal that cannot show a full screen, keys whatever the terminal's description knows, the
-// two cursor shapes, 50 rows only on a window of 50, and suspending with Ctrl-Z.
+// the full-screen view entered once, a terminal that cannot show a full screen, keys whatever the
+// terminal's description knows, the two cursor shapes, 50 rows only on a window of 50, and
+// suspending with Ctrl-Z.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -53,6 +54,31 @@ TEST(TerminalE2E, ColoursOnTerminalsOfManyFewAndNoColours) {
         EXPECT_EQ(pty.ReverseAt(3, 1), c.reverseBar);
         EXPECT_FALSE(pty.ReverseAt(4, 1));
         EXPECT_FALSE(pty.ReverseAt(25, 1));
+    }
+}
+
+// The full-screen view is entered once at start, and not left before the main menu: leaving it
+// and entering it again costs system calls and flashes on some terminals.
+TEST(TerminalE2E, TheFullScreenViewIsEnteredOnceAtStart) {
+    const auto count = [](const std::string& text, const std::string& what) {
+        int found = 0;
+        for (std::size_t at = text.find(what); at != std::string::npos;
+             at = text.find(what, at + what.size())) {
+            ++found;
+        }
+        return found;
+    };
+    for (const char* term : {"xterm-256color", "screen"}) {
+        SCOPED_TRACE(term);
+        PtyOptions options;
+        options.term = term;
+        PtyHarness pty(options);
+        ASSERT_TRUE(ReachMainMenu(pty));
+        const std::string smcup = TerminfoString(term, "smcup");
+        const std::string rmcup = TerminfoString(term, "rmcup");
+        ASSERT_FALSE(smcup.empty());
+        EXPECT_EQ(count(pty.Output(), smcup), 1);
+        EXPECT_EQ(count(pty.Output(), rmcup), 0);
     }
 }
 
