@@ -6,6 +6,7 @@
 
 #include "calculus/Calculus.h"
 #include "text/Classification.h"
+#include "text/NumberSyntax.h"
 #include "text/NumberText.h"
 #include "text/NumberValidation.h"
 #include "text/PolynomialText.h"
@@ -56,9 +57,9 @@ bool IsQuit(const std::string& answer) {
 
 // The value of a typed answer at x, as one line of the dialogue.
 std::string ValueLine(const Kaldex& kaldex, int location, const std::string& answer) {
-    // Only a sign, a point, a digit or "*" may begin a value ("," never reaches here unquoted).
-    const auto first = static_cast<unsigned char>(answer.front());
-    if (first < 42 || first == 47 || first > 57) return std::string(kInvalidValue);
+    // A number through to its end, or nothing: "2x" read as 2 would answer a question that
+    // was not asked.
+    if (!IsTypedNumber(answer)) return std::string(kInvalidValue);
     const ParsedNumber x = ParseNumber(answer);
     // A value of x beyond the range of a double is a mistyped answer, not a failure.
     if (x.overflow) return std::string(kInvalidValue);

@@ -48,8 +48,7 @@ void ExportPolynomials(Kaldex& kaldex, const std::filesystem::path& directory) {
         return;
     }
     for (char character : list) {
-        const int location = ListedLocation(character);
-        if (kaldex.store.RootCountTable[location] > 0) ShowRootList(kaldex, location);
+        ShowStoredRootList(kaldex, ListedLocation(character));
     }
     screen.WriteLine("File successfully saved as " + name);
 }

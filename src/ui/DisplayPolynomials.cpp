@@ -36,14 +36,7 @@ void DisplayPolynomials(Kaldex& kaldex) {
     for (int location = from; location <= to; ++location) {
         const std::string number = WithoutLeadingBlank(IntegerText(location));
         screen.WriteLine(PolynomialLine("P(" + number + ") = ", kaldex.store, location));
-        if (kaldex.store.RootCountTable[location] <= 0) continue;
-        // The list stays under whatever polynomial the location holds now; it says when that
-        // is no longer the one it was stored for.
-        if (!RootListBelongs(kaldex.store, location)) {
-            screen.WriteLine("These roots belong to an earlier polynomial of location " + number +
-                             ":");
-        }
-        ShowRootList(kaldex, location);
+        ShowStoredRootList(kaldex, location);
     }
 }
 

@@ -20,6 +20,15 @@ void ShowRootList(Kaldex& kaldex, int location) {
     ShowRootLines(kaldex, lines);
 }
 
+void ShowStoredRootList(Kaldex& kaldex, int location) {
+    if (kaldex.store.RootCountTable[location] <= 0) return;
+    if (!RootListBelongs(kaldex.store, location)) {
+        kaldex.console.screen.WriteLine("These roots belong to an earlier polynomial of location " +
+                                        WithoutLeadingBlank(IntegerText(location)) + ":");
+    }
+    ShowRootList(kaldex, location);
+}
+
 std::vector<std::string> RootLineTexts(const std::vector<RootLine>& lines) {
     std::size_t width = 0;
     for (const RootLine& line : lines) width = std::max(width, line.text.size());

@@ -13,6 +13,11 @@ struct Kaldex;
 // Writes the root lines of the location at the cursor.
 void ShowRootList(Kaldex& kaldex, int location);
 
+// The root list of a location under whatever polynomial it holds now, as a listing of the store
+// shows it: a line before the list says when the list belongs to an earlier polynomial there.
+// Nothing when the location has no list.
+void ShowStoredRootList(Kaldex& kaldex, int location);
+
 // One line of a root listing: "x = 1 + 5i", the multiplicity, and what may follow it.
 struct RootLine {
     std::string text;

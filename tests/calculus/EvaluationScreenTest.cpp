@@ -50,17 +50,31 @@ TEST(EvaluationScreen, EachAnswerPrintsItsLine) {
         std::string printed;
     };
     const std::vector<Case> cases = {
-        {"2", "f(2) = 5"},    {".5", "f(.5) = 1.25"},
-        {"-3", "f(-3) = 10"}, {"+1.5", "f(1.5) = 3.25"},
-        {"2abc", "f(2) = 5"},  // read as far as it forms a number
-        {"-", "f(0) = 1"},    {"*", "f(0) = 1"},
-        {"  2", "f(2) = 5"},                       // the prompt drops leading blanks
-        {"x", kInvalid},      {"quit", kInvalid},  // only q alone quits
-        {"/2", kInvalid},      // 47 lies inside the accepted codes but is refused
-        {")2", kInvalid},      // 41, just below "*"
-        {":", kInvalid},       // 58, just above "9"
-        {"\" 2\"", kInvalid},  // a quoted answer keeps its blank, which is not accepted
-        {"1D400", kInvalid},   // beyond the range of a double: a typing error, not a failure
+        {"2", "f(2) = 5"},
+        {".5", "f(.5) = 1.25"},
+        {"-3", "f(-3) = 10"},
+        {"+1.5", "f(1.5) = 3.25"},
+        {"  2", "f(2) = 5"},             // the prompt drops leading blanks
+        {"1 000", "f(1000) = 1000001"},  // blanks inside a number are set aside
+        {"\" 2\"", "f(2) = 5"},          // and so are those inside quotes
+        {"1D2", "f(100) = 10001"},
+        {"&H10", "f(16) = 257"},
+        {"x", kInvalid},
+        {"quit", kInvalid},  // only q alone quits
+        // Nothing that is not a number through to its end is read as one.
+        {"2abc", kInvalid},
+        {"1/3", kInvalid},
+        {"2x", kInvalid},
+        {".5.5", kInvalid},
+        {"-", kInvalid},
+        {"*", kInvalid},
+        {"/2", kInvalid},
+        {")2", kInvalid},
+        {":", kInvalid},
+        {"1D", kInvalid},
+        {".", kInvalid},
+        {"&H1G", kInvalid},
+        {"1D400", kInvalid},  // beyond the range of a double: a typing error, not a failure
         {"-1e999", kInvalid},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "files/ClearPolynomials.h"
 #include "files/ExportPolynomials.h"
@@ -62,18 +63,26 @@ TEST(ExportPolynomials, WritesOneQuotedLinePerLocation) {
                          "(0000-9999)-->? 7", "File successfully saved as EXPT0007.TXT"}));
 }
 
+// The lists go to the screen only, as the display shows them: a list left from an earlier
+// polynomial of its location says so.
 TEST(ExportPolynomials, ShowsRootListsOnTheScreenOnly) {
-    ExportScreen s;
-    SetPolynomial(s.t.store(), 4, {-4, 0, 1});
-    s.t.store().RootCountTable[4] = 2;
-    s.t.store().RootTable[4][1] = {2, 0, 1};
-    s.t.store().RootTable[4][2] = {-2, 0, 1};
-    s.t.terminal.Type("1\r");
-    EXPECT_TRUE(s.Export());
-    EXPECT_EQ(s.dir.Read("EXPT0001.TXT"), "\"x^2-4\"\r\n");
-    EXPECT_TRUE(
-        RowsAre(s.t.screen(), 5,
-                {"x = 2 , M = 1", "x = -2, M = 1", "File successfully saved as EXPT0001.TXT"}));
+    for (const bool changedSince : {false, true}) {
+        ExportScreen s;
+        SetPolynomial(s.t.store(), 4, {-4, 0, 1});
+        s.t.store().RootCountTable[4] = 2;
+        s.t.store().RootTable[4][1] = {2, 0, 1};
+        s.t.store().RootTable[4][2] = {-2, 0, 1};
+        NoteRootListOwner(s.t.store(), 4);
+        if (changedSince) SetPolynomial(s.t.store(), 4, {-9, 0, 1});
+        s.t.terminal.Type("1\r");
+        EXPECT_TRUE(s.Export());
+        EXPECT_EQ(s.dir.Read("EXPT0001.TXT"), changedSince ? "\"x^2-9\"\r\n" : "\"x^2-4\"\r\n");
+        std::vector<std::string> rows = {"x = 2 , M = 1", "x = -2, M = 1",
+                                         "File successfully saved as EXPT0001.TXT"};
+        if (changedSince)
+            rows.insert(rows.begin(), "These roots belong to an earlier polynomial of location 4:");
+        EXPECT_TRUE(RowsAre(s.t.screen(), 5, rows)) << changedSince;
+    }
 }
 
 TEST(ExportPolynomials, RefusesAnEmptyStoreAndAnExistingFile) {
