@@ -5,9 +5,10 @@
 set -euo pipefail
 
 # What building the program, its tests and its benchmarks needs (FLINT and Arb: the root
-# finder's exact factoring and ball arithmetic; nlohmann-json: the command line's JSON output).
+# finder's exact factoring and ball arithmetic; GMP with its C++ classes: exact rationals
+# elsewhere; nlohmann-json: the command line's JSON output).
 packages=(cmake make g++ pkg-config libncurses-dev libgtest-dev libvterm-dev libbenchmark-dev man-db
-          libflint-dev libflint-arb-dev nlohmann-json3-dev)
+          libflint-dev libflint-arb-dev libgmp-dev nlohmann-json3-dev)
 # With --packaging (make package, make test), also what making and judging the Debian package
 # needs: dpkg-dev and file let CPack compute its dependencies, lintian checks it. `make run`
 # does without them.

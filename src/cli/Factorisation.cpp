@@ -4,39 +4,10 @@
 
 #include "roots/ExactPolynomial.h"
 #include "roots/FlintOwned.h"
-#include "text/NumberText.h"
 
 namespace kaldex {
 
 namespace {
-
-// The exact value of a number text such as "-1.25D-07" or " .001".
-void ExactDecimal(const std::string& text, fmpq_t value) {
-    Integer mantissa, scale;
-    bool negative = false;
-    bool afterPoint = false;
-    long exponent = 0;
-    std::size_t i = 0;
-    for (; i < text.size() && text[i] != 'D'; ++i) {
-        const char c = text[i];
-        if (c == '-') negative = true;
-        if (c == '.') afterPoint = true;
-        if (!IsDigit(c)) continue;
-        fmpz_mul_ui(mantissa, mantissa, 10);
-        fmpz_add_ui(mantissa, mantissa, static_cast<ulong>(c - '0'));
-        if (afterPoint) --exponent;
-    }
-    if (i < text.size()) exponent += std::stol(text.substr(i + 1));  // "+05", "-300"
-    if (negative) fmpz_neg(mantissa, mantissa);
-    fmpz_set_ui(scale, 10);
-    fmpz_pow_ui(scale, scale, static_cast<ulong>(exponent < 0 ? -exponent : exponent));
-    if (exponent < 0) {
-        fmpq_set_fmpz_frac(value, mantissa, scale);  // in lowest terms
-    } else {
-        fmpz_mul(mantissa, mantissa, scale);
-        fmpq_set_fmpz(value, mantissa);
-    }
-}
 
 IntegerFactor FactorOf(const fmpz_poly_struct* poly, int power) {
     IntegerFactor factor;
@@ -52,11 +23,8 @@ Factorisation FactorOverRationals(std::span<const double> coefficients) {
     const ExactPolynomial exact = ExactPolynomialOf(coefficients);
     const fmpz_poly_struct* primitive = exact.polynomial.get();
 
-    // The polynomial is its leading coefficient over the primitive part's times that part.
-    Rational content, lead;
-    ExactDecimal(NumberText(coefficients[static_cast<std::size_t>(exact.degree)]), content);
-    fmpq_set_fmpz(lead, fmpz_poly_lead(primitive));
-    fmpq_div(content, content, lead);
+    Rational content;
+    fmpq_set_mpq(content, exact.scale.get_mpq_t());
 
     PolynomialFactors found;
     fmpz_poly_factor(found, primitive);

@@ -1,7 +1,7 @@
 #pragma once
-// A polynomial factored over the rationals exactly: each coefficient read as the decimal its
-// 16-digit number text shows, the rational content taken out, the power of x, then FLINT's
-// factoring over the integers of what is left into irreducible factors with their powers.
+// A polynomial factored over the rationals exactly: each coefficient read as the exact
+// polynomial reads it (its shortest decimal), the rational content taken out, the power of x, then
+// FLINT's factoring over the integers of what is left into irreducible factors with their powers.
 
 #include <span>
 #include <string>

@@ -483,22 +483,19 @@ void AddFactorRoots(FormulaResult& out, const fmpz_poly_struct* f, int multiplic
     out.largestCorrection = std::max(out.largestCorrection, found.largestCorrection);
 }
 
-// The discriminant of the stored polynomial read as its decimals, p = lambda x^k g with g the
-// exact polynomial: that of x^k g times lambda^(2n - 2), lambda = p_n / g_n.
-RoundedDecimal ExactDiscriminant(const ExactPolynomial& exact, double leading) {
+// The discriminant of the exact polynomial p = lambda x^k g, g primitive: that of x^k g times
+// lambda^(2n - 2).
+RoundedDecimal ExactDiscriminant(const ExactPolynomial& exact) {
     IntegerPolynomial full;
     fmpz_poly_shift_left(full.get(), exact.polynomial.get(), exact.zeroRoots);
     Integer numerator, denominator, power;
     fmpz_poly_discriminant(numerator.get(), full.get());
     const ulong exponent = static_cast<ulong>(2 * exact.degree - 2);
-    const ScaledDecimal lead = DecimalOf(leading);
-    fmpz_set_si(power.get(), lead.mantissa);
+    fmpz_set_mpz(power.get(), exact.scale.get_num_mpz_t());
     fmpz_pow_ui(power.get(), power.get(), exponent);
     fmpz_mul(numerator.get(), numerator.get(), power.get());
-    fmpz_pow_ui(denominator.get(), fmpz_poly_lead(full.get()), exponent);
-    fmpz_ui_pow_ui(power.get(), 10, static_cast<ulong>(std::labs(lead.exponent)) * exponent);
-    fmpz_mul(lead.exponent >= 0 ? numerator.get() : denominator.get(),
-             lead.exponent >= 0 ? numerator.get() : denominator.get(), power.get());
+    fmpz_set_mpz(denominator.get(), exact.scale.get_den_mpz_t());
+    fmpz_pow_ui(denominator.get(), denominator.get(), exponent);
     return RoundedQuotient(numerator.get(), denominator.get());
 }
 
@@ -518,8 +515,7 @@ FormulaResult SolveByFormula(std::span<const double> coefficients) {
     const ExactPolynomial exact = ExactPolynomialOf(coefficients);
     if (out.degree >= 2) {
         out.hasDiscriminant = true;
-        out.discriminant =
-            ExactDiscriminant(exact, coefficients[static_cast<std::size_t>(out.degree)]);
+        out.discriminant = ExactDiscriminant(exact);
         out.discriminantSign =
             out.discriminant.digits == "0" ? 0 : (out.discriminant.negative ? -1 : 1);
     }

@@ -28,7 +28,7 @@ struct FormulaRoot {
 struct FormulaResult {
     int degree = -1;               // the real degree, 1 to 4 when solved
     bool hasDiscriminant = false;  // degree 2 to 4
-    // Exact, of the coefficients as the decimals their number texts show, then rounded.
+    // Exact, of the coefficients as the exact polynomial reads them, then rounded.
     RoundedDecimal discriminant;
     int discriminantSign = 0;  // -1, 0 or 1
     int realRoots = 0;         // distinct real roots, counted exactly

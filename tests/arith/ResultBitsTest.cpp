@@ -408,7 +408,7 @@ TEST(ResultBits, EveryRoutineGivesTheRecordedBits) {
         {"building from roots", 40, RootBuilding, 0xD709A1F0558FFCD1ULL},
         {"overflow part way", 60, Overflow, 0x76102EA1ACC59980ULL},
         {"overflow at the edge", 60, OverflowAtTheEdge, 0xDCCFAB95D1170F88ULL},
-        {"certified roots", 150, CertifiedList, 0xC4BBC27FD4C92E15ULL},
+        {"certified roots", 150, CertifiedList, 0x2AA65AF5E9E0DD19ULL},
     };
     std::uint64_t seed = 1;
     for (const Routine& routine : routines) {

@@ -82,9 +82,10 @@ TEST(GraphRange, TurningPointsFromTheExactDerivative) {
 }
 
 // Degree 8 and 50: every real root marked, and the range from the outermost roots and turning
-// points. Stored as doubles and read as 16-digit decimals, the product of x - k and T_50 are no
-// longer the exact polynomials: the product keeps 8 real roots, from 1 to about 28.08, and T_50
-// 34, the outermost near +-.8506; the expected ends are those the certified list's roots give.
+// points. Stored as doubles and read as their shortest decimals, the product of x - k and T_50
+// are no longer the exact polynomials: the product keeps 8 real roots, from 1 to about 63.19, and
+// T_50 38, the outermost near +-1.0041; the expected ends are those the roots of these decimals
+// give, found apart at 400 digits.
 TEST(GraphRange, MarksAndRangeOfHighDegrees) {
     std::vector<double> integers;
     for (int k = 1; k <= 50; ++k) integers.push_back(k);
@@ -98,9 +99,9 @@ TEST(GraphRange, MarksAndRangeOfHighDegrees) {
         {"product of x - k, k = 1 to 50",
          test::ProductOfRoots(integers),
          8,
-         {-1.708048606992846, 30.788534676920666}},
+         {-5.2187555457083743, 69.406311002791753}},
         {"T_8", test::Chebyshev(8), 8, {-t8, t8}},
-        {"T_50", test::Chebyshev(50), 34, {-1.0207164113839009, 1.0207164113839009}},
+        {"T_50", test::Chebyshev(50), 38, {-1.2049180912856152, 1.2049180912856152}},
         {"(x - 1)^50", test::ProductOfRoots(std::vector<double>(50, 1.0)), 1, {0, 2}},
     };
     for (const auto& c : cases) {

@@ -1,0 +1,27 @@
+#pragma once
+// The number a stored double stands for: the shortest decimal that reads back as that same
+// double (at most 17 significant digits; of several shortest, the one nearest the double), which
+// is what the user typed whenever a double holds it: 8.2 is 41/5, not the binary fraction the
+// double holds. Every exact reading of a stored polynomial (the root finder, factoring,
+// evaluation) goes through here.
+
+#include <gmpxx.h>
+
+#include <cstdint>
+
+namespace kaldex {
+
+// value = mantissa * 10^exponent, the mantissa without trailing zeros (0 and exponent 0 for 0).
+struct ScaledDecimal {
+    std::int64_t mantissa = 0;
+    int exponent = 0;
+    bool operator==(const ScaledDecimal&) const = default;
+};
+
+// A finite double's shortest decimal.
+ScaledDecimal ShortestDecimal(double value);
+
+// The same number as an exact rational in lowest terms.
+mpq_class ExactDecimal(double value);
+
+}  // namespace kaldex
