@@ -402,7 +402,9 @@ std::vector<Step> RootFinderSteps(const PtyHarness& pty) {
              }});
         steps.push_back({enter, anyRow(question)});
         if (*screen.answers != '\0') {
-            steps.push_back({"1", anyRow("Real part? ")});
+            // As a person types it: the Enter after the digit is dropped, not taken for the
+            // real part.
+            steps.push_back({"1" + enter, anyRow("Real part? ")});
             steps.push_back({"\r", anyRow("Imaginary part? ")});
             steps.push_back({"\r", [](const PtyHarness& p) { return Paused(p); }});
         } else if (screen.item == '5') {
@@ -446,7 +448,8 @@ std::vector<Step> GraphSteps(const PtyHarness& pty) {
         {pty.KeyBytes(Key::Esc), [](const PtyHarness& p) { return TitleIs(p, kMainTitle); }},
         {"2", [](const PtyHarness& p) { return HighlightedRow(p) == 4; }},
         {enter, anyRow("Input the polynomial Loc (0-9)-->")},
-        {"1", anyRow("Input the smallest x")},
+        // The Enter typed after the digit is dropped, as it is for a person.
+        {"1" + enter, anyRow("Input the smallest x")},
         {enter, anyRow("Input the largest x")},
         {enter, anyRow("Input the smallest y")},
         {enter, anyRow("Input the largest y")},

@@ -77,6 +77,8 @@ KeyCode AskLocationKey(Kaldex& kaldex, std::string_view subtitle) {
     screen.Write("Input the polynomial Loc (0-9)-->");
     screen.MoveCursor(screen.CursorRow(), screen.CursorColumn(), true);
     const KeyCode key = WaitKey(kaldex.console, EscKey::IsAnAnswer);
+    // The digit is the whole answer: an Enter after it does not answer what comes next.
+    if (key != keys::kEsc) kaldex.console.NoteOneKeyAnswer();
     screen.MoveCursor(screen.CursorRow(), screen.CursorColumn(), false);
     return key;
 }

@@ -3,7 +3,9 @@
 // title. It knows nothing of polynomials.
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "console/KeyCode.h"
 #include "console/Screen.h"
@@ -30,10 +32,34 @@ struct Console {
     // brings the rescue a crash would write up to date there.
     std::function<void()> beforeKey;
 
+    // Seconds on a clock that only goes forward, from the program's clock.
+    std::function<double()> monotonicSeconds;
+    // When a one-key answer was taken, on that clock, until the next key is read.
+    std::optional<double> oneKeyAnswerAt;
+
+    // An Enter typed out of habit after a one-key answer would answer whatever comes next: the
+    // next key is dropped when it is an Enter that was typed before the program asked for it,
+    // or within this long of the answer.
+    static constexpr double kHabitualEnterSeconds = 0.5;
+
+    // Called when a one-key answer has been taken.
+    void NoteOneKeyAnswer() {
+        if (monotonicSeconds) oneKeyAnswerAt = monotonicSeconds();
+    }
+
     // Waits for the next key; the screen is drawn first.
     KeyCode ReadKey() {
-        if (beforeKey) beforeKey();
-        return terminal.ReadKey(screen);
+        for (;;) {
+            if (beforeKey) beforeKey();
+            KeyCode key = terminal.ReadKey(screen);
+            const std::optional<double> answeredAt = std::exchange(oneKeyAnswerAt, std::nullopt);
+            if (answeredAt && key == keys::kEnter &&
+                (terminal.KeyWasWaiting() ||
+                 monotonicSeconds() - *answeredAt < kHabitualEnterSeconds)) {
+                continue;
+            }
+            return key;
+        }
     }
 
     // The same for an answer to a question. While the 50-row notice stands the terminal lets F4

@@ -234,6 +234,7 @@ struct CursesTerminal::Session {
 
     std::string unfinished;       // the rest of a control sequence an end signal cut short
     bool noticeShown = false;     // a notice asking for a larger window stands for the screen
+    bool keyWasWaiting = false;   // the last key was read before any wait for input
     bool fiftyRowNotice = false;  // that notice is the one of 50-row mode, which F4 gets past
     Screen::Cells viewCells{};    // the rows a window lower than the screen shows, line by line
     int cursorState = -1;         // 0 hidden, 1 normal, 2 insert; -1 unknown
@@ -573,6 +574,8 @@ KeyCode CursesTerminal::ReadKey(const Screen& screen) {
     session.CheckSignals();
     session.Draw(screen);
     int quickFailures = 0;
+    // Whether the key was there before the wait: no wait for input has ended yet.
+    session.keyWasWaiting = true;
     for (;;) {
         if (EndSignal() != 0 || SuspendRequested()) {
             session.CheckSignals();
@@ -589,6 +592,7 @@ KeyCode CursesTerminal::ReadKey(const Screen& screen) {
         int waited = 0;
         if (result == ERR && EndSignal() == 0 && !SuspendRequested()) {
             waited = ppoll(&input, 1, nullptr, &previous);
+            session.keyWasWaiting = false;
         }
         const int waitError = errno;
         sigprocmask(SIG_SETMASK, &previous, nullptr);
@@ -644,6 +648,10 @@ void CursesTerminal::ShellOut(const Screen& screen, std::string_view announcemen
 
 int CursesTerminal::WindowRows() const {
     return LINES;
+}
+
+bool CursesTerminal::KeyWasWaiting() const {
+    return session_->keyWasWaiting;
 }
 
 void CursesTerminal::End(const Screen& screen, std::string_view text) {

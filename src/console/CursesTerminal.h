@@ -32,6 +32,7 @@ class CursesTerminal : public Terminal {
     void ShellOut(const Screen& screen, std::string_view announcement) override;
     void End(const Screen& screen, std::string_view text) override;
     int WindowRows() const override;
+    bool KeyWasWaiting() const override;
 
   private:
     struct Session;

@@ -43,6 +43,10 @@ class Terminal {
     // The rows of the terminal's window as last seen, so that a screen mode it cannot show is
     // not chosen.
     virtual int WindowRows() const = 0;
+
+    // Whether the key ReadKey returned last was already waiting in the input when it was asked
+    // for, typed ahead of the program. A terminal that cannot tell says no.
+    virtual bool KeyWasWaiting() const { return false; }
 };
 
 }  // namespace kaldex

@@ -14,6 +14,12 @@ double SystemClock::SecondsSinceMidnight() {
     return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + now.tv_nsec / 1e9;
 }
 
+double SystemClock::MonotonicSeconds() {
+    struct timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9;
+}
+
 void SystemRandom::Seed(double seed) {
     // Every bit of the seed counts, so seeds a fraction of a second apart start apart.
     std::uint64_t bits = 0;

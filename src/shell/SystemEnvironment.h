@@ -13,6 +13,7 @@ class SystemClock : public Clock {
   public:
     // Local time, with the fraction of the current second.
     double SecondsSinceMidnight() override;
+    double MonotonicSeconds() override;
 };
 
 class SystemRandom : public RandomSource {

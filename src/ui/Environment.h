@@ -8,6 +8,9 @@ class Clock {
     virtual ~Clock() = default;
     // Seconds since midnight, local time.
     virtual double SecondsSinceMidnight() = 0;
+    // Seconds from a fixed point in the past on a clock that only goes forward (the time of day
+    // may jump), for the time between two keys.
+    virtual double MonotonicSeconds() = 0;
 };
 
 class RandomSource {

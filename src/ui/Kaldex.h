@@ -43,6 +43,7 @@ class StatusFlags {
 struct Kaldex {
     Kaldex(Terminal& terminal, Clock& c, RandomSource& r) : console(terminal), clock(c), random(r) {
         console.backTo25Rows = [this] { BackTo25Rows(*this); };
+        console.monotonicSeconds = [this] { return clock.MonotonicSeconds(); };
     }
     Kaldex(const Kaldex&) = delete;
     Kaldex& operator=(const Kaldex&) = delete;

@@ -198,7 +198,8 @@ TEST(TerminalE2E, FFourAtTheFiftyRowNoticeGoesBackToTwentyFiveRows) {
              pty.SendKey(Key::Esc);
              if (auto menu = pty.WaitForTextAt(1, 24, kMainTitle); !menu) return menu;
              ChooseItem(pty, '2');
-             pty.SendText("1\r\r\r\r");
+             // The Enter after the location's digit is not an answer: four more follow it.
+             pty.SendText("1\r\r\r\r\r");
              return pty.WaitForTextAnywhere("Left/Right=Pan");
          },
          [](PtyHarness& pty) {

@@ -151,6 +151,49 @@ TEST(RootFinderScreens, NewtonStepsAndFailures) {
     EXPECT_NE(RowWith(t.screen(), "steps: x = + 1i"), 0) << test::Dump(t.screen());
 }
 
+// An Enter that follows the digit of a location typed ahead, or within half a second, is the
+// habit of ending an answer with Enter, not the answer to what comes next; after a longer wait
+// it is an answer as any key is.
+TEST(RootFinderScreens, AnEnterRightAfterTheLocationDigitIsDropped) {
+    struct Case {
+        const char* name;
+        bool typedAhead;
+        double secondsPerKey;
+        bool dropped;
+    };
+    const std::vector<Case> cases = {
+        {"already waiting", true, 2.0, true},
+        {"within half a second", false, 0.4, true},
+        {"after a longer wait", false, 0.6, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestKaldex all;
+        all.terminal.keysWaiting = c.typedAhead;
+        all.clock.secondsPerKey = c.secondsPerKey;
+        Put(all, 1, {-2, 1});
+        all.kaldex.console.CurrentTitle = "Root Finder Menu";
+        all.terminal.Type("5\r1\r");
+        EXPECT_FALSE(all.Run(RootFinderMenu));
+        // Dropped, the Enter leaves All methods on the screen with its pause.
+        EXPECT_EQ(RowText(all.screen(), 24).find(kPause) != std::string::npos, c.dropped)
+            << test::Dump(all.screen());
+        EXPECT_EQ(RowWith(all.screen(), "x = 2, M = 1") != 0, c.dropped);
+
+        TestKaldex newton;
+        newton.terminal.keysWaiting = c.typedAhead;
+        newton.clock.secondsPerKey = c.secondsPerKey;
+        Put(newton, 1, {1, 0, 1});
+        newton.terminal.Type("1\r-3\r\r");
+        EXPECT_TRUE(newton.Run([](Kaldex& k) { NewtonScreen(k); }));
+        const int real = RowWith(newton.screen(), "Real part? ");
+        ASSERT_NE(real, 0) << test::Dump(newton.screen());
+        EXPECT_EQ(TrimmedRow(newton.screen(), real), c.dropped ? "Real part? -3" : "Real part?");
+        EXPECT_EQ(TrimmedRow(newton.screen(), real + 1),
+                  c.dropped ? "Imaginary part?" : "Imaginary part? -3");
+    }
+}
+
 TEST(RootFinderScreens, AllMethodsListPausesWhenTheWindowFillsAndKeepsTheList) {
     // The product of x - k, k = 1 to 15, twice over: 15 roots, then the other lines.
     const std::vector<double> c =

@@ -21,6 +21,7 @@ KeyCode ScriptedTerminal::ReadKey(const Screen&) {
     KeyCode key = keys_.front();
     keys_.pop_front();
     ++keysRead_;
+    if (onReadKey) onReadKey();
     return key;
 }
 

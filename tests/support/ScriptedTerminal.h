@@ -37,9 +37,14 @@ class ScriptedTerminal : public Terminal {
     void ShellOut(const Screen& screen, std::string_view announcement) override;
     void End(const Screen& screen, std::string_view text) override;
     int WindowRows() const override { return windowRows; }
+    bool KeyWasWaiting() const override { return keysWaiting; }
 
     // The window's rows that the program is told.
     int windowRows = 50;
+    // Whether each key is told to have been typed ahead of the question.
+    bool keysWaiting = false;
+    // Called as each key is handed out.
+    std::function<void()> onReadKey;
     // What the terminal saw.
     int shellOuts = 0;
     std::string lastAnnouncement;

@@ -18,6 +18,7 @@ MenuTables ProjectMenus() {
 
 TestKaldex::TestKaldex() : kaldex(terminal, clock, random) {
     kaldex.menus = ProjectMenus();
+    terminal.onReadKey = [this] { clock.monotonic += clock.secondsPerKey; };
     // As after start-up: the 25-row mode selected, normal colours.
     kaldex.console.screen.SetScreenMode();
     kaldex.console.screen.SetColours(15, 1);

@@ -10,10 +10,15 @@
 
 namespace kaldex::test {
 
+// The time of day stands still; the monotonic clock moves on by `secondsPerKey` at each key the
+// scripted terminal hands out, a person typing at that pace.
 class FixedClock : public Clock {
   public:
     double seconds = 0.0;
+    double monotonic = 0.0;
+    double secondsPerKey = 1.0;
     double SecondsSinceMidnight() override { return seconds; }
+    double MonotonicSeconds() override { return monotonic; }
 };
 
 // Hands out the queued values in order (0 once they run out) and records every seed.

@@ -135,7 +135,8 @@ int Run(const std::string& directory) {
     if (!Require(pty.WaitForText(1, "Root Finder Menu"))) return 1;
     pty.SendKey(Key::Esc);
     if (!Require(pty.WaitForTextAt(1, 24, kMainTitle))) return 1;
-    pty.SendText("2\r5\r\r\r\r");
+    // The Enter after the location's digit is dropped; the next four take the automatic ranges.
+    pty.SendText("2\r5\r\r\r\r\r");
     if (!Require(pty.WaitForText(25, "Left/Right=Pan"))) return 1;
     if (!Require(pty.WaitForSettled())) return 1;
     if (!Write(directory + "/graph.svg", ScreenSvg(pty))) return 1;
