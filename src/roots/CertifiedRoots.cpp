@@ -26,18 +26,6 @@ constexpr double kWorkBound = 5e8;
 // sweeps.
 constexpr int kStallSweeps = 8;
 
-RoundedDecimal RoundedFloat(const arf_t value) {
-    Integer mantissa, exponent, denominator;
-    arf_get_fmpz_2exp(mantissa, exponent, value);
-    fmpz_one(denominator);
-    const slong e = fmpz_get_si(exponent);
-    if (e >= 0)
-        fmpz_mul_2exp(mantissa, mantissa, static_cast<ulong>(e));
-    else
-        fmpz_mul_2exp(denominator, denominator, static_cast<ulong>(-e));
-    return RoundedQuotient(mantissa, denominator);
-}
-
 RoundedDecimal RoundedRational(const fmpq_t value) {
     return RoundedQuotient(fmpq_numref(value), fmpq_denref(value));
 }
@@ -669,17 +657,23 @@ bool ProvenRoots(const fmpz_poly_t f, ComplexBallVector& roots, const std::vecto
     return true;
 }
 
-// The midpoint of a ball as a root that is not certified: real, or with its own imaginary part
-// (not completed by a conjugate).
-FactorRoot ApproximateRoot(acb_srcptr z, bool isReal) {
+// How an approximation that is not certified is shown: real; with its own imaginary part (it
+// stands for a real root not proven real); or as the upper root of a conjugate pair, its
+// imaginary part taken positive, which the list completes by the conjugate.
+enum class Shown { Real, AsItIs, UpperOfPair };
+
+FactorRoot ApproximateRoot(acb_srcptr z, Shown shown) {
     FactorRoot r;
     r.root.certified = false;
-    r.paired = false;
+    r.paired = shown == Shown::UpperOfPair;
     r.root.real = RoundedFloat(arb_midref(acb_realref(z)));
     NearestDouble im;
-    if (!isReal) {
-        r.root.imaginary = RoundedFloat(arb_midref(acb_imagref(z)));
-        im = NearestOf(arb_midref(acb_imagref(z)));
+    if (shown != Shown::Real) {
+        Float imaginary;
+        arf_set(imaginary, arb_midref(acb_imagref(z)));
+        if (r.paired) arf_abs(imaginary, imaginary);
+        r.root.imaginary = RoundedFloat(imaginary);
+        im = NearestOf(imaginary);
     }
     SetNearest(r, NearestOf(arb_midref(acb_realref(z))), im);
     return r;
@@ -748,11 +742,19 @@ std::vector<FactorRoot> UnprovenRoots(const fmpz_poly_t f, ComplexBallVector& ro
     const std::vector<char> proven = SignChanges(f, roots, candidates);
     std::vector<FactorRoot> out;
     for (std::size_t k = 0; k < candidates.size(); ++k) {
-        out.push_back(ApproximateRoot(roots[candidates[k]], proven[k]));
+        out.push_back(
+            ApproximateRoot(roots[candidates[k]], proven[k] ? Shown::Real : Shown::AsItIs));
         out.back().root.likelyReal = !proven[k];
     }
-    for (std::size_t k = realCount; k < order.size(); ++k)
-        out.push_back(ApproximateRoot(roots[order[k]], false));
+    // The others are conjugate pairs: the half above the axis stands for them, so that the two
+    // of a pair show one real part. (An approximation may have strayed across the axis: the
+    // half with the larger imaginary parts is taken, whatever their signs.)
+    std::vector<slong> complex(order.begin() + static_cast<std::ptrdiff_t>(realCount), order.end());
+    std::sort(complex.begin(), complex.end(), [&](slong a, slong b) {
+        return arf_cmp(arb_midref(acb_imagref(roots[a])), arb_midref(acb_imagref(roots[b]))) > 0;
+    });
+    complex.resize(complex.size() / 2);
+    for (slong k : complex) out.push_back(ApproximateRoot(roots[k], Shown::UpperOfPair));
     return out;
 }
 

@@ -68,6 +68,18 @@ RoundedDecimal RoundedQuotient(const fmpz_t numerator, const fmpz_t denominator)
     return out;
 }
 
+RoundedDecimal RoundedFloat(const arf_t value) {
+    Integer mantissa, exponent, denominator;
+    arf_get_fmpz_2exp(mantissa, exponent, value);
+    fmpz_one(denominator);
+    const slong e = fmpz_get_si(exponent);
+    if (e >= 0)
+        fmpz_mul_2exp(mantissa, mantissa, static_cast<ulong>(e));
+    else
+        fmpz_mul_2exp(denominator, denominator, static_cast<ulong>(-e));
+    return RoundedQuotient(mantissa, denominator);
+}
+
 std::string RoundedText(const RoundedDecimal& value) {
     return DecimalNumberText(value.negative, value.digits, value.exponent);
 }

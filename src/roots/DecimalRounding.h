@@ -3,6 +3,7 @@
 // integers (a rational root, an end point of a ball) rounded to nearest with ties away from
 // zero, by integer arithmetic, whatever its size.
 
+#include <arf.h>
 #include <flint/fmpz.h>
 
 #include <string>
@@ -18,6 +19,9 @@ struct RoundedDecimal {
 
 // numerator / denominator with denominator > 0.
 RoundedDecimal RoundedQuotient(const fmpz_t numerator, const fmpz_t denominator);
+
+// An exact binary float, as a ball's midpoint or end point.
+RoundedDecimal RoundedFloat(const arf_t value);
 
 // The number text of a rounded value: sign position, fixed or D exponent form.
 std::string RoundedText(const RoundedDecimal& value);

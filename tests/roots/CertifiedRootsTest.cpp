@@ -361,6 +361,37 @@ TEST(CertifiedRoots, ClustersAreCertifiedWithEveryDigitRight) {
     }
 }
 
+// Every complex root of a list that does not stand for a real root is shown beside its
+// conjugate: the same real part, the opposite imaginary part.
+void ExpectConjugatesPaired(const CertifiedRootList& list) {
+    for (std::size_t i = 0; i < list.roots.size(); ++i) {
+        const CertifiedRoot& r = list.roots[i];
+        if (IsReal(r) || r.likelyReal) continue;
+        const std::size_t j = r.imaginary.negative ? i - 1 : i + 1;
+        ASSERT_LT(j, list.roots.size()) << CertifiedRootText(r);
+        const CertifiedRoot& c = list.roots[j];
+        EXPECT_EQ(c.real, r.real) << CertifiedRootText(r) << " beside " << CertifiedRootText(c);
+        EXPECT_EQ(c.imaginary.digits, r.imaginary.digits) << CertifiedRootText(r);
+        EXPECT_NE(c.imaginary.negative, r.imaginary.negative) << CertifiedRootText(r);
+    }
+}
+
+TEST(CertifiedRoots, AListNotCertifiedShowsPairsWithOneRealPart) {
+    // Roots near 3D-07, one pair with a real part of about 0 that the approximations put
+    // hundreds of orders of magnitude apart.
+    std::vector<double> c(51, 0.0);
+    c[50] = 1.7976931348623157e308;
+    c[49] = 5e-324;
+    c[2] = -1e-5;
+    c[0] = 1e-20;
+    const CertifiedRootList list = FindCertifiedRoots(c);
+    EXPECT_FALSE(list.certified);
+    int count = 0;
+    for (const CertifiedRoot& root : list.roots) count += root.multiplicity;
+    EXPECT_EQ(count, 50);
+    ExpectConjugatesPaired(list);
+}
+
 // (x^10 - 2(1D+64 x - 1)^2)^2: two real roots near 1D-64 about 1D-320 of their size apart,
 // beyond what the precision cap separates. The list says it is not certified, shows as real
 // only the roots proven real, keeps every multiplicity, and the graph still marks the pair
@@ -384,6 +415,7 @@ TEST(CertifiedRoots, AListNotCertifiedShowsNoUnprovenRealRoot) {
     EXPECT_EQ(shownReal, (std::vector<std::string>{"x = -1.090507732665258D+16",
                                                    "x = 1.090507732665258D+16"}));
     EXPECT_EQ(pair, 2);
+    ExpectConjugatesPaired(list);
     // The nearest doubles of the roots: 10905077326652576.59... rounds to an even integer.
     EXPECT_EQ(RealRoots(c),
               (std::vector<double>{-10905077326652576.0, 1e-64, 10905077326652576.0}));
