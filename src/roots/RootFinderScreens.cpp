@@ -79,11 +79,17 @@ std::string DoubleRootText(Complex z) {
     return RootTextOfParts(NumberText(z.real()), NumberText(z.imag()));
 }
 
+struct ListedRoot {
+    Complex value;
+    int multiplicity = 1;
+    std::string text;
+};
+
 // Zero first, then real roots ascending, then pairs by real part, the positive imaginary part
 // first: the order of every listing.
-void OrderRoots(std::vector<std::pair<Complex, int>>& roots) {
-    std::stable_sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) {
-        const Complex x = a.first, y = b.first;
+void ListRoots(Kaldex& kaldex, std::vector<ListedRoot> roots) {
+    std::stable_sort(roots.begin(), roots.end(), [](const ListedRoot& a, const ListedRoot& b) {
+        const Complex x = a.value, y = b.value;
         if ((x == 0.0) != (y == 0.0)) return x == 0.0;
         if ((x.imag() == 0.0) != (y.imag() == 0.0)) return x.imag() == 0.0;
         if (x.real() != y.real()) return x.real() < y.real();
@@ -91,12 +97,8 @@ void OrderRoots(std::vector<std::pair<Complex, int>>& roots) {
             return std::fabs(x.imag()) < std::fabs(y.imag());
         return x.imag() > y.imag();
     });
-}
-
-void ListDoubleRoots(Kaldex& kaldex, std::vector<std::pair<Complex, int>> roots) {
-    OrderRoots(roots);
     std::vector<RootLine> lines;
-    for (const auto& [z, m] : roots) lines.push_back({DoubleRootText(z), m, ""});
+    for (const ListedRoot& r : roots) lines.push_back({r.text, r.multiplicity, ""});
     ShowRootLines(kaldex, lines);
 }
 
@@ -198,12 +200,6 @@ std::string DiscriminantLine(const FormulaResult& f) {
 std::string CountText(int count, std::string_view noun) {
     return WithoutLeadingBlank(IntegerText(count)) + " " + std::string(noun) +
            (count == 1 ? "" : "s");
-}
-
-std::vector<Complex> Expanded(const std::vector<FormulaRoot>& roots) {
-    std::vector<Complex> out;
-    for (const FormulaRoot& r : roots) out.push_back(r.value);
-    return out;
 }
 
 std::string StepsText(const NewtonRun& run) {
@@ -312,15 +308,17 @@ bool FormulaScreen(Kaldex& kaldex) {
         return true;
     }
     screen.WriteLine("");
-    std::vector<std::pair<Complex, int>> roots;
-    for (const FormulaRoot& r : f.roots) roots.emplace_back(r.value, r.multiplicity);
-    ListDoubleRoots(kaldex, roots);
+    std::vector<ListedRoot> roots;
+    for (const FormulaRoot& r : f.roots)
+        roots.push_back({r.value, r.multiplicity,
+                         RootTextOfParts(RoundedText(r.real), RoundedText(r.imaginary))});
+    ListRoots(kaldex, roots);
     screen.WriteLine("");
     if (f.correctedRoots > 0)
         screen.WriteLine("Newton's method on the exact polynomial corrected " +
                          CountText(f.correctedRoots, "root") + " by up to " +
                          DifferenceText(f.largestCorrection) + ".");
-    const double difference = LargestRelativeDifference(Expanded(f.roots), FindCertifiedRoots(c));
+    const double difference = LargestRelativeDifference(f.roots, FindCertifiedRoots(c));
     screen.WriteLine(DifferenceLine("From the certified roots", difference));
     return true;
 }
@@ -347,24 +345,37 @@ bool DeMoivreScreen(Kaldex& kaldex) {
         return true;
     }
     screen.WriteLine("");
-    std::vector<std::pair<Complex, int>> roots;
-    if (d.zeroRoots > 0) roots.emplace_back(0.0, d.zeroRoots);
-    for (const Complex& z : d.roots) roots.emplace_back(z, 1);
-    ListDoubleRoots(kaldex, roots);
+    std::vector<ListedRoot> roots;
+    if (d.zeroRoots > 0) roots.push_back({0.0, d.zeroRoots, DoubleRootText(0.0)});
+    for (const Complex& z : d.roots) roots.push_back({z, 1, DoubleRootText(z)});
+    ListRoots(kaldex, roots);
     return true;
 }
 
 namespace {
 
+// Why the first root whose doubles do not stand for it cannot be kept: which of its parts lies
+// beyond the range of a double, or below it; empty when every root can be kept.
+std::vector<std::string> NotKeptReason(const CertifiedRootList& list, const std::string& loc) {
+    const auto unfit = std::find_if(list.roots.begin(), list.roots.end(),
+                                    [](const CertifiedRoot& r) { return !r.fitsDouble; });
+    if (unfit == list.roots.end()) return {};
+    const std::string notKept = "The list is not kept in Loc " + loc + ": ";
+    const RoundedDecimal& part = unfit->realFitsDouble ? unfit->imaginary : unfit->real;
+    const std::string where = part.exponent > 0 ? "beyond" : "below";
+    if (IsReal(*unfit)) return {notKept + "a root lies " + where + " the range of a double."};
+    return {
+        notKept + (unfit->realFitsDouble ? "the imaginary part" : "the real part") + " of a root",
+        "lies " + where + " the range of a double."};
+}
+
 // The list becomes the location's root list, as the nearest doubles, where they stand for it.
 void KeepAsRootList(Kaldex& kaldex, int location, const CertifiedRootList& list) {
     Screen& screen = kaldex.console.screen;
     const std::string loc = WithoutLeadingBlank(IntegerText(location));
-    const bool fits = std::all_of(list.roots.begin(), list.roots.end(),
-                                  [](const CertifiedRoot& r) { return r.fitsDouble; });
-    if (!fits || list.roots.size() >= static_cast<std::size_t>(kRootEntries)) {
-        screen.WriteLine("The list is not kept in Loc " + loc +
-                         ": a root lies beyond the range of a double.");
+    const std::vector<std::string> reason = NotKeptReason(list, loc);
+    if (!reason.empty()) {
+        for (const std::string& line : reason) screen.WriteLine(line);
         return;
     }
     PolynomialStore& store = kaldex.store;
@@ -405,7 +416,7 @@ bool AllMethodsScreen(Kaldex& kaldex) {
         if (f.finite)
             screen.WriteLine(
                 DifferenceLine("Formula for degree " + WithoutLeadingBlank(IntegerText(degree)),
-                               LargestRelativeDifference(Expanded(f.roots), list)));
+                               LargestRelativeDifference(f.roots, list)));
         else
             screen.WriteLine("Formula: a root is beyond the range of a double.");
     }

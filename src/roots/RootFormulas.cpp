@@ -9,6 +9,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "roots/ExactPolynomial.h"
 #include "roots/NewtonMethod.h"
@@ -469,6 +470,47 @@ Attempt FactorRoots(const fmpz_poly_struct* f, int realCount) {
     return best;
 }
 
+// log2 of the larger part of a ball's midpoint, rounded up; very low for 0.
+slong MidpointBits(const acb_t z) {
+    return std::max(arf_abs_bound_lt_2exp_si(arb_midref(acb_realref(z))),
+                    arf_abs_bound_lt_2exp_si(arb_midref(acb_imagref(z))));
+}
+
+// The digits of a root of the square-free f: Newton's steps from its double in ball arithmetic,
+// each new midpoint kept whole, until a step is below 2^(-prec/2) of the root, where the
+// midpoint is good to far more than 16 digits; then each part is rounded once. A part the
+// double has as 0 stays 0 where the steps leave no more than rounding in it.
+void SetDigits(FormulaRoot& root, const fmpz_poly_struct* f) {
+    IntegerPolynomial derivative;
+    fmpz_poly_derivative(derivative.get(), f);
+    const slong prec = kExtraBits + 2 * std::labs(fmpz_poly_max_bits(f));
+    const bool real = root.value.imag() == 0.0;
+    ComplexBall z, value, slope;
+    acb_set_d_d(z.get(), root.value.real(), std::fabs(root.value.imag()));
+    for (int step = 0; step < kNewtonSteps; ++step) {
+        arb_fmpz_poly_evaluate_acb(value.get(), f, z.get(), prec);
+        arb_fmpz_poly_evaluate_acb(slope.get(), derivative.get(), z.get(), prec);
+        if (acb_contains_zero(slope.get())) break;
+        acb_div(value.get(), value.get(), slope.get(), prec);
+        acb_get_mid(value.get(), value.get());
+        acb_sub(z.get(), z.get(), value.get(), prec);
+        acb_get_mid(z.get(), z.get());
+        if (real) arb_zero(acb_imagref(z.get()));
+        if (acb_is_zero(value.get()) ||
+            MidpointBits(value.get()) < MidpointBits(z.get()) - prec / 2)
+            break;
+    }
+    const slong noise = MidpointBits(z.get()) - prec / 2;
+    for (arb_ptr part : {acb_realref(z.get()), acb_imagref(z.get())}) {
+        const bool zeroInDouble =
+            (part == acb_realref(z.get()) ? root.value.real() : root.value.imag()) == 0.0;
+        if (zeroInDouble && arf_abs_bound_lt_2exp_si(arb_midref(part)) < noise) arb_zero(part);
+    }
+    root.real = RoundedFloat(arb_midref(acb_realref(z.get())));
+    root.imaginary = RoundedFloat(arb_midref(acb_imagref(z.get())));
+    root.imaginary.negative = root.value.imag() < 0.0 && root.imaginary.digits != "0";
+}
+
 void AddFactorRoots(FormulaResult& out, const fmpz_poly_struct* f, int multiplicity) {
     const int realCount = static_cast<int>(fmpz_poly_num_real_roots(f));
     const Attempt found = FactorRoots(f, realCount);
@@ -476,7 +518,9 @@ void AddFactorRoots(FormulaResult& out, const fmpz_poly_struct* f, int multiplic
         // A root of a factor is not 0: one that came out below the range of a double is
         // beyond it as much as one above. Adding 0 turns a part -0 into 0.
         const Complex x = root + 0.0;
-        out.roots.push_back({std::abs(x) >= DBL_MIN ? x : Complex(HUGE_VAL), multiplicity});
+        FormulaRoot r{std::abs(x) >= DBL_MIN ? x : Complex(HUGE_VAL), multiplicity, {}, {}};
+        if (Finite(r.value)) SetDigits(r, f);
+        out.roots.push_back(r);
     }
     out.realRoots += realCount;
     out.correctedRoots += found.corrected;
@@ -520,7 +564,7 @@ FormulaResult SolveByFormula(std::span<const double> coefficients) {
             out.discriminant.digits == "0" ? 0 : (out.discriminant.negative ? -1 : 1);
     }
     if (exact.zeroRoots > 0) {
-        out.roots.push_back({0.0, exact.zeroRoots});
+        out.roots.push_back({0.0, exact.zeroRoots, {}, {}});
         out.realRoots = 1;
     }
     PolynomialFactors factors;
@@ -533,22 +577,63 @@ FormulaResult SolveByFormula(std::span<const double> coefficients) {
     return out;
 }
 
+namespace {
+
+// The certified root nearest z, of those whose doubles stand for them; none when there is none.
+const CertifiedRoot* NearestCertified(Complex z, const CertifiedRootList& certified) {
+    const CertifiedRoot* match = nullptr;
+    double nearest = HUGE_VAL;
+    for (const CertifiedRoot& root : certified.roots) {
+        if (!Matchable(root)) continue;
+        const double distance = std::abs(z - Complex(root.realValue, root.imaginaryValue));
+        if (distance < nearest) {
+            nearest = distance;
+            match = &root;
+        }
+    }
+    return match;
+}
+
+double RelativeDifference(Complex z, Complex w) {
+    return w == 0.0 ? std::abs(z - w) : std::abs(z - w) / std::abs(w);
+}
+
+// The value of 16 digits as a double.
+double ValueOf(const RoundedDecimal& d) {
+    const std::string text = (d.negative ? "-" : "") + d.digits.substr(0, 1) + "." +
+                             d.digits.substr(1) + "e" + std::to_string(d.exponent);
+    return std::strtod(text.c_str(), nullptr);
+}
+
+}  // namespace
+
 double LargestRelativeDifference(const std::vector<Complex>& roots,
                                  const CertifiedRootList& certified) {
     double largest = 0.0;
-    for (const Complex& z : roots) {
-        double nearest = HUGE_VAL;
-        Complex match = 0.0;
-        for (const CertifiedRoot& root : certified.roots) {
-            if (!Matchable(root)) continue;
-            const Complex w(root.realValue, root.imaginaryValue);
-            if (std::abs(z - w) < nearest) {
-                nearest = std::abs(z - w);
-                match = w;
-            }
+    for (const Complex& z : roots)
+        if (const CertifiedRoot* match = NearestCertified(z, certified))
+            largest = std::max(
+                largest, RelativeDifference(z, Complex(match->realValue, match->imaginaryValue)));
+    return largest;
+}
+
+double LargestRelativeDifference(const std::vector<FormulaRoot>& roots,
+                                 const CertifiedRootList& certified) {
+    double largest = 0.0;
+    for (const FormulaRoot& r : roots) {
+        const CertifiedRoot* match = NearestCertified(r.value, certified);
+        if (match == nullptr || (r.real == match->real && r.imaginary == match->imaginary))
+            continue;
+        const Complex w(match->realValue, match->imaginaryValue);
+        double difference = RelativeDifference(Complex(ValueOf(r.real), ValueOf(r.imaginary)), w);
+        // Two texts of 16 digits may round to one double: they still differ by a unit in the
+        // last digit of one part.
+        if (difference == 0.0) {
+            const long exponent = r.real != match->real ? r.real.exponent : r.imaginary.exponent;
+            difference =
+                std::pow(10.0, static_cast<double>(exponent - 15)) / (w == 0.0 ? 1.0 : std::abs(w));
         }
-        if (nearest == HUGE_VAL) continue;
-        largest = std::max(largest, match == 0.0 ? nearest : nearest / std::abs(match));
+        largest = std::max(largest, difference);
     }
     return largest;
 }

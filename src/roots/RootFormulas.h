@@ -23,6 +23,11 @@ inline constexpr int kFormulaDegreeLimit = 4;
 struct FormulaRoot {
     std::complex<double> value;
     int multiplicity = 1;
+    // The 16 digits shown: the root refined from value by Newton's method in ball arithmetic,
+    // far beyond a double's precision, then rounded once (the double itself may round to
+    // another last digit).
+    RoundedDecimal real;
+    RoundedDecimal imaginary;
 };
 
 struct FormulaResult {
@@ -47,6 +52,10 @@ FormulaResult SolveByFormula(std::span<const double> coefficients);
 // certified ones (each matched with the nearest certified root of those with no part beyond the
 // range of a double; against a root 0 the difference itself counts).
 double LargestRelativeDifference(const std::vector<std::complex<double>>& roots,
+                                 const CertifiedRootList& certified);
+// The same for the formulas' roots as their digits show them: 0 only where every root shows the
+// digits of its certified root.
+double LargestRelativeDifference(const std::vector<FormulaRoot>& roots,
                                  const CertifiedRootList& certified);
 
 }  // namespace kaldex

@@ -230,6 +230,28 @@ TEST(RootFinderScreens, AllMethodsBeyondADouble) {
               0);
     EXPECT_EQ(t.store().RootTable[4][1], (RootEntry{5, 0, 2}));
 
+    // The closing line names the part that does not fit.
+    const struct {
+        std::vector<double> coefficients;
+        std::vector<std::string> rows;
+    } unfit[] = {
+        {{1e-320, 1}, {"The list is not kept in Loc 4: a root lies below the range of a double."}},
+        {{1e300, 0, 1e-320},
+         {"The list is not kept in Loc 4: the imaginary part of a root",
+          "lies beyond the range of a double."}},
+        {{1, -2e-320, 1},  // 1D-320 +- i
+         {"The list is not kept in Loc 4: the real part of a root",
+          "lies below the range of a double."}},
+    };
+    for (const auto& [coefficients, rows] : unfit) {
+        TestKaldex u;
+        Put(u, 4, coefficients);
+        u.terminal.Type("4");
+        EXPECT_TRUE(u.Run([](Kaldex& k) { AllMethodsScreen(k); }));
+        const int row = RowWith(u.screen(), "The list is not kept");
+        EXPECT_TRUE(row > 0 && RowsAre(u.screen(), row, rows)) << test::Dump(u.screen());
+    }
+
     // Rational roots whose fractions run to hundreds of digits are named by their values, as
     // the rational root screen names them, not written out across four rows.
     TestKaldex tiny;
@@ -276,13 +298,25 @@ TEST(RootFinderScreens, FormulaAndDeMoivre) {
           "x = 1, M = 2", "x = 2, M = 1"}},
         {{1, 0, -1e8, 0, 1},
          {"Ferrari's formula, in double precision:",
-          "discriminant D = 1.599999999999999D+33: four real roots.", "", "x = -10000, M = 1",
-          "x = -.0001, M = 1", "x = .0001 , M = 1", "x = 10000 , M = 1", "",
+          "discriminant D = 1.599999999999999D+33: four real roots.", "",
+          "x = -9999.999999999999, M = 1", "x = -.0001            , M = 1",
+          "x = .0001             , M = 1", "x = 9999.999999999999 , M = 1", "",
           "Newton's method on the exact polynomial corrected 1 root by up to 1.4D-16.",
           "From the certified roots: largest relative difference 0."}},
         {{1, 0, 2, 0, 1},
          {"Ferrari's formula, in double precision:", "discriminant D = 0: a multiple root.", "",
           "x = + 1i, M = 2", "x = - 1i, M = 2"}},
+        // The digits of x^4 + 1's roots are those of the roots, not of their doubles
+        // (.7071067811865476).
+        {{1, 0, 0, 0, 1},
+         {"Ferrari's formula, in double precision:",
+          "discriminant D = 256: two pairs of complex roots.", "",
+          "x = -.7071067811865475 + .7071067811865475i, M = 1",
+          "x = -.7071067811865475 - .7071067811865475i, M = 1",
+          "x = .7071067811865475 + .7071067811865475i , M = 1",
+          "x = .7071067811865475 - .7071067811865475i , M = 1", "",
+          "Newton's method on the exact polynomial corrected 2 roots by up to 2.2D-16.",
+          "From the certified roots: largest relative difference 0."}},
     };
     for (const auto& [coefficients, rows] : formulas) {
         TestKaldex formula;

@@ -273,6 +273,63 @@ TEST(Formula, RootsToTheLastDigitWithExactMultiplicities) {
     EXPECT_TRUE(SolveByFormula(std::vector<double>{1, 0, 0, 0, 0, 1}).roots.empty());
 }
 
+// The digits each root shows, with its multiplicity, in one order.
+std::vector<std::string> ShownDigits(const std::vector<std::pair<std::string, std::string>>& parts,
+                                     const std::vector<int>& multiplicities) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        out.push_back(parts[i].first + " " + parts[i].second + " M" +
+                      std::to_string(multiplicities[i]));
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+TEST(Formula, DigitsAreTheCertifiedDigits) {
+    // Roots whose doubles round to another 16th digit than the roots themselves, and the
+    // harder cases of the formulas.
+    const std::vector<std::vector<double>> cases = {
+        {1, 0, 0, 0, 1},     // x^4 + 1: .7071067811865475, its double ...476
+        {1, 0, -10, 0, 1},   // x^4 - 10x^2 + 1
+        {1, 1, 0, 1},        // x^3 + x + 1
+        {-1e30, 0, 0, 1},    // x^3 - 1D+30
+        {-2, 0, 1},          // x^2 - 2
+        {1, 0, -1e8, 0, 1},  // x^4 - 100000000x^2 + 1
+        {9.610000000000001, -6.2, 1},
+        {1, 0, 1000000.000001, 0, 1},
+        {-1e80, 1e-60, -6e280, -5e-20, -7e90},
+        {1, -2, 2, -2, 1},  // (x - 1)^2 (x^2 + 1)
+        {0, -1, 0, 0, 1},   // x^4 - x
+        {3, 0, 7},          // 7x^2 + 3
+    };
+    for (const std::vector<double>& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c));
+        const FormulaResult f = SolveByFormula(c);
+        const CertifiedRootList list = FindCertifiedRoots(c);
+        ASSERT_TRUE(f.finite && list.certified);
+        std::vector<std::pair<std::string, std::string>> shown, certified;
+        std::vector<int> shownM, certifiedM;
+        for (const FormulaRoot& r : f.roots) {
+            shown.emplace_back(RoundedText(r.real), RoundedText(r.imaginary));
+            shownM.push_back(r.multiplicity);
+        }
+        for (const CertifiedRoot& r : list.roots) {
+            certified.emplace_back(RoundedText(r.real), RoundedText(r.imaginary));
+            certifiedM.push_back(r.multiplicity);
+        }
+        EXPECT_EQ(ShownDigits(shown, shownM), ShownDigits(certified, certifiedM));
+        EXPECT_EQ(LargestRelativeDifference(f.roots, list), 0.0);
+    }
+    // A shown digit off by one is a difference, though both texts round to one double.
+    const CertifiedRootList list = FindCertifiedRoots(std::vector<double>{-9.999999999999999, 1});
+    FormulaResult f = SolveByFormula(std::vector<double>{-9.999999999999999, 1});
+    ASSERT_EQ(f.roots.size(), 1u);
+    EXPECT_EQ(LargestRelativeDifference(f.roots, list), 0.0);
+    std::string& digits = f.roots[0].real.digits;
+    ASSERT_EQ(digits.size(), 16u);
+    digits.back() = static_cast<char>(digits.back() == '1' ? '2' : digits.back() - 1);
+    EXPECT_GT(LargestRelativeDifference(f.roots, list), 0.0);
+}
+
 TEST(DeMoivre, FormRadiusAngleAndRoots) {
     const double h = std::sqrt(0.5);
     const struct {
