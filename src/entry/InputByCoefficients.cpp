@@ -10,6 +10,7 @@
 #include "text/NumberText.h"
 #include "text/NumberValidation.h"
 #include "text/PolynomialText.h"
+#include "text/ShortestDecimal.h"
 #include "ui/EntryInProgress.h"
 #include "ui/Interaction.h"
 #include "ui/Kaldex.h"
@@ -68,7 +69,8 @@ LocationCopy TypedCoefficients(const LocationCopy& before, std::span<const RootE
 
 }  // namespace
 
-LocationCopy EnteredLocation(const LocationCopy& before, std::span<const double> coefficients) {
+LocationCopy EnteredLocation(const LocationCopy& before, std::span<const double> coefficients,
+                             std::span<const mpq_class> exact) {
     LocationCopy entered = before;
     entered.coefficients.fill(0.0);
     for (std::size_t k = 0; k < coefficients.size(); ++k)
@@ -77,6 +79,10 @@ LocationCopy EnteredLocation(const LocationCopy& before, std::span<const double>
     while (degree > 0 && entered.coefficients[degree] == 0.0) --degree;
     entered.degree = static_cast<std::int16_t>(degree);
     entered.tag = degree == 0 && entered.coefficients[0] == 0.0 ? "Z" : DegreeTag(degree);
+    const auto held = std::span(entered.coefficients).first(static_cast<std::size_t>(degree) + 1);
+    entered.exactValues = {ValuesBeyondDoubles(held, exact), {}};
+    if (!entered.exactValues.coefficients.empty())
+        entered.exactValues.keptWith = {entered.coefficients, entered.degree, entered.tag};
     return entered;
 }
 

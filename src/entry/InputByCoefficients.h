@@ -13,7 +13,9 @@ void InputByCoefficients(Kaldex& kaldex);
 
 // The location as an entry leaves it: the coefficients entered from power 0 up (every higher
 // power 0), zero leading coefficients dropped and the tag of what is left; the root list as it
-// was. A coefficient that is not finite is the overflow error.
-LocationCopy EnteredLocation(const LocationCopy& before, std::span<const double> coefficients);
+// was; beside the doubles, the exact values typed (as many, or none) where one of them differs
+// from what its double stands for. A coefficient that is not finite is the overflow error.
+LocationCopy EnteredLocation(const LocationCopy& before, std::span<const double> coefficients,
+                             std::span<const mpq_class> exact = {});
 
 }  // namespace kaldex

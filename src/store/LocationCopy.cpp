@@ -11,6 +11,7 @@ LocationCopy CopyOfLocation(const PolynomialStore& store, int location) {
     copy.rootCount = store.RootCountTable[location];
     copy.roots = store.RootTable[location];
     copy.rootListOwner = store.RootListOwners[location];
+    copy.exactValues = store.ExactValueTable[location];
     return copy;
 }
 
@@ -22,6 +23,7 @@ void RestoreLocation(PolynomialStore& store, const LocationCopy& copy) {
     store.RootCountTable[location] = copy.rootCount;
     store.RootTable[location] = copy.roots;
     store.RootListOwners[location] = copy.rootListOwner;
+    store.ExactValueTable[location] = copy.exactValues;
 }
 
 }  // namespace kaldex

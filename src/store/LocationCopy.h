@@ -1,8 +1,9 @@
 #pragma once
-// One location kept whole, apart from the store: its coefficients, degree, tag and root list
-// (with the polynomial the list was stored for). Taken before an entry changes a location, it
-// puts the location back exactly as it was (an entry given up) or stands for the location where
-// the store no longer shows it (a rescue file written while the entry is under way).
+// One location kept whole, apart from the store: its coefficients, degree, tag, root list (with
+// the polynomial the list was stored for) and the exact values kept beside its doubles. Taken
+// before an entry changes a location, it puts the location back exactly as it was (an entry given
+// up) or stands for the location where the store no longer shows it (a rescue file written while
+// the entry is under way).
 
 #include <array>
 #include <cstdint>
@@ -20,6 +21,7 @@ struct LocationCopy {
     std::int16_t rootCount = 0;
     std::array<RootEntry, kRootEntries> roots{};
     RootListOwner rootListOwner;
+    ExactValues exactValues;
     bool operator==(const LocationCopy&) const = default;
 };
 

@@ -29,6 +29,7 @@ void ClearLocation(PolynomialStore& store, int location) {
     store.CoefficientTable[location].fill(0.0);
     store.DegreeTable[location] = 0;
     store.LocationTag[location].clear();
+    store.ExactValueTable[location] = ExactValues{};
 }
 
 void ClearRoots(PolynomialStore& store, int location) {
@@ -59,16 +60,44 @@ void CopyRoots(PolynomialStore& store, int source, int destination) {
     store.RootListOwners[destination] = store.RootListOwners[source];
 }
 
+namespace {
+
+RootListOwner HeldPolynomial(const PolynomialStore& store, int location) {
+    return {store.CoefficientTable[location], store.DegreeTable[location],
+            store.LocationTag[location]};
+}
+
+bool Holds(const PolynomialStore& store, int location, const RootListOwner& held) {
+    return held.degree == store.DegreeTable[location] && held.tag == store.LocationTag[location] &&
+           held.coefficients == store.CoefficientTable[location];
+}
+
+}  // namespace
+
+void KeepExactValues(PolynomialStore& store, int location, std::vector<mpq_class> values) {
+    ExactValues& kept = store.ExactValueTable[location];
+    kept = ExactValues{};
+    if (values.empty()) return;
+    kept.coefficients = std::move(values);
+    kept.keptWith = HeldPolynomial(store, location);
+}
+
+std::span<const mpq_class> ExactValuesOf(const PolynomialStore& store, int location) {
+    const ExactValues& kept = store.ExactValueTable[location];
+    if (kept.coefficients.empty() || !Holds(store, location, kept.keptWith)) return {};
+    return kept.coefficients;
+}
+
+void CopyExactValues(PolynomialStore& store, int source, int destination) {
+    if (source != destination) store.ExactValueTable[destination] = store.ExactValueTable[source];
+}
+
 void NoteRootListOwner(PolynomialStore& store, int location) {
-    store.RootListOwners[location] = {store.CoefficientTable[location], store.DegreeTable[location],
-                                      store.LocationTag[location]};
+    store.RootListOwners[location] = HeldPolynomial(store, location);
 }
 
 bool RootListBelongs(const PolynomialStore& store, int location) {
-    const RootListOwner& owner = store.RootListOwners[location];
-    return owner.degree == store.DegreeTable[location] &&
-           owner.tag == store.LocationTag[location] &&
-           owner.coefficients == store.CoefficientTable[location];
+    return Holds(store, location, store.RootListOwners[location]);
 }
 
 void ThrowOverflow() {

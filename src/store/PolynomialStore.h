@@ -3,10 +3,14 @@
 // 100 with a tag saying what it holds, and a list of roots as they were entered. Locations 0 to
 // 10 are the user's, 11 to 13 work space.
 
+#include <gmpxx.h>
+
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "store/Locations.h"
 
@@ -31,6 +35,18 @@ struct RootListOwner {
     bool operator==(const RootListOwner&) const = default;
 };
 
+// A location's coefficients as typed where a double cannot hold one of them (more digits than a
+// double keeps, an integer off the doubles' grid): the exact values from power 0 up, beside the
+// doubles that hold them rounded. They stand for the location's polynomial only while it holds
+// what it held when they were kept; clearing or loading the location drops them, and changing
+// locations carries them with the copy, as it carries the root list. Never saved: a save file
+// holds the doubles' 16-digit text.
+struct ExactValues {
+    std::vector<mpq_class> coefficients;  // empty: nothing kept
+    RootListOwner keptWith;               // the doubles, degree and tag they were kept with
+    bool operator==(const ExactValues&) const = default;
+};
+
 // Tag values: "" empty, "Z" zero polynomial, "I" indeterminate, "U" undefined, otherwise the
 // degree as decimal text.
 struct PolynomialStore {
@@ -42,6 +58,8 @@ struct PolynomialStore {
     // Root lists are kept apart from the coefficients, which may change under them; this says
     // which polynomial each list was stored for. It travels with the list and is never saved.
     std::array<RootListOwner, kLocationCount> RootListOwners{};
+    // What was typed beyond the doubles, location by location.
+    std::array<ExactValues, kLocationCount> ExactValueTable{};
 };
 
 // What the user locations hold without their root lists: all a save file keeps of them. A copy
@@ -62,6 +80,14 @@ void ClearRoots(PolynomialStore& store, int location);
 void CopyLocation(PolynomialStore& store, int source, int destination);
 // The root list with the polynomial it was stored for.
 void CopyRoots(PolynomialStore& store, int source, int destination);
+
+// Keeps the exact values (from power 0 up) beside the polynomial the location holds now; an empty
+// list keeps none.
+void KeepExactValues(PolynomialStore& store, int location, std::vector<mpq_class> values);
+// The kept values while the location still holds what they were kept with; otherwise none.
+std::span<const mpq_class> ExactValuesOf(const PolynomialStore& store, int location);
+// The kept values with the polynomial they were kept with, for changing locations.
+void CopyExactValues(PolynomialStore& store, int source, int destination);
 
 // Records that the location's root list, just stored, is that of the polynomial it holds now.
 void NoteRootListOwner(PolynomialStore& store, int location);

@@ -49,4 +49,17 @@ mpq_class ExactDecimal(double value) {
     return out;
 }
 
+std::vector<mpq_class> ValuesBeyondDoubles(std::span<const double> doubles,
+                                           std::span<const mpq_class> exact) {
+    bool beyond = false;
+    for (std::size_t k = 0; k < doubles.size() && k < exact.size() && !beyond; ++k)
+        beyond = exact[k] != ExactDecimal(doubles[k]);
+    if (!beyond) return {};
+    std::vector<mpq_class> kept;
+    kept.reserve(doubles.size());
+    for (std::size_t k = 0; k < doubles.size(); ++k)
+        kept.push_back(k < exact.size() ? exact[k] : ExactDecimal(doubles[k]));
+    return kept;
+}
+
 }  // namespace kaldex

@@ -8,6 +8,8 @@
 #include <gmpxx.h>
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
 namespace kaldex {
 
@@ -23,5 +25,11 @@ ScaledDecimal ShortestDecimal(double value);
 
 // The same number as an exact rational in lowest terms.
 mpq_class ExactDecimal(double value);
+
+// The exact values worth keeping beside the doubles (from power 0 up, as many as there are
+// doubles): all of them when one differs from its double's shortest decimal, else none. A power
+// with no exact value given stands for its double's.
+std::vector<mpq_class> ValuesBeyondDoubles(std::span<const double> doubles,
+                                           std::span<const mpq_class> exact);
 
 }  // namespace kaldex

@@ -48,6 +48,7 @@ void ChangeLocations(Kaldex& kaldex) {
     ShowPair(kaldex, source, destination);
     CopyLocation(kaldex.store, source, destination);
     CopyRoots(kaldex.store, source, destination);
+    CopyExactValues(kaldex.store, source, destination);
     screen.WriteLine("After:");
     ShowPair(kaldex, source, destination);
 }

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
+#include <vector>
 
+#include "store/LocationCopy.h"
 #include "store/RunTimeError.h"
 
 namespace kaldex {
@@ -94,6 +97,75 @@ TEST(ZeroTests, EmptyAndZCountAsZeroOnlyEmptyIsEmpty) {
     EXPECT_FALSE(IsZeroPolynomial(store, 2));
     EXPECT_TRUE(IsEmpty(store, 0));
     EXPECT_FALSE(IsEmpty(store, 1));
+}
+
+// What the screen that changes locations does: the polynomial with its kept values.
+void ChangeLocations(PolynomialStore& store) {
+    CopyLocation(store, 1, 2);
+    CopyExactValues(store, 1, 2);
+}
+
+TEST(ExactValues, KeptWhileTheLocationHoldsWhatWasTypedAndCarriedByItsCopy) {
+    const std::vector<mpq_class> typed{
+        mpq_class(3, 2) + mpq_class(1, 1000000000) * mpq_class(1, 1000000000), mpq_class(5, 2),
+        mpq_class(7, 2), mpq_class(9, 2)};
+    struct Case {
+        const char* name;
+        void (*change)(PolynomialStore&);
+        int location;  // where the values are looked for afterwards
+        bool kept;
+    };
+    const Case cases[] = {
+        {"nothing changed", [](PolynomialStore&) {}, 1, true},
+        {"a root list stored", [](PolynomialStore& s) { NoteRootListOwner(s, 1); }, 1, true},
+        {"a coefficient changed", [](PolynomialStore& s) { s.CoefficientTable[1][2] = 0.5; }, 1,
+         false},
+        {"the same polynomial by another degree",
+         [](PolynomialStore& s) {
+             s.DegreeTable[1] = 4;
+             s.LocationTag[1] = "4";
+         },
+         1, false},
+        {"cleared", [](PolynomialStore& s) { ClearLocation(s, 1); }, 1, false},
+        {"cleared and the same doubles written again",
+         [](PolynomialStore& s) {
+             const auto held = s.CoefficientTable[1];
+             ClearLocation(s, 1);
+             s.CoefficientTable[1] = held;
+             s.DegreeTable[1] = 3;
+             s.LocationTag[1] = "3";
+         },
+         1, false},
+        {"changing locations", ChangeLocations, 2, true},
+        {"the copy's source keeps them", ChangeLocations, 1, true},
+        {"a copy of the doubles alone", [](PolynomialStore& s) { CopyLocation(s, 1, 2); }, 2,
+         false},
+        {"written over by a copy of the same doubles",
+         [](PolynomialStore& s) {
+             CopyLocation(s, 1, 2);
+             CopyLocation(s, 2, 1);
+         },
+         1, false},
+        {"given up and put back",
+         [](PolynomialStore& s) {
+             const LocationCopy before = CopyOfLocation(s, 1);
+             ClearLocation(s, 1);
+             RestoreLocation(s, before);
+         },
+         1, true},
+    };
+    for (const Case& c : cases) {
+        PolynomialStore store = StoreWithCubicIn(1);
+        KeepExactValues(store, 1, typed);
+        c.change(store);
+        const std::span<const mpq_class> kept = ExactValuesOf(store, c.location);
+        EXPECT_EQ(std::vector<mpq_class>(kept.begin(), kept.end()),
+                  c.kept ? typed : std::vector<mpq_class>{})
+            << c.name;
+    }
+    PolynomialStore store = StoreWithCubicIn(1);
+    KeepExactValues(store, 1, {});
+    EXPECT_TRUE(ExactValuesOf(store, 1).empty()) << "an empty list keeps nothing";
 }
 
 }  // namespace
