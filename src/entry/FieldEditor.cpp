@@ -61,7 +61,8 @@ bool ApplyFieldKey(FieldState& state, const KeyCode& key, int width, std::string
 }
 
 KeyCode EditField(Console& console, std::string& text, int row, int firstColumn, int width,
-                  std::string_view allowed) {
+                  std::string_view allowed,
+                  const std::function<void(const std::string&)>& typedSoFar) {
     Screen& screen = console.screen;
     screen.SetColours(kHighlightColours);
     FieldState state{text, 0, FieldMode::Overwrite};
@@ -75,6 +76,7 @@ KeyCode EditField(Console& console, std::string& text, int row, int firstColumn,
                                                               : CursorShape::Normal);
         screen.MoveCursor(row, firstColumn + state.position, true);
         const int movedUp = console.rowsMovedUp;
+        if (typedSoFar) typedSoFar(state.text);
         try {
             key = console.ReadAnswerKey();
         } catch (...) {

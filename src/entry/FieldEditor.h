@@ -4,6 +4,7 @@
 // handed back, and the grid decides from it where to go. ApplyFieldKey is the whole key handling
 // as a step over FieldState, so that tests can follow it key by key without a screen.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -33,8 +34,9 @@ bool ApplyFieldKey(FieldState& state, const KeyCode& key, int width, std::string
 // highlight colours, until a key that ends the editing; returns that key. The text keeps every
 // edit whatever the key (Esc does not cancel), also when the program ends while it waits. Leaves
 // the field as drawn, the cursor hidden in the shape of the last mode and the colours back at the
-// normal pair.
+// normal pair. `typedSoFar`, when given, is told the text before each key is read.
 KeyCode EditField(Console& console, std::string& text, int row, int firstColumn, int width,
-                  std::string_view allowed);
+                  std::string_view allowed,
+                  const std::function<void(const std::string&)>& typedSoFar = {});
 
 }  // namespace kaldex

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "entry/FieldEditor.h"
 #include "text/NumberText.h"
@@ -153,22 +154,31 @@ void DrawGrid(Console& console, std::span<const RootEntry> records, const GridLa
     }
 }
 
-int EditGrid(Console& console, std::span<RootEntry> records, const GridLayout& given) {
+int EditGrid(Console& console, std::span<RootEntry> records, const GridLayout& given,
+             const std::function<void(std::span<const RootEntry>)>& typedSoFar) {
     GridLayout layout = given;
     // Never open more rows than the caller gave records for.
     layout.rowLimit = std::clamp(layout.rowLimit, 1, static_cast<int>(records.size()));
     Screen& screen = console.screen;
     screen.SetTextWindow(layout.top, layout.top + layout.visible);
     GridState state;
+    std::vector<RootEntry> soFar;
     for (;;) {
         DrawGrid(console, records, layout, state);
         RootEntry& record = records[static_cast<std::size_t>(state.row)];
         std::string text = EditingText(record, state.column);
+        const auto cellSoFar = [&](const std::string& typed) {
+            soFar.assign(records.begin(), records.end());
+            StoreCell(soFar[static_cast<std::size_t>(state.row)], state.column, typed);
+            typedSoFar(soFar);
+        };
         KeyCode key;
         try {
             key = EditField(console, text, layout.top + state.row - state.first,
                             CellColumn(layout, state.column), CellWidth(layout, state.column),
-                            NumberCharacters);
+                            NumberCharacters,
+                            typedSoFar ? std::function<void(const std::string&)>(cellSoFar)
+                                       : std::function<void(const std::string&)>());
         } catch (...) {
             StoreCell(record, state.column, text);  // the cell counts as left
             throw;

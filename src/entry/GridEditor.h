@@ -7,6 +7,7 @@
 // Every cell is a FieldEditor field. Headings above the table belong to the caller; the row
 // labels are drawn here.
 
+#include <functional>
 #include <span>
 #include <string>
 
@@ -57,7 +58,9 @@ void DrawGrid(Console& console, std::span<const RootEntry> records, const GridLa
 // as it is left, Esc and an end of the program included; a multiplicity that is not a whole number
 // from 0 to 50 is stored as 1, and a real or imaginary part beyond the range of a double keeps its
 // previous value. Sets the text window to the grid's rows and leaves it so. Returns the number of
-// rows opened.
-int EditGrid(Console& console, std::span<RootEntry> records, const GridLayout& layout);
+// rows opened. `typedSoFar`, when given, is told before each key what the records would be were
+// the cell being edited left now, so that a crash can rescue them.
+int EditGrid(Console& console, std::span<RootEntry> records, const GridLayout& layout,
+             const std::function<void(std::span<const RootEntry>)>& typedSoFar = {});
 
 }  // namespace kaldex

@@ -120,8 +120,12 @@ void InputByCoefficients(Kaldex& kaldex) {
     layout.visible = screen.Rows() - 1 - top;
     layout.width = 25;
     layout.left = 10;
+    // A crash handler is kept ready to rescue what has been typed so far, key by key.
+    const auto rescueTyped = [&](std::span<const RootEntry> typed) {
+        entry.RescueAs(TypedCoefficients(entry.Before(), typed, degree));
+    };
     try {
-        EditGrid(console, records, layout);
+        EditGrid(console, records, layout, rescueTyped);
     } catch (...) {
         // The program is ending: the rescue file keeps what has been typed so far.
         entry.RescueAs(TypedCoefficients(entry.Before(), records, degree));

@@ -148,6 +148,25 @@ TEST(FilesE2E, EachCrashSignalRescuesUnsavedPolynomials) {
     }
 }
 
+// A crash while coefficients are typed into the grid rescues them as an end signal does: the
+// cells already left and the one being edited, from the text kept ready key by key.
+TEST(FilesE2E, ASignalDuringInputByCoefficientsRescuesWhatWasTyped) {
+    for (const int signal : {SIGTERM, SIGSEGV, SIGBUS, SIGFPE, SIGABRT, SIGILL}) {
+        SCOPED_TRACE(strsignal(signal));
+        PtyHarness pty;
+        ASSERT_TRUE(ReachArithmeticMenu(pty));
+        ChooseItem(pty, '7');
+        ASSERT_TRUE(pty.WaitForTextAnywhere("Input the Location"));
+        pty.SendText("1\r2\r");
+        ASSERT_TRUE(pty.WaitForTextAnywhere("a(0)"));
+        pty.SendText("5\r-3\r2.5");  // a(2) still being edited
+        ASSERT_TRUE(pty.WaitForSettled());
+        pty.Signal(signal);
+        ASSERT_TRUE(pty.WaitForExit());
+        EXPECT_EQ(pty.ReadFile("SAVE0000.KLD"), "1\r\n1\r\n2\r\n5\r\n-3\r\n2.5\r\n" + kClosing);
+    }
+}
+
 TEST(FilesE2E, FatalOverflowRescuesUnsavedPolynomials) {
     PtyHarness pty;
     ASSERT_TRUE(ReachArithmeticMenu(pty));
