@@ -20,6 +20,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -106,16 +108,51 @@ bool LocaleIsUtf8() {
            (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
 }
 
-// LINES and COLUMNS, when a shell exported them, describe the window they were set in, and curses
-// would take them over the real size for good, resizes included (an 80-column window would stay
-// "narrow" after COLUMNS=40). Where the terminal reports its size they are dropped, so curses
-// asks the terminal, at the start and after each resize; elsewhere they are all there is.
-void ForgetSizeVariables() {
+// LINES and COLUMNS as the program found them, for what it starts (F2's shell): curses takes
+// them over what the terminal reports, so while curses runs they say the size the program works
+// with.
+struct SizeVariables {
+    std::optional<std::string> lines;
+    std::optional<std::string> columns;
+};
+
+SizeVariables CurrentSizeVariables() {
+    SizeVariables found;
+    if (const char* lines = std::getenv("LINES")) found.lines = lines;
+    if (const char* columns = std::getenv("COLUMNS")) found.columns = columns;
+    return found;
+}
+
+void PutSizeVariables(const SizeVariables& variables) {
+    const auto put = [](const char* name, const std::optional<std::string>& value) {
+        if (value) {
+            setenv(name, value->c_str(), 1);
+        } else {
+            unsetenv(name);
+        }
+    };
+    put("LINES", variables.lines);
+    put("COLUMNS", variables.columns);
+}
+
+int PositiveNumber(const std::optional<std::string>& text) {
+    if (!text) return 0;
+    const long value = std::strtol(text->c_str(), nullptr, 10);
+    return value > 0 && value <= std::numeric_limits<int>::max() ? static_cast<int>(value) : 0;
+}
+
+// The size the terminal reports: its own word where it gives one (LINES and COLUMNS, when a
+// shell exported them, describe the window they were set in), else those variables as the
+// program found them; nothing when neither tells, and curses goes by the terminal's description.
+std::optional<WindowSize> ReportedWindowSize(const SizeVariables& found) {
     struct winsize size {};
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
-        unsetenv("LINES");
-        unsetenv("COLUMNS");
+        return WindowSize{size.ws_row, size.ws_col};
     }
+    const int lines = PositiveNumber(found.lines);
+    const int columns = PositiveNumber(found.columns);
+    if (lines > 0 && columns > 0) return WindowSize{lines, columns};
+    return std::nullopt;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -192,6 +229,9 @@ struct CursesTerminal::Session {
     ~Session();
 
     void Draw(const Screen& screen);
+    // Gives curses the window's size as the program works with it (DrawnWindowSize), through
+    // LINES and COLUMNS, which curses reads when it starts and when it resumes, and a resize.
+    void FollowWindowSize();
     // Shows a notice in place of the screen, once, until the window's size changes.
     void ShowNotice(const std::string& text, bool fiftyRows = false);
     // Appends what hides the cursor or shows it in its shape; nothing when it is so already.
@@ -238,6 +278,9 @@ struct CursesTerminal::Session {
     bool fiftyRowNotice = false;  // that notice is the one of 50-row mode, which F4 gets past
     Screen::Cells viewCells{};    // the rows a window lower than the screen shows, line by line
     int cursorState = -1;         // 0 hidden, 1 normal, 2 insert; -1 unknown
+    SizeVariables foundSizeVariables;  // LINES and COLUMNS as the program found them
+    std::optional<WindowSize>
+        toldSize;  // what LINES and COLUMNS say now, when the program set them
 };
 
 CursesTerminal::Session::Session() {
@@ -247,9 +290,13 @@ CursesTerminal::Session::Session() {
     InstallSignalHandlers(savedActions);
     waitSignals = WaitSignals();
     const std::string term = std::getenv("TERM") ? std::getenv("TERM") : "";
-    ForgetSizeVariables();
+    foundSizeVariables = CurrentSizeVariables();
+    // Curses' windows take the size it learns, whatever the terminal reports, where the program
+    // draws no more than 80 columns by 50 rows: it learns the size the program works with.
+    FollowWindowSize();
     terminal = newterm(nullptr, stdout, stdin);
     if (terminal == nullptr) {
+        PutSizeVariables(foundSizeVariables);
         RestoreSignalHandlers(savedActions);
         throw std::runtime_error("cannot use this terminal (TERM=" + term + ")");
     }
@@ -258,6 +305,7 @@ CursesTerminal::Session::Session() {
         endwin();
         delscreen(terminal);
         terminal = nullptr;
+        PutSizeVariables(foundSizeVariables);
         RestoreSignalHandlers(savedActions);
         throw std::runtime_error("cannot use this terminal (TERM=" + term +
                                  "): it cannot move the cursor");
@@ -408,8 +456,25 @@ void CursesTerminal::Session::ShowNotice(const std::string& text, bool fiftyRows
     Send(update);
 }
 
+void CursesTerminal::Session::FollowWindowSize() {
+    const std::optional<WindowSize> reported = ReportedWindowSize(foundSizeVariables);
+    if (!reported) return;
+    const WindowSize size = DrawnWindowSize(*reported);
+    if (size != toldSize) {
+        PutSizeVariables({std::to_string(size.lines), std::to_string(size.columns)});
+        toldSize = size;
+    }
+    if (terminal != nullptr && (size.lines != LINES || size.columns != COLS)) {
+        resize_term(size.lines, size.columns);
+    }
+}
+
 void CursesTerminal::Session::Draw(const Screen& screen) {
+    if (TakeWindowChange()) FollowWindowSize();
     if (!inCurses) {
+        // The window may have changed while another program had the terminal (a shell, the
+        // shell that continued the program), which sends its size changes to that one.
+        FollowWindowSize();
         // Curses puts the terminal back into the program's modes and the full-screen mode, and
         // clears it; the painter then sends every cell again.
         doupdate();
@@ -490,6 +555,7 @@ void CursesTerminal::Session::LeaveForGood() {
     terminal = nullptr;
     SetCrashReset({});
     RestoreSignalHandlers(savedActions);
+    PutSizeVariables(foundSizeVariables);
     ended = true;
 }
 
@@ -586,6 +652,11 @@ KeyCode CursesTerminal::ReadKey(const Screen& screen) {
         // the next key (a window made wide enough again would stay blank until then).
         sigset_t previous;
         sigprocmask(SIG_BLOCK, &session.waitSignals, &previous);
+        if (WindowChangePending()) {
+            sigprocmask(SIG_SETMASK, &previous, nullptr);
+            session.Draw(screen);
+            continue;
+        }
         wint_t typed = 0;
         const int result = wget_wch(session.input, &typed);
         struct pollfd input = {STDIN_FILENO, POLLIN, 0};
@@ -598,8 +669,8 @@ KeyCode CursesTerminal::ReadKey(const Screen& screen) {
         sigprocmask(SIG_SETMASK, &previous, nullptr);
         if (result == ERR) {
             if (EndSignal() != 0 || SuspendRequested()) continue;
-            // Nothing was there to read: the wait ended with input, a hang-up or a signal (ours,
-            // or the window-size change curses handles, seen by the next read).
+            // Nothing was there to read: the wait ended with input, a hang-up or a signal (an
+            // end, a suspend or a window-size change, each seen at the top of the loop).
             if (waited < 0) {
                 if (waitError == EINTR) continue;
                 throw InputEnded(0);
@@ -641,6 +712,9 @@ void CursesTerminal::ShellOut(const Screen& screen, std::string_view announcemen
     prologue += StringCapability("sgr0");
     session.Send(prologue);
 
+    // The shell gets LINES and COLUMNS as the program found them; Draw tells curses again.
+    PutSizeVariables(session.foundSizeVariables);
+    session.toldSize.reset();
     const std::int16_t failure = RunUserShell();
     session.Draw(screen);
     if (failure != 0) throw RunTimeError(failure);

@@ -20,10 +20,22 @@ namespace {
 volatile std::sig_atomic_t endSignal = 0;         // SIGINT, SIGTERM, SIGHUP or SIGQUIT arrived
 volatile std::sig_atomic_t suspendRequested = 0;  // SIGTSTP (Ctrl-Z) arrived
 volatile std::sig_atomic_t crashing = 0;          // a crash handler is already at work
+volatile std::sig_atomic_t windowChanged = 0;     // SIGWINCH arrived
 
 // What a crash handler writes to give the terminal back, prepared while the terminal is set up.
+// The length is published after the bytes (release) and read before them (acquire), so that a
+// handler never writes bytes the copy has not finished.
 char crashResetBytes[512];
-volatile std::size_t crashResetLength = 0;
+std::atomic<std::size_t> crashResetLength{0};
+static_assert(std::atomic<std::size_t>::is_always_lock_free);
+// F2's shell while it runs, 0 otherwise: a crash tells it that its session ends.
+std::atomic<pid_t> shellChild{0};
+static_assert(std::atomic<pid_t>::is_always_lock_free);
+
+// The stack the crash handlers run on, so that a crash from a stack overflow can still write the
+// rescue file. It lies in zeroed storage, which costs no memory until a handler touches it.
+constexpr std::size_t kCrashStackSize = 256 * 1024;
+alignas(16) char crashStack[kCrashStackSize];
 struct termios shellModes;
 volatile std::sig_atomic_t haveShellModes = 0;
 
@@ -107,6 +119,10 @@ void OnSuspendSignal(int) {
     suspendRequested = 1;
 }
 
+void OnWindowChange(int) {
+    windowChanged = 1;
+}
+
 void OnCrashSignal(int signal) {
     if (!crashing) {
         crashing = 1;
@@ -116,7 +132,12 @@ void OnCrashSignal(int signal) {
         line[0] = '\0';
         const CrashRescue* rescue = crashRescue.load(std::memory_order_acquire);
         if (rescue != nullptr) WriteCrashRescue(*rescue, line, lineLength, sizeof line);
-        if (crashResetLength > 0) WriteFully(STDOUT_FILENO, crashResetBytes, crashResetLength);
+        // A shell started by F2 holds the terminal: its session ends with the program's.
+        if (const pid_t child = shellChild.load(std::memory_order_acquire); child > 0) {
+            kill(child, SIGHUP);
+        }
+        const std::size_t resetLength = crashResetLength.load(std::memory_order_acquire);
+        if (resetLength > 0) WriteFully(STDOUT_FILENO, crashResetBytes, resetLength);
         if (haveShellModes) tcsetattr(STDIN_FILENO, TCSANOW, &shellModes);
         if (lineLength > 0) WriteFully(STDOUT_FILENO, line, lineLength);
     }
@@ -127,7 +148,7 @@ void OnCrashSignal(int signal) {
 constexpr std::array<int, 4> kEndSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 constexpr std::array<int, 5> kCrashSignals = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
 constexpr std::array<int, kHandledSignalCount> kHandledSignals = {
-    SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+    SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGWINCH, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
 
 bool Ignored(int signal) {
     struct sigaction current {};
@@ -151,9 +172,13 @@ void ClearSignalMarks() {
 }
 
 void InstallSignalHandlers(SavedSignalActions& saved) {
+    stack_t crashStackArea{};
+    crashStackArea.ss_sp = crashStack;
+    crashStackArea.ss_size = sizeof crashStack;
+    saved.stackInstalled = sigaltstack(&crashStackArea, &saved.stack) == 0;
     for (std::size_t i = 0; i < kHandledSignals.size(); ++i) {
         const int signal = kHandledSignals[i];
-        if (signal != SIGTERM && Ignored(signal) &&
+        if (signal != SIGTERM && signal != SIGWINCH && Ignored(signal) &&
             std::find(kCrashSignals.begin(), kCrashSignals.end(), signal) == kCrashSignals.end()) {
             continue;
         }
@@ -161,12 +186,16 @@ void InstallSignalHandlers(SavedSignalActions& saved) {
         sigemptyset(&action.sa_mask);
         if (signal == SIGTSTP) {
             action.sa_handler = OnSuspendSignal;
+        } else if (signal == SIGWINCH) {
+            // Ours rather than curses': the program sets the size curses works with itself.
+            action.sa_handler = OnWindowChange;
+            action.sa_flags = SA_RESTART;
         } else if (std::find(kEndSignals.begin(), kEndSignals.end(), signal) != kEndSignals.end()) {
             // No SA_RESTART: a read in progress returns at once and the key loop looks.
             action.sa_handler = OnEndSignal;
         } else {
             action.sa_handler = OnCrashSignal;
-            action.sa_flags = SA_RESETHAND | SA_NODEFER;
+            action.sa_flags = SA_RESETHAND | SA_NODEFER | SA_ONSTACK;
         }
         saved.installed[i] = sigaction(signal, &action, &saved.actions[i]) == 0;
     }
@@ -177,14 +206,31 @@ void RestoreSignalHandlers(SavedSignalActions& saved) {
         if (saved.installed[i]) sigaction(kHandledSignals[i], &saved.actions[i], nullptr);
         saved.installed[i] = false;
     }
+    if (saved.stackInstalled) sigaltstack(&saved.stack, nullptr);
+    saved.stackInstalled = false;
 }
 
 void SetCrashReset(std::string_view bytes) {
     // A crash while the bytes are copied finds none to write rather than half of them.
-    crashResetLength = 0;
+    crashResetLength.store(0, std::memory_order_release);
+    std::atomic_signal_fence(std::memory_order_seq_cst);
     const std::size_t length = std::min(bytes.size(), sizeof crashResetBytes);
     if (length > 0) std::memcpy(crashResetBytes, bytes.data(), length);
-    crashResetLength = length;
+    crashResetLength.store(length, std::memory_order_release);
+}
+
+void NoteShellChild(pid_t child) {
+    shellChild.store(child, std::memory_order_release);
+}
+
+bool WindowChangePending() {
+    return windowChanged != 0;
+}
+
+bool TakeWindowChange() {
+    if (windowChanged == 0) return false;
+    windowChanged = 0;
+    return true;
 }
 
 void SetCrashRescue(std::string_view text, const std::vector<std::string>& places) {

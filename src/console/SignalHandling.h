@@ -6,11 +6,14 @@
 // - SIGINT, SIGTERM, SIGHUP and SIGQUIT end the wait for a key: EndSignal() names the one that
 //   came, and a read in progress returns at once;
 // - SIGTSTP (Ctrl-Z) asks for a suspend, which the session carries out between keys;
+// - SIGWINCH marks a change of the window's size, which the key loop follows;
 // - SIGSEGV, SIGABRT, SIGBUS, SIGFPE and SIGILL write the rescue file prepared beforehand (when
 //   there is one), the crash reset, the terminal modes found at start-up and the line that names
-//   the file, and end the program as the signal would.
+//   the file, hang up F2's shell when one runs, and end the program as the signal would. They
+//   run on a stack of their own, so that a stack overflow can still be rescued.
 
 #include <signal.h>
+#include <sys/types.h>
 
 #include <array>
 #include <cstddef>
@@ -20,12 +23,15 @@
 
 namespace kaldex {
 
-inline constexpr std::size_t kHandledSignalCount = 10;
+inline constexpr std::size_t kHandledSignalCount = 11;
 
-// The actions found at start-up, put back when the terminal is given back for good.
+// The actions and the signal stack found at start-up, put back when the terminal is given back
+// for good.
 struct SavedSignalActions {
     std::array<struct sigaction, kHandledSignalCount> actions{};
     std::array<bool, kHandledSignalCount> installed{};
+    stack_t stack{};
+    bool stackInstalled = false;
 };
 
 // Keeps the terminal modes as they are now, for a crash handler to put back.
@@ -35,7 +41,7 @@ void RestoreShellModes();
 // Forgets the marks of signals that came before.
 void ClearSignalMarks();
 // A signal ignored by whoever started the program (nohup, a shell without job control) stays
-// ignored, except SIGTERM and the crash signals.
+// ignored, except SIGTERM, SIGWINCH and the crash signals.
 void InstallSignalHandlers(SavedSignalActions& saved);
 void RestoreSignalHandlers(SavedSignalActions& saved);
 // What a crash handler writes to give the terminal back (as much as fits); empty for nothing.
@@ -45,6 +51,12 @@ void SetCrashReset(std::string_view bytes);
 // kept in one of two buffers and the other takes the next one, so that a crash while it is
 // replaced finds the last one whole.
 void SetCrashRescue(std::string_view text, const std::vector<std::string>& places);
+
+// The shell F2 runs, for a crash handler to hang up; 0 once it has ended.
+void NoteShellChild(pid_t child);
+// Whether the window's size changed since it was last taken; taking it forgets the change.
+bool WindowChangePending();
+bool TakeWindowChange();
 
 // The end signal that arrived, 0 for none.
 int EndSignal();

@@ -52,6 +52,7 @@ std::int16_t RunUserShell() {
     }
 
     close(report[1]);
+    NoteShellChild(child);
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
@@ -76,6 +77,7 @@ std::int16_t RunUserShell() {
             shellToldToEnd = true;
         }
     }
+    NoteShellChild(0);
     sigaction(SIGINT, &savedInterrupt, nullptr);
     sigaction(SIGQUIT, &savedQuit, nullptr);
     return got == static_cast<ssize_t>(sizeof error) ? FailureFor(error) : 0;

@@ -41,4 +41,9 @@ void CopyView(const Screen& screen, const WindowView& view, Screen::Cells& into)
     }
 }
 
+WindowSize DrawnWindowSize(WindowSize reported) {
+    return {std::clamp(reported.lines, 1, Screen::kMaxRows + 1),
+            std::clamp(reported.columns, 1, Screen::kColumns + 1)};
+}
+
 }  // namespace kaldex

@@ -16,6 +16,18 @@ namespace kaldex {
 // it asks about; a lower window gets a notice instead of the screen.
 inline constexpr int kLowestWindowRows = 10;
 
+struct WindowSize {
+    int lines = 0;
+    int columns = 0;
+    bool operator==(const WindowSize&) const = default;
+};
+
+// The size the program works with for a window of the reported size: no more than one line
+// below the tallest screen and one column beyond the screen's width. The program draws nothing
+// there, so a window any larger looks the same to it (taller than 50 rows, wider than 80
+// columns), and no size a terminal reports costs memory beyond that.
+WindowSize DrawnWindowSize(WindowSize reported);
+
 struct WindowView {
     // The screen row (from 1) each line of the window shows, top line first; 0 for a line
     // below the screen, shown blank.

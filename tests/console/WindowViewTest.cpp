@@ -132,5 +132,22 @@ TEST(WindowView, TheGraphFitsTheWindow) {
     }
 }
 
+// Whatever size a terminal reports, the program works with at most one line and one column beyond
+// its largest screen: a window larger than that looks the same to it, and a smaller one is seen as
+// it is, so that the notices name its real size.
+TEST(WindowView, TheSizeWorkedWithStopsJustBeyondTheLargestScreen) {
+    const struct {
+        WindowSize reported, drawn;
+    } cases[] = {
+        {{25, 80}, {25, 80}},       {{24, 40}, {24, 40}},  {{50, 80}, {50, 80}},
+        {{51, 81}, {51, 81}},       {{52, 132}, {51, 81}}, {{9999, 9999}, {51, 81}},
+        {{65535, 65535}, {51, 81}}, {{0, 0}, {1, 1}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DrawnWindowSize(c.reported), c.drawn)
+            << c.reported.lines << "x" << c.reported.columns;
+    }
+}
+
 }  // namespace
 }  // namespace kaldex::test

@@ -536,6 +536,16 @@ void PtyHarness::Resize(int rows, int columns) {
     ioctl(master_, TIOCSWINSZ, &size);
 }
 
+void PtyHarness::ReportSize(int rows, int columns) {
+    rows_ = std::min(rows, 51);
+    columns_ = std::min(columns, 81);
+    vterm_set_size(terminal_->vt, rows_, columns_);
+    struct winsize size {};
+    size.ws_row = static_cast<unsigned short>(rows);
+    size.ws_col = static_cast<unsigned short>(columns);
+    ioctl(master_, TIOCSWINSZ, &size);
+}
+
 void PtyHarness::Signal(int signal) {
     if (Running()) kill(child_, signal);
 }

@@ -173,6 +173,10 @@ class PtyHarness {
 
     // Changes the terminal's size; the program gets SIGWINCH.
     void Resize(int rows, int columns);
+    // The terminal reports this size, however large, while the emulator shows no more of it than
+    // the program can use (50 rows and 80 columns, and one of each beyond): a huge window seen
+    // through a smaller one.
+    void ReportSize(int rows, int columns);
     void Signal(int signal);
     // Closes the terminal under the program, as when its window is closed.
     void HangUp();

@@ -496,6 +496,42 @@ TEST(ShellE2E, EndSignalsActDuringTheShellOut) {
     }
 }
 
+// A crash while the user is in the shell hangs the shell up, as an end signal does, so that no
+// shell is left reading the terminal of a program that has gone. Here the program is not the
+// terminal's controlling process (as under a user's login shell), so that the system itself
+// sends no hang-up when it dies: a wrapper starts it and then waits a while for the shell's mark.
+TEST(ShellE2E, ACrashDuringTheShellOutLeavesNoShellBehind) {
+    PtyOptions options;
+    options.environment["SHELL"] = "./fake-shell";
+    options.binary = "./wrapper";
+    PtyHarness pty(options);
+    pty.WriteExecutable("fake-shell",
+                        "#!/bin/sh\n"
+                        "trap 'kill $!; echo hung up > shell-hung-up; exit 0' HUP\n"
+                        "echo $PPID > kaldex.pid\n"
+                        "sleep 30 &\n"
+                        "wait\n");
+    pty.WriteExecutable("wrapper", "#!/bin/sh\n'" + std::string(KALDEX_BINARY) +
+                                       "'\n"
+                                       "n=0\n"
+                                       "while [ ! -e shell-hung-up ] && [ $n -lt 100 ]; do\n"
+                                       "    sleep 0.05; n=$((n + 1))\n"
+                                       "done\n"
+                                       "[ -e shell-hung-up ] && echo in time > verdict\n");
+    // The harness watches the wrapper, which never waits for a key: texts alone tell the steps.
+    pty.Start();
+    ASSERT_TRUE(pty.WaitForTextAt(24, 28, kPause));
+    pty.SendText(" ");
+    ASSERT_TRUE(pty.WaitForTextAt(25, 1, kLegend));
+    pty.SendKey(Key::F2);
+    ASSERT_TRUE(
+        pty.WaitUntil([&] { return !pty.ReadFile("kaldex.pid").empty(); }, "the shell to run"));
+    kill(std::stoi(pty.ReadFile("kaldex.pid")), SIGSEGV);
+    ASSERT_TRUE(pty.WaitForExit(std::chrono::seconds(10)));
+    // Read before the wrapper ended, which hangs up what is left on the terminal.
+    EXPECT_EQ(pty.ReadFile("verdict"), "in time\n");
+}
+
 TEST(ShellE2E, AShellThatCannotStartEndsWithErrorFive) {
     PtyOptions options;
     options.environment["SHELL"] = "/nonexistent/shell";

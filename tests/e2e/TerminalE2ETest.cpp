@@ -8,6 +8,7 @@
 #include <vterm.h>
 
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -97,8 +98,54 @@ TEST(TerminalE2E, TheSizeComesFromTheTerminalNotFromLinesAndColumns) {
     ASSERT_TRUE(pty.WaitForTextAt(25, 1, kLegend));
 }
 
-// 50 rows on a terminal of 25 (or 24) lines: the view shows the rows that lead to the cursor, so
-// the pause on row 49 is seen at the bottom and the menu drawn after it is seen from its title.
+// The most memory the process has held so far (VmHWM), in KiB; -1 when /proc does not tell.
+long PeakMemoryKiB(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+    }
+    return -1;
+}
+
+// A terminal may report any size, and the program draws 80 columns by 50 rows at most: a window
+// of 9999 by 9999 costs it no more memory than its own screen (it once took gigabytes for the
+// windows of curses), the graph is drawn at its top, and the window made small again gets the
+// whole graph back, after which the program ends as usual.
+TEST(TerminalE2E, AHugeReportedSizeCostsNoMoreThanTheScreen) {
+    PtyHarness pty;
+    ASSERT_TRUE(ReachMainMenu(pty));
+    ChooseItem(pty, '1');
+    ASSERT_TRUE(EnterPolynomial(pty, '1', {"-4", "0", "1"}));  // x^2 - 4
+    pty.SendText(" ");
+    ASSERT_TRUE(pty.WaitForTextAt(1, 27, "Polynomial Arithmetic Menu"));
+    pty.SendKey(Key::Esc);
+    ASSERT_TRUE(pty.WaitForTextAt(1, 24, kMainTitle));
+    ASSERT_TRUE(pty.WaitForSettled());
+    const long before = PeakMemoryKiB(pty.Pid());
+    ASSERT_GT(before, 0);
+
+    pty.ReportSize(9999, 9999);
+    ASSERT_TRUE(pty.WaitForTextAt(1, 24, kMainTitle));
+    ChooseItem(pty, '2');
+    ASSERT_TRUE(pty.WaitForTextAt(3, 1, "Input the polynomial Loc (0-9)-->"));
+    pty.SendText("1");
+    ASSERT_TRUE(pty.WaitForTextAnywhere("Input the smallest x"));
+    pty.SendText("\r\r\r\r");  // automatic ranges
+    ASSERT_TRUE(pty.WaitForTextAt(25, 1, kGraphLegend));
+    ASSERT_TRUE(pty.WaitForSettled());
+    EXPECT_LT(PeakMemoryKiB(pty.Pid()) - before, 8 * 1024);
+
+    pty.Resize(25, 80);
+    ASSERT_TRUE(pty.WaitForTextAt(25, 1, kGraphLegend));
+    pty.SendKey(Key::Esc);
+    ASSERT_TRUE(pty.WaitForTextAt(1, 24, kMainTitle));
+    pty.SendKey(Key::Esc);
+    ASSERT_TRUE(pty.WaitForTextAnywhere(kQuitQuestion));
+    pty.SendText("y");
+    ASSERT_TRUE(pty.WaitForExit());
+    EXPECT_EQ(pty.Status().code, 0);
+}
+
 // A terminal that cannot place the cursor gets a message and a failed exit, not a screen
 // written as one long line.
 TEST(TerminalE2E, ATerminalWithoutCursorAddressingIsRefused) {
