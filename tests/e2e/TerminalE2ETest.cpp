@@ -130,7 +130,7 @@ TEST(TerminalE2E, AHugeReportedSizeCostsNoMoreThanTheScreen) {
     ASSERT_TRUE(pty.WaitForTextAt(3, 1, "Input the polynomial Loc (0-9)-->"));
     pty.SendText("1");
     ASSERT_TRUE(pty.WaitForTextAnywhere("Input the smallest x"));
-    pty.SendText("\r\r\r\r");  // automatic ranges
+    pty.SendText("-3\r3\r\r\r");  // automatic y
     ASSERT_TRUE(pty.WaitForTextAt(25, 1, kGraphLegend));
     ASSERT_TRUE(pty.WaitForSettled());
     EXPECT_LT(PeakMemoryKiB(pty.Pid()) - before, 8 * 1024);
