@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <new>
 #include <span>
@@ -14,13 +16,13 @@
 #include "cli/Factorisation.h"
 #include "console/KeyTranslation.h"
 #include "entry/InputByCoefficients.h"
-#include "files/ExportText.h"
 #include "files/FileAccess.h"
 #include "roots/CertifiedRoots.h"
 #include "roots/ExactPolynomial.h"
 #include "store/RunTimeError.h"
+#include "text/CNumberText.h"
 #include "text/NumberText.h"
-#include "text/PolynomialText.h"
+#include "text/RootList.h"
 #include "text/TypedPolynomial.h"
 #include "ui/RootListScreen.h"
 
@@ -120,6 +122,10 @@ OperandReading ReadNumber(std::string_view text) {
     return reading;
 }
 
+double WithoutNegativeZero(double value) {
+    return value == 0.0 ? 0.0 : value;
+}
+
 // One command run: the operands in the screens' locations, the result read back from them.
 class Run {
   public:
@@ -135,17 +141,18 @@ class Run {
         return std::span(store_->CoefficientTable[location])
             .first(static_cast<std::size_t>(store_->DegreeTable[location]) + 1);
     }
-
-    // The text form of a location as the export writes it, without the quotes.
-    std::string Text(int location) const {
-        const std::string text = ExportText(PolynomialText(*store_, location));
-        // Coefficients that all cancelled leave no term to write.
-        return text.empty() ? "0" : text;
-    }
-    Json CoefficientsJson(int location) const {
+    // The coefficients up to the highest one that is not 0 (the constant alone for the zero
+    // polynomial), each negative zero made 0: the screens keep the nominal degree, a script
+    // wants the polynomial.
+    std::vector<double> Trimmed(int location) const {
         const std::span<const double> c = Coefficients(location);
-        return Json{{"coefficients", std::vector<double>(c.begin(), c.end())}};
+        std::vector<double> out(c.begin(), c.begin() + std::max(RealDegree(c), 0) + 1);
+        for (double& value : out) value = WithoutNegativeZero(value);
+        return out;
     }
+
+    std::string Text(int location) const { return CPolynomialText(Trimmed(location)); }
+    Json CoefficientsJson(int location) const { return Json{{"coefficients", Trimmed(location)}}; }
     void Polynomial(int location) {
         if (json_)
             Emit(CoefficientsJson(location));
@@ -173,15 +180,31 @@ class Run {
 };
 
 std::string Number(double value) {
-    return WithoutLeadingBlank(NumberText(value));
+    return CNumberText(value);
 }
 
-// A part of a root that a double cannot hold is given as its text.
-Json RootPart(const RoundedDecimal& part, double value, bool fits) {
-    if (fits || part.digits == "0") return value;
-    std::string text = WithoutLeadingBlank(RoundedText(part));
-    std::replace(text.begin(), text.end(), 'D', 'E');
+std::string PartText(const RoundedDecimal& part) {
+    return CDecimalText(part.negative, part.digits, part.exponent);
+}
+
+// A part of a root is the double nearest to its proven digits where a double holds it (a
+// subnormal included), and the digits as text only beyond the range of a double, or so small
+// that the nearest double is 0; each part is judged on its own.
+Json RootPart(const RoundedDecimal& part) {
+    const std::string text = PartText(part);
+    const double value = std::strtod(text.c_str(), nullptr);
+    if (part.digits == "0") return 0.0;
+    if (std::isfinite(value) && value != 0.0) return value;
     return text;
+}
+
+// The root list form with the parts in C form: "x = 1.5e+20", "x = 1 - 2i".
+std::string RootText(const CertifiedRoot& root) {
+    const auto signPlace = [](const RoundedDecimal& part) {
+        const std::string text = PartText(part);
+        return text.front() == '-' ? text : " " + text;
+    };
+    return RootTextOfParts(signPlace(root.real), signPlace(root.imaginary));
 }
 
 void Roots(Run& run) {
@@ -196,8 +219,8 @@ void Roots(Run& run) {
     if (run.json()) {
         Json roots = Json::array();
         for (const CertifiedRoot& root : list.roots) {
-            Json entry{{"re", RootPart(root.real, root.realValue, root.fitsDouble)},
-                       {"im", RootPart(root.imaginary, root.imaginaryValue, root.fitsDouble)},
+            Json entry{{"re", RootPart(root.real)},
+                       {"im", RootPart(root.imaginary)},
                        {"multiplicity", root.multiplicity}};
             if (!root.certified) entry["certified"] = false;
             roots.push_back(std::move(entry));
@@ -206,19 +229,23 @@ void Roots(Run& run) {
     }
     std::vector<RootLine> lines;
     for (const CertifiedRoot& root : list.roots)
-        lines.push_back(
-            {CertifiedRootText(root), root.multiplicity, root.certified ? "" : "not certified"});
+        lines.push_back({RootText(root), root.multiplicity, root.certified ? "" : "not certified"});
     for (std::string text : RootLineTexts(lines)) {
         text.erase(text.find_last_not_of(' ') + 1);
         run.Line(std::move(text));
     }
 }
 
+// An integer as a JSON number only where every reader takes it exactly: up to 2^53 in size,
+// where a double (JavaScript's, jq's) holds every integer. Beyond, its digits as a string.
 Json IntegerJson(const std::string& digits) {
+    constexpr std::int64_t kExactInDouble = std::int64_t{1} << 53;
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error == std::errc() && end == digits.data() + digits.size()) return value;
-    return digits;  // beyond 64 bits
+    if (error == std::errc() && end == digits.data() + digits.size() && value <= kExactInDouble &&
+        value >= -kExactInDouble)
+        return value;
+    return digits;
 }
 
 void Factor(Run& run) {
@@ -242,7 +269,8 @@ void Factor(Run& run) {
         if (factor.coefficients.size() == 2 && factor.coefficients[0] == "0")
             text += " * x" + power;
         else
-            text += " * (" + IntegerPolynomialText(factor.coefficients) + ")" + power;
+            text += " * (" + CPolynomialText(std::span<const std::string>(factor.coefficients)) +
+                    ")" + power;
     }
     run.Line(std::move(text));
 }
@@ -255,10 +283,12 @@ void Eval(Run& run, std::span<const Operand> values) {
         } catch (const RunTimeError&) {
             run.Refuse("Overflow error: f(" + Number(x.number) +
                        ") is beyond the range of a double.");
+            // An empty line keeps the values on the lines of their X.
+            if (!run.json()) run.Line("");
             continue;
         }
         if (run.json())
-            run.Emit(Json{{"x", x.number}, {"value", y}});
+            run.Emit(Json{{"x", WithoutNegativeZero(x.number)}, {"value", WithoutNegativeZero(y)}});
         else
             run.Line(Number(y));
     }
@@ -266,9 +296,16 @@ void Eval(Run& run, std::span<const Operand> values) {
 
 void Div(Run& run) {
     PolynomialStore& store = run.store();
-    if (DividePolynomials(store, kF, kG, kResult, kRemainder) != 0)
-        return run.Refuse(
-            "The 1st polynomial's degree is smaller than the 2nd polynomial's degree.");
+    if (DividePolynomials(store, kF, kG, kResult, kRemainder) != 0) {
+        // The screen refuses a divisor of a higher degree; the quotient is 0, and what is
+        // divided is all remainder.
+        LocationCopy zero;
+        zero.location = kResult;
+        RestoreLocation(store, zero);
+        LocationCopy remainder = CopyOfLocation(store, kF);
+        remainder.location = kRemainder;
+        RestoreLocation(store, remainder);
+    }
     const std::string& tag = store.LocationTag[kResult];
     if (tag == "U") return run.Refuse("Division by zero: the quotient is Undefined.");
     if (tag == "I") return run.Refuse("Division of zero by zero: the quotient is Indeterminate.");

@@ -42,22 +42,4 @@ Factorisation FactorOverRationals(std::span<const double> coefficients) {
     return out;
 }
 
-std::string IntegerPolynomialText(const std::vector<std::string>& coefficients) {
-    std::string text;
-    for (std::size_t k = coefficients.size(); k-- > 0;) {
-        std::string c = coefficients[k];
-        if (c == "0") continue;
-        const bool negative = c.front() == '-';
-        if (negative) c.erase(0, 1);
-        if (negative)
-            text += '-';
-        else if (!text.empty())
-            text += '+';
-        if (c != "1" || k == 0) text += c;
-        if (k >= 1) text += 'x';
-        if (k >= 2) text += '^' + std::to_string(k);
-    }
-    return text.empty() ? "0" : text;
-}
-
 }  // namespace kaldex

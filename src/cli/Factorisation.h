@@ -25,7 +25,4 @@ struct Factorisation {
 // Coefficients from power 0 up, at least one of them not 0.
 Factorisation FactorOverRationals(std::span<const double> coefficients);
 
-// A factor in the export's form: "3x^2-2x+1", "x", "-x+5" (for the leading power first).
-std::string IntegerPolynomialText(const std::vector<std::string>& coefficients);
-
 }  // namespace kaldex

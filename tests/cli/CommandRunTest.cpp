@@ -4,10 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <random>
+#include <regex>
 #include <span>
 #include <sstream>
 #include <string>
@@ -95,9 +98,26 @@ TEST(RunCommand, EveryCommandItsRefusalsAndMistakes) {
          true},
         {{"roots", "1e-300x-1e300"},
          "",
-         {"{\"roots\":[{\"re\":\"1E+600\",\"im\":0.0,\"multiplicity\":1}],\"certified\":true}\n",
+         {"{\"roots\":[{\"re\":\"1e+600\",\"im\":0.0,\"multiplicity\":1}],\"certified\":true}\n",
           "", 0},
          true},
+        // Each part of a root on its own: a number where a double holds it (a subnormal too),
+        // its proven digits as a string only where none does.
+        {{"roots", "x - 4.9e-324"},
+         "",
+         {R"({"roots":[{"re":5e-324,"im":0.0,"multiplicity":1}],"certified":true})"
+          "\n",
+          "", 0},
+         true},
+        {{"roots", "x - 4.9e-324"}, "", {"x = 5e-324, M = 1\n", "", 0}},
+        {{"roots", "1e-320x^2 - 2e-320x + 1e308"},
+         "",
+         {R"({"roots":[{"re":1.0,"im":"1e+314","multiplicity":1},)"
+          R"({"re":1.0,"im":"-1e+314","multiplicity":1}],"certified":true})"
+          "\n",
+          "", 0},
+         true},
+        {{"roots", "x^2+1e-10"}, "", {"x = + 1e-05i, M = 1\nx = - 1e-05i, M = 1\n", "", 0}},
         {{"roots", "5"},
          "",
          {"", "kaldex: roots: This is a constant: it has no roots to find.\n", 1}},
@@ -126,15 +146,28 @@ TEST(RunCommand, EveryCommandItsRefusalsAndMistakes) {
         {{"roots", "1e-24x^2 - 0.07"},
          "",
          {"x = -264575131106.4591, M = 1\nx = 264575131106.4591 , M = 1\n", "", 0}},
-        {{"factor", "0.009x + 0.054"}, "", {"9/1000 * (x+6)\n", "", 0}},
-        {{"factor", "94.6x^2 - 8.2x"}, "", {"1/5 * x * (473x-41)\n", "", 0}},
+        {{"factor", "0.009x + 0.054"}, "", {"9/1000 * (x + 6)\n", "", 0}},
+        {{"factor", "94.6x^2 - 8.2x"}, "", {"1/5 * x * (473*x - 41)\n", "", 0}},
         {{"factor", "x - .30000000000000004"},
          "",
-         {"1/25000000000000000 * (25000000000000000x-7500000000000001)\n", "", 0}},
-        {{"factor", "2x^3-2x"}, "", {"2 * x * (x-1) * (x+1)\n", "", 0}},
-        {{"factor", "0.5x^2-0.125"}, "", {"1/8 * (2x-1) * (2x+1)\n", "", 0}},
-        {{"factor", "-x^2-2x-1"}, "", {"-1 * (x+1)^2\n", "", 0}},
+         {"1/25000000000000000 * (25000000000000000*x - 7500000000000001)\n", "", 0}},
+        {{"factor", "2x^3-2x"}, "", {"2 * x * (x - 1) * (x + 1)\n", "", 0}},
+        {{"factor", "0.5x^2-0.125"}, "", {"1/8 * (2*x - 1) * (2*x + 1)\n", "", 0}},
+        {{"factor", "-x^2-2x-1"}, "", {"-1 * (x + 1)^2\n", "", 0}},
         {{"factor", "1.5"}, "", {"3/2\n", "", 0}},
+        // Integers beyond 2^53, which a double does not hold exactly, as strings.
+        {{"factor", "x+1e17"},
+         "",
+         {R"({"content":"1","factors":[{"coefficients":["100000000000000000",1],"power":1}]})"
+          "\n",
+          "", 0},
+         true},
+        {{"factor", "x-9007199254740992"},
+         "",
+         {R"({"content":"1","factors":[{"coefficients":[-9007199254740992,1],"power":1}]})"
+          "\n",
+          "", 0},
+         true},
         {{"factor", "x^2-1"},
          "",
          {R"({"content":"1","factors":[{"coefficients":[-1,1],"power":1},)"
@@ -143,20 +176,35 @@ TEST(RunCommand, EveryCommandItsRefusalsAndMistakes) {
           "", 0},
          true},
         // Everything after the command is an operand, signs included.
-        {{"eval", "-x^2+1", "-1", "2", ".5"}, "", {"0\n-3\n.75\n", "", 0}},
+        {{"eval", "-x^2+1", "-1", "2", ".5"}, "", {"0\n-3\n0.75\n", "", 0}},
         {{"eval", "x^2+1", "2"}, "", {"{\"x\":2.0,\"value\":5.0}\n", "", 0}, true},
-        {{"add", "x^2+1", "-x^2"}, "", {"+1\n", "", 0}},
-        {{"add", "x^2+1", "-x^2"}, "", {"{\"coefficients\":[1.0,0.0,0.0]}\n", "", 0}, true},
+        // Numbers in C's form with the fewest digits that read back as the same double,
+        // results without zero leading coefficients, and no negative zero.
+        {{"add", "0.1", "0.2"}, "", {"0.30000000000000004\n", "", 0}},
+        {{"eval", "x", "1e20", "-1.25D-07", "1000000"}, "", {"1e+20\n-1.25e-07\n1000000\n", "", 0}},
+        {{"eval", "-x", "0"}, "", {"0\n", "", 0}},
+        {{"eval", "-x", "0"}, "", {"{\"x\":0.0,\"value\":0.0}\n", "", 0}, true},
+        {{"sub", "x^3+x", "x^3"}, "", {"x\n", "", 0}},
+        {{"sub", "x^3+x", "x^3"}, "", {"{\"coefficients\":[0.0,1.0]}\n", "", 0}, true},
+        {{"div", "0", "-1"},
+         "",
+         {R"({"quotient":{"coefficients":[0.0]},"remainder":{"coefficients":[0.0]}})"
+          "\n",
+          "", 0},
+         true},
+        {{"mul", "-1.5e20x^2+x", "x"}, "", {"-1.5e+20*x^3 + x^2\n", "", 0}},
+        {{"add", "x^2+1", "-x^2"}, "", {"1\n", "", 0}},
+        {{"add", "x^2+1", "-x^2"}, "", {"{\"coefficients\":[1.0]}\n", "", 0}, true},
         {{"sub", "-x", "-x"}, "", {"0\n", "", 0}},
-        {{"mul", "x+1", "x-1"}, "", {"x^2-1\n", "", 0}},
+        {{"mul", "x+1", "x-1"}, "", {"x^2 - 1\n", "", 0}},
         {{"mul", "x^60", "x^41"},
          "",
          {"", "kaldex: mul: The resulting polynomial will be of a degree greater than 100.\n", 1}},
         {{"mul", "1e200x", "1e200x"},
          "",
          {"", "kaldex: mul: Overflow error: a value is beyond the range of a double.\n", 1}},
-        {{"div", "x^2-1", "x-1"}, "", {"x+1\n0\n", "", 0}},
-        {{"div", "4x^2+2", "2"}, "", {"2x^2+1\n0\n", "", 0}},
+        {{"div", "x^2-1", "x-1"}, "", {"x + 1\n0\n", "", 0}},
+        {{"div", "4x^2+2", "2"}, "", {"2*x^2 + 1\n0\n", "", 0}},
         {{"div", "x^2-1", "x-1"},
          "",
          {R"({"quotient":{"coefficients":[1.0,1.0]},"remainder":{"coefficients":[0.0]}})"
@@ -166,14 +214,16 @@ TEST(RunCommand, EveryCommandItsRefusalsAndMistakes) {
         {{"div", "5", "0"},
          "",
          {"", "kaldex: div: Division by zero: the quotient is Undefined.\n", 1}},
-        {{"div", "x+1", "x^2"},
+        // Any degrees: the quotient 0 and the dividend as the remainder.
+        {{"div", "x+1", "x^2"}, "", {"0\nx + 1\n", "", 0}},
+        {{"div", "1", "x"},
          "",
-         {"",
-          "kaldex: div: The 1st polynomial's degree is smaller than the 2nd polynomial's "
-          "degree.\n",
-          1}},
-        {{"pow", "x+1", "2"}, "", {"x^2+2x+1\n", "", 0}},
-        {{"pow", "2", "0.5"}, "", {"1.414213562373095\n", "", 0}},
+         {R"({"quotient":{"coefficients":[0.0]},"remainder":{"coefficients":[1.0]}})"
+          "\n",
+          "", 0},
+         true},
+        {{"pow", "x+1", "2"}, "", {"x^2 + 2*x + 1\n", "", 0}},
+        {{"pow", "2", "0.5"}, "", {"1.4142135623730951\n", "", 0}},
         {{"pow", "x^2+1", "51"},
          "",
          {"", "kaldex: pow: The value for abs(p) must not exceed 50.\n", 1}},
@@ -181,21 +231,21 @@ TEST(RunCommand, EveryCommandItsRefusalsAndMistakes) {
          "",
          {"", "kaldex: pow: The value for p must be a whole number from 0 up.\n", 1}},
         {{"pow", "0", "0"}, "", {"", "kaldex: pow: 0 to the power 0 is Indeterminate.\n", 1}},
-        {{"subst", "x^2", "x+1"}, "", {"x^2+2x+1\n", "", 0}},
+        {{"subst", "x^2", "x+1"}, "", {"x^2 + 2*x + 1\n", "", 0}},
         {{"subst", "x^2-1", "3"}, "", {"8\n", "", 0}},
         {{"subst", "x^11", "x^10"}, "", {"", "kaldex: subst: f[g(x)] is of a degree > 100.\n", 1}},
-        {{"deriv", "3x^2+2x+1"}, "", {"6x+2\n", "", 0}},
+        {{"deriv", "3x^2+2x+1"}, "", {"6*x + 2\n", "", 0}},
         {{"deriv", "7"}, "", {"0\n", "", 0}},
-        {{"integ", "6x+2"}, "", {"3x^2+2x\n", "", 0}},
+        {{"integ", "6x+2"}, "", {"3*x^2 + 2*x\n", "", 0}},
         {{"integ", "x^100"},
          "",
          {"", "kaldex: integ: The resulting integral will be of a degree > 100.\n", 1}},
         {{"show", "SAVE0007.KLD"},
          "",
-         {"P(0) = 2x^2-3x+.5\nP(1) =\nP(2) =\nP(3) =\nP(4) =\nP(5) =\nP(6) =\nP(7) =\n"
-          "P(8) =\nP(9) =\nP(10) = 1.5*10^(+20)*x\n",
+         {"P(0) = 2*x^2 - 3*x + 0.5\nP(1) =\nP(2) =\nP(3) =\nP(4) =\nP(5) =\nP(6) =\nP(7) =\n"
+          "P(8) =\nP(9) =\nP(10) = 1.5e+20*x\n",
           "", 0}},
-        {{"add", "SAVE0007.KLD:0", "SAVE0007.KLD:10"}, "", {"2x^2+1.5*10^(+20)*x+.5\n", "", 0}},
+        {{"add", "SAVE0007.KLD:0", "SAVE0007.KLD:10"}, "", {"2*x^2 + 1.5e+20*x + 0.5\n", "", 0}},
         // Usage mistakes: nothing is computed, and standard input is not read.
         {{"add", "SAVE0007.KLD:3", "x"},
          "",
@@ -243,7 +293,7 @@ TEST(RunCommand, EveryCommandItsRefusalsAndMistakes) {
         // its number while the others go on, and the worst status at the end.
         {{"mul", "-", "1e200x"},
          "x\r\nx^^2\n1e200\nx^100\n2\n",
-         {"1*10^(+200)*x^2\n2*10^(+200)*x\n",
+         {"1e+200*x^2\n2e+200*x\n",
           "kaldex: mul: line 2: 'x^^2': Expected a power from 0 to 100 at column 3\n"
           "kaldex: mul: line 3: Overflow error: a value is beyond the range of a double.\n"
           "kaldex: mul: line 4: The resulting polynomial will be of a degree greater than 100.\n",
@@ -334,14 +384,31 @@ void PutTyped(PolynomialStore& store, int location, const std::string& text) {
     RestoreLocation(store, copy);
 }
 
-// Every bit of the coefficients a JSON polynomial holds is that of the location, and its degree.
+// Every bit of the coefficients a JSON polynomial holds is that of the location, a negative
+// zero written as 0, up to the location's highest coefficient that is not 0.
 void ExpectSameBits(const nlohmann::json& polynomial, const PolynomialStore& store, int location) {
     const std::vector<double> c = polynomial.at("coefficients").get<std::vector<double>>();
-    ASSERT_EQ(static_cast<int>(c.size()) - 1, store.DegreeTable[location]);
+    const std::span<const double> stored =
+        std::span(store.CoefficientTable[location]).first(store.DegreeTable[location] + 1U);
+    int degree = 0;
+    for (std::size_t k = 0; k < stored.size(); ++k)
+        if (stored[k] != 0.0) degree = static_cast<int>(k);
+    ASSERT_EQ(static_cast<int>(c.size()) - 1, degree);
     for (std::size_t k = 0; k < c.size(); ++k)
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(c[k]),
-                  std::bit_cast<std::uint64_t>(store.CoefficientTable[location][k]))
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(c[k]), std::bit_cast<std::uint64_t>(stored[k] + 0.0))
             << "power " << k;
+}
+
+// The numbers a root line holds, in order, as doubles: "x = 1 - .5i, M = 2" gives 1, -0.5, 2.
+std::vector<double> NumbersOf(std::string line) {
+    std::erase(line, ' ');
+    std::replace(line.begin(), line.end(), 'D', 'e');
+    std::vector<double> numbers;
+    const std::regex number(R"([-+]?[0-9]*\.?[0-9]+(e[-+][0-9]+)?)");
+    for (auto m = std::sregex_iterator(line.begin(), line.end(), number);
+         m != std::sregex_iterator(); ++m)
+        numbers.push_back(std::strtod(m->str().c_str(), nullptr));
+    return numbers;
 }
 
 TEST(RunCommand, ResultsHaveTheBitsOfTheScreensAndRootsTheLinesOfAllMethods) {
@@ -393,10 +460,12 @@ TEST(RunCommand, ResultsHaveTheBitsOfTheScreensAndRootsTheLinesOfAllMethods) {
         int row = 1;
         while (row < 24 && test::TrimmedRow(all.screen(), row).find("proven") == std::string::npos)
             ++row;
-        std::vector<std::string> lines;
+        // The same roots and multiplicities, each number in its own form (".5" on the screen,
+        // "0.5" on the command line).
         std::istringstream listed(roots.out);
-        for (std::string line; std::getline(listed, line);) lines.push_back(line);
-        EXPECT_TRUE(test::RowsAre(all.screen(), row + 1, lines)) << r;
+        for (std::string line; std::getline(listed, line); ++row)
+            EXPECT_EQ(NumbersOf(line), NumbersOf(test::TrimmedRow(all.screen(), row + 1)))
+                << r << ": " << line;
     }
 }
 
