@@ -1,6 +1,6 @@
 // Any line goes through the typed-polynomial reader without harm; a refusal points inside the
-// line or just past it, and a polynomial read has finite coefficients that come back, to 16
-// significant digits, from its export line.
+// line or just past it, and a polynomial read has finite coefficients, each the nearest double of
+// its exact value, that come back, to 16 significant digits, from its export line.
 
 #include <cmath>
 #include <cstdint>
@@ -10,6 +10,7 @@
 
 #include "../tests/support/DecimalRounding.h"
 #include "files/ExportText.h"
+#include "text/NearestDouble.h"
 #include "text/PolynomialText.h"
 #include "text/TypedPolynomial.h"
 
@@ -32,6 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (read.outcome == Outcome::Empty) return 0;
     Check(read.degree >= 0 && read.degree <= kaldex::kMaxDegree);
+    Check(read.exact.size() == static_cast<std::size_t>(read.degree) + 1);
+    for (std::size_t k = 0; k < read.exact.size(); ++k)
+        Check(kaldex::NearestDouble(read.exact[k]) == read.coefficients[k]);
     kaldex::PolynomialStore store;
     for (int k = 0; k <= kaldex::kMaxDegree; ++k) {
         Check(std::isfinite(read.coefficients[k]));

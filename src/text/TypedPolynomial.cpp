@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
+#include "text/NearestDouble.h"
 #include "text/NumberText.h"
 #include "text/TypedCharacters.h"
 
@@ -12,24 +15,97 @@ namespace {
 
 constexpr std::string_view kTermExpected = "a number or x";
 constexpr std::string_view kSignExpected = "+ or - and another term";
-constexpr std::string_view kXExpected = "x";
+constexpr std::string_view kOperatorExpected = "+, -, * or / before this number";
 constexpr std::string_view kPowerExpected = "a power from 0 to 100";
+constexpr std::string_view kPowerOfPowerExpected = "brackets around a power raised to a power";
 constexpr std::string_view kDigitExpected = "a digit";
 constexpr std::string_view kExponentExpected = "the exponent's digits";
 constexpr std::string_view kBracketExpected = "a closing bracket";
+constexpr std::string_view kDepthExpected = "brackets nested 100 deep at most";
+constexpr std::string_view kDegreeExpected = "a degree of 100 at most";
+constexpr std::string_view kConstantDivisorExpected = "a number to divide by, not a polynomial";
+constexpr std::string_view kNonZeroDivisorExpected = "a divisor other than 0";
 constexpr std::string_view kRangeExpected = "a number within range";
 constexpr std::string_view kQuoteExpected = "a closing double quote";
 constexpr std::string_view kEndExpected = "the end of the line";
+
+constexpr int kMaxNesting = 100;
+// The exact values stay within this many bits for numerator and denominator (about 10^39000):
+// far beyond any double, yet a product of two polynomials of degree 50 with such coefficients
+// still takes well under a second.
+constexpr std::size_t kMaxExactBits = std::size_t{1} << 17;
+// A typed decimal exponent beyond this gives a value beyond kMaxExactBits whatever its digits.
+constexpr long kMaxDecimalExponent = 40000;
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-// One term: a coefficient times x to a power.
-struct Term {
-    double coefficient = 1.0;
-    int power = 0;
+bool IsX(char c) {
+    return c == 'x' || c == 'X';
+}
+
+bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// A polynomial as the reader computes it: exact coefficients from power 0 to `degree`, the
+// highest power named in what it was read from, whatever its coefficient.
+struct Exact {
+    std::vector<mpq_class> coefficients{mpq_class(0)};
+    int degree = 0;
 };
+
+Exact Constant(mpq_class value) {
+    Exact constant;
+    constant.coefficients[0] = std::move(value);
+    return constant;
+}
+
+Exact PowerOfX(int power) {
+    Exact monomial;
+    monomial.coefficients.assign(static_cast<std::size_t>(power) + 1, mpq_class(0));
+    monomial.coefficients.back() = 1;
+    monomial.degree = power;
+    return monomial;
+}
+
+void Add(Exact& sum, const Exact& term, int sign) {
+    if (term.degree > sum.degree) {
+        sum.coefficients.resize(term.coefficients.size(), mpq_class(0));
+        sum.degree = term.degree;
+    }
+    for (std::size_t k = 0; k < term.coefficients.size(); ++k) {
+        if (sign < 0)
+            sum.coefficients[k] -= term.coefficients[k];
+        else
+            sum.coefficients[k] += term.coefficients[k];
+    }
+}
+
+Exact Times(const Exact& a, const Exact& b) {
+    Exact product;
+    product.degree = a.degree + b.degree;
+    product.coefficients.assign(static_cast<std::size_t>(product.degree) + 1, mpq_class(0));
+    for (std::size_t i = 0; i < a.coefficients.size(); ++i) {
+        if (sgn(a.coefficients[i]) == 0) continue;
+        for (std::size_t j = 0; j < b.coefficients.size(); ++j)
+            product.coefficients[i + j] += a.coefficients[i] * b.coefficients[j];
+    }
+    return product;
+}
+
+bool IsConstant(const Exact& p) {
+    return std::all_of(p.coefficients.begin() + 1, p.coefficients.end(),
+                       [](const mpq_class& c) { return sgn(c) == 0; });
+}
+
+bool WithinExactBits(const Exact& p) {
+    return std::all_of(p.coefficients.begin(), p.coefficients.end(), [](const mpq_class& c) {
+        return mpz_sizeinbase(c.get_num_mpz_t(), 2) <= kMaxExactBits &&
+               mpz_sizeinbase(c.get_den_mpz_t(), 2) <= kMaxExactBits;
+    });
+}
 
 // The line and how far it has been read; a refusal records where and why reading stopped.
 struct Scan {
@@ -37,6 +113,7 @@ struct Scan {
     std::size_t at = 0;
     std::size_t refusedAt = 0;
     std::string_view expected;
+    int nesting = 0;
 
     char Peek(std::size_t ahead = 0) const {
         return at + ahead < line.size() ? line[at + ahead] : '\0';
@@ -44,6 +121,13 @@ struct Scan {
     bool AtEnd() const { return at >= line.size(); }
     void SkipBlanks() {
         while (!AtEnd() && IsBlank(line[at])) ++at;
+    }
+    // The next character that is not a blank, without moving.
+    char PeekPastBlanks(std::size_t* where = nullptr) const {
+        std::size_t ahead = 0;
+        while (IsBlank(Peek(ahead))) ++ahead;
+        if (where != nullptr) *where = at + ahead;
+        return Peek(ahead);
     }
     bool Take(char c) {
         if (Peek() != c) return false;
@@ -64,148 +148,243 @@ struct Scan {
     }
 };
 
-// Digits with at most one point, at least one digit, then an optional E or D exponent: the
-// number as a typed coefficient writes it. Appends it to `text`.
-bool ReadNumber(Scan& scan, std::string& text, bool& hasExponent) {
-    const std::size_t from = scan.at;
-    std::size_t digits = scan.TakeDigits();
-    if (scan.Take('.')) digits += scan.TakeDigits();
-    if (digits == 0) return scan.Refuse(kDigitExpected);
-    const char marker = scan.Peek();
-    hasExponent = marker == 'E' || marker == 'e' || marker == 'D' || marker == 'd';
-    if (hasExponent) {
-        ++scan.at;
-        if (!scan.Take('+')) scan.Take('-');
-        if (scan.TakeDigits() == 0) return scan.Refuse(kExponentExpected);
+// Digits read as a whole number, saturating at `limit`.
+long SaturatedValue(std::string_view digits, long limit) {
+    long value = 0;
+    for (char c : digits) value = std::min(value * 10 + (c - '0'), limit);
+    return value;
+}
+
+mpq_class PowerOfTen(long exponent) {
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(std::abs(exponent)));
+    if (exponent >= 0) return mpq_class(power);
+    return mpq_class(mpz_class(1), power);
+}
+
+// Digits and the decimal exponent they are scaled by, read as one exact value.
+bool ExactDecimal(Scan& scan, std::size_t start, std::string_view digits, long exponent,
+                  mpq_class& value) {
+    while (!digits.empty() && digits.front() == '0') digits.remove_prefix(1);
+    if (digits.empty()) {
+        value = 0;
+        return true;
     }
-    text += scan.line.substr(from, scan.at - from);
+    while (digits.back() == '0') {
+        digits.remove_suffix(1);
+        ++exponent;
+    }
+    if (std::abs(exponent) > kMaxDecimalExponent ||
+        digits.size() > static_cast<std::size_t>(kMaxDecimalExponent))
+        return scan.Refuse(kRangeExpected, start);
+    const mpz_class mantissa(std::string(digits), 10);
+    value = mantissa * PowerOfTen(exponent);
+    value.canonicalize();
     return true;
 }
 
-// Whether `10^` (blanks allowed before the ^) stands at the scan: the power of ten the export
-// writes after a coefficient.
+// Digits with at most one point, at least one digit, then an optional E or D exponent: a number
+// as a typed coefficient writes it, read exactly.
+bool ReadNumber(Scan& scan, mpq_class& value) {
+    const std::size_t start = scan.at;
+    std::size_t from = scan.at;
+    scan.TakeDigits();
+    std::string digits(scan.line.substr(from, scan.at - from));
+    long exponent = 0;
+    if (scan.Take('.')) {
+        from = scan.at;
+        const std::size_t fraction = scan.TakeDigits();
+        digits += scan.line.substr(from, fraction);
+        exponent = -static_cast<long>(fraction);
+    }
+    if (digits.empty()) return scan.Refuse(kDigitExpected);
+    const char marker = scan.Peek();
+    if (marker == 'E' || marker == 'e' || marker == 'D' || marker == 'd') {
+        ++scan.at;
+        bool negative = false;
+        if (!scan.Take('+')) negative = scan.Take('-');
+        from = scan.at;
+        if (scan.TakeDigits() == 0) return scan.Refuse(kExponentExpected);
+        const long written =
+            SaturatedValue(scan.line.substr(from, scan.at - from), 2 * kMaxDecimalExponent);
+        exponent += negative ? -written : written;
+    }
+    return ExactDecimal(scan, start, digits, exponent, value);
+}
+
+// Whether `10^` (blanks allowed before the ^) stands at the scan: the printed form of a power
+// of ten, which takes any whole exponent.
 bool AtPowerOfTen(const Scan& scan) {
     if (scan.Peek() != '1' || scan.Peek(1) != '0') return false;
+    if (IsDigit(scan.Peek(2)) || scan.Peek(2) == '.') return false;
     std::size_t ahead = 2;
     while (IsBlank(scan.Peek(ahead))) ++ahead;
     return scan.Peek(ahead) == '^';
 }
 
-// `10^(+20)`, `10^(-05)`, `10^20`: appended to the coefficient's text as its exponent.
-bool ReadPowerOfTen(Scan& scan, std::string& text) {
+// `10^(+20)`, `10^(-05)`, `10^20`.
+bool ReadPowerOfTen(Scan& scan, mpq_class& value) {
+    const std::size_t start = scan.at;
     scan.at += 2;
     scan.SkipBlanks();
     scan.Take('^');
     scan.SkipBlanks();
     const bool bracket = scan.Take('(');
     scan.SkipBlanks();
-    text += 'E';
-    if (scan.Peek() == '+' || scan.Peek() == '-') text += scan.line[scan.at++];
+    bool negative = false;
+    if (!scan.Take('+')) negative = scan.Take('-');
     const std::size_t from = scan.at;
     if (scan.TakeDigits() == 0) return scan.Refuse(kExponentExpected);
-    text += scan.line.substr(from, scan.at - from);
+    const long written =
+        SaturatedValue(scan.line.substr(from, scan.at - from), 2 * kMaxDecimalExponent);
     scan.SkipBlanks();
     if (bracket && !scan.Take(')')) return scan.Refuse(kBracketExpected);
+    return ExactDecimal(scan, start, "1", negative ? -written : written, value);
+}
+
+bool ReadSum(Scan& scan, Exact& sum, std::vector<std::size_t>* termStarts);
+
+// A number, x, or a sum in brackets.
+bool ReadPrimary(Scan& scan, Exact& value) {
+    if (IsX(scan.Peek())) {
+        ++scan.at;
+        value = PowerOfX(1);
+        return true;
+    }
+    if (scan.Peek() == '(') {
+        if (scan.nesting == kMaxNesting) return scan.Refuse(kDepthExpected);
+        ++scan.at;
+        ++scan.nesting;
+        if (!ReadSum(scan, value, nullptr)) return false;
+        --scan.nesting;
+        scan.SkipBlanks();
+        if (!scan.Take(')')) return scan.Refuse(kBracketExpected);
+        return true;
+    }
+    if (!IsDigit(scan.Peek()) && scan.Peek() != '.') return scan.Refuse(kTermExpected);
+    mpq_class number;
+    const bool powerOfTen = AtPowerOfTen(scan);
+    if (!(powerOfTen ? ReadPowerOfTen(scan, number) : ReadNumber(scan, number))) return false;
+    value = Constant(std::move(number));
+    if (powerOfTen && scan.PeekPastBlanks() == '^') {
+        scan.SkipBlanks();
+        return scan.Refuse(kPowerOfPowerExpected);
+    }
     return true;
 }
 
-// After an x: `^n`, `**n` or the code page's ², or nothing for the first power.
-bool ReadPower(Scan& scan, int& power) {
-    power = 1;
-    std::size_t ahead = 0;
-    while (IsBlank(scan.Peek(ahead))) ++ahead;
-    if (scan.Peek(ahead) == kSuperscriptTwo) {
-        scan.at += ahead + 1;
+// Whether a power (`^`, `**` or the code page's ²) follows, blanks allowed before it; `where`
+// is where it starts.
+bool AtPower(const Scan& scan, std::size_t& where) {
+    const char next = scan.PeekPastBlanks(&where);
+    const std::size_t ahead = where - scan.at;
+    return next == '^' || next == kSuperscriptTwo || (next == '*' && scan.Peek(ahead + 1) == '*');
+}
+
+// The whole number after `^` or `**`, 0 to 100, bare or in brackets.
+bool ReadExponent(Scan& scan, int& power, std::size_t& column) {
+    scan.SkipBlanks();
+    if (scan.Take(kSuperscriptTwo)) {
         power = 2;
         return true;
     }
-    const bool caret = scan.Peek(ahead) == '^';
-    if (!caret && !(scan.Peek(ahead) == '*' && scan.Peek(ahead + 1) == '*')) return true;
-    scan.at += ahead + (caret ? 1 : 2);
+    scan.at += scan.Peek() == '^' ? 1 : 2;
     scan.SkipBlanks();
+    const bool bracket = scan.Take('(');
+    if (bracket) scan.SkipBlanks();
+    column = scan.at;
     const std::size_t from = scan.at;
     if (scan.TakeDigits() == 0) return scan.Refuse(kPowerExpected);
-    // Leading zeros aside, more than three digits is beyond 100 whatever they are.
-    std::string_view digits = scan.line.substr(from, scan.at - from);
-    while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
-    int value = 0;
-    for (char c : digits) value = std::min(value * 10 + (c - '0'), kMaxDegree + 1);
+    const long value = SaturatedValue(scan.line.substr(from, scan.at - from), kMaxDegree + 1);
     if (value > kMaxDegree) return scan.Refuse(kPowerExpected, from);
-    power = value;
-    return true;
-}
-
-bool IsX(char c) {
-    return c == 'x' || c == 'X';
-}
-
-// A term after its sign: a coefficient, x with its power, or both.
-bool ReadTerm(Scan& scan, Term& term) {
-    const std::size_t start = scan.at;
-    if (IsX(scan.Peek())) {
-        ++scan.at;
-        term.coefficient = 1.0;
-        return ReadPower(scan, term.power);
-    }
-    if (!IsDigit(scan.Peek()) && scan.Peek() != '.') return scan.Refuse(kTermExpected);
-
-    std::string text;
-    bool hasExponent = false;
-    if (!ReadNumber(scan, text, hasExponent)) return false;
-    scan.SkipBlanks();
-    bool star = scan.Peek() == '*' && scan.Peek(1) != '*';
-    if (star) {
-        ++scan.at;
+    power = static_cast<int>(value);
+    if (bracket) {
         scan.SkipBlanks();
-        if (!hasExponent && AtPowerOfTen(scan)) {
-            if (!ReadPowerOfTen(scan, text)) return false;
-            scan.SkipBlanks();
-            star = scan.Take('*');
-            scan.SkipBlanks();
-        }
+        if (!scan.Take(')')) return scan.Refuse(kBracketExpected);
     }
-    const ParsedNumber parsed = ParseNumber(text);
-    if (parsed.overflow || !std::isfinite(parsed.value)) return scan.Refuse(kRangeExpected, start);
-    term.coefficient = parsed.value;
-    if (IsX(scan.Peek())) {
-        ++scan.at;
-        return ReadPower(scan, term.power);
-    }
-    if (star) return scan.Refuse(kXExpected);
-    term.power = 0;
     return true;
 }
 
-// Reads the terms up to the end of the line or the closing quote.
-bool ReadTerms(Scan& scan, bool quoted, TypedPolynomial& result) {
-    bool first = true;
+// A primary with at most one power after it.
+bool ReadPower(Scan& scan, Exact& value) {
+    if (!ReadPrimary(scan, value)) return false;
+    std::size_t where = 0;
+    if (!AtPower(scan, where)) return true;
+    int power = 0;
+    std::size_t column = where;
+    if (!ReadExponent(scan, power, column)) return false;
+    if (AtPower(scan, where)) return scan.Refuse(kPowerOfPowerExpected, where);
+    if (value.degree * power > kMaxDegree) return scan.Refuse(kDegreeExpected, column);
+    Exact raised = Constant(mpq_class(1));
+    for (int k = 0; k < power; ++k) {
+        raised = Times(raised, value);
+        if (!WithinExactBits(raised)) return scan.Refuse(kRangeExpected, column);
+    }
+    value = std::move(raised);
+    return true;
+}
+
+// Signs, as many as are written, before a power.
+bool ReadSigned(Scan& scan, Exact& value) {
+    int sign = 1;
+    while (scan.Peek() == '+' || scan.Peek() == '-') {
+        if (scan.line[scan.at++] == '-') sign = -sign;
+        scan.SkipBlanks();
+    }
+    if (!ReadPower(scan, value)) return false;
+    if (sign < 0)
+        for (mpq_class& c : value.coefficients) c = -c;
+    return true;
+}
+
+// Factors multiplied (`*` or side by side) and divided by constants, left to right.
+bool ReadProduct(Scan& scan, Exact& product) {
+    if (!ReadSigned(scan, product)) return false;
     for (;;) {
+        std::size_t where = 0;
+        const char next = scan.PeekPastBlanks(&where);
+        const bool divide = next == '/';
+        const bool star = next == '*';
+        if (IsDigit(next) || next == '.') return scan.Refuse(kOperatorExpected, where);
+        if (!divide && !star && !IsX(next) && next != '(') return true;
+        scan.at = where + (divide || star ? 1 : 0);
         scan.SkipBlanks();
-        const std::size_t termStart = scan.at;
-        double sign = 1.0;
-        if (scan.Peek() == '+' || scan.Peek() == '-') {
-            sign = scan.line[scan.at++] == '-' ? -1.0 : 1.0;
-            scan.SkipBlanks();
-        } else if (!first) {
-            return scan.Refuse(kSignExpected);
+        const std::size_t factorStart = scan.at;
+        Exact factor;
+        if (!ReadSigned(scan, factor)) return false;
+        if (divide) {
+            if (!IsConstant(factor)) return scan.Refuse(kConstantDivisorExpected, factorStart);
+            if (sgn(factor.coefficients[0]) == 0)
+                return scan.Refuse(kNonZeroDivisorExpected, factorStart);
+            for (mpq_class& c : product.coefficients) c /= factor.coefficients[0];
+        } else {
+            if (product.degree + factor.degree > kMaxDegree)
+                return scan.Refuse(kDegreeExpected, factorStart);
+            product = Times(product, factor);
         }
-        Term term;
-        if (!ReadTerm(scan, term)) return false;
-        double& coefficient = result.coefficients[static_cast<std::size_t>(term.power)];
-        const double sum = coefficient + sign * term.coefficient;
-        if (!std::isfinite(sum)) return scan.Refuse(kRangeExpected, termStart);
-        coefficient = sum;
-        result.degree = std::max(result.degree, term.power);
-        first = false;
-
-        scan.SkipBlanks();
-        if (scan.AtEnd()) return !quoted || scan.Refuse(kQuoteExpected);
-        if (quoted && scan.Peek() == '"') return true;
+        if (!WithinExactBits(product)) return scan.Refuse(kRangeExpected, factorStart);
     }
 }
 
-bool IsLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+// Terms added and subtracted, up to what cannot continue a term; `termStarts`, when given, gets
+// where each term starts, its sign included.
+bool ReadSum(Scan& scan, Exact& sum, std::vector<std::size_t>* termStarts) {
+    sum = Exact{};
+    scan.SkipBlanks();
+    if (termStarts != nullptr) termStarts->push_back(scan.at);
+    if (!ReadProduct(scan, sum)) return false;
+    for (;;) {
+        std::size_t where = 0;
+        const char next = scan.PeekPastBlanks(&where);
+        if (next != '+' && next != '-') return true;
+        scan.at = where + 1;
+        if (termStarts != nullptr) termStarts->push_back(where);
+        scan.SkipBlanks();
+        Exact term;
+        if (!ReadProduct(scan, term)) return false;
+        Add(sum, term, next == '-' ? -1 : 1);
+        if (!WithinExactBits(sum)) return scan.Refuse(kRangeExpected, where);
+    }
 }
 
 // The line that answers a refusal. A character the code page lacks most often is a superscript
@@ -222,6 +401,37 @@ std::string RefusalMessage(std::string_view line, std::size_t at, std::string_vi
     return "Expected " + std::string(expected) + " at column " + column;
 }
 
+// The whole polynomial read, each coefficient rounded once to its nearest double. A coefficient
+// beyond the range of a double is refused at the last term of the line that gave it something.
+bool RoundCoefficients(Scan& scan, std::string_view line, TypedPolynomial& result) {
+    std::vector<std::size_t> termStarts;
+    Exact read;
+    scan.line = line;
+    if (!ReadSum(scan, read, &termStarts)) return false;
+    for (int k = 0; k <= read.degree; ++k) {
+        const double rounded = NearestDouble(read.coefficients[static_cast<std::size_t>(k)]);
+        if (std::isfinite(rounded)) {
+            result.coefficients[static_cast<std::size_t>(k)] = rounded == 0.0 ? 0.0 : rounded;
+            continue;
+        }
+        // Read each term again alone to find the last that names this power.
+        std::size_t column = termStarts.front();
+        for (std::size_t start : termStarts) {
+            Scan alone;
+            alone.line = line;
+            alone.at = start;
+            Exact term;
+            if (ReadProduct(alone, term) && k <= term.degree &&
+                sgn(term.coefficients[static_cast<std::size_t>(k)]) != 0)
+                column = start;
+        }
+        return scan.Refuse(kRangeExpected, column);
+    }
+    result.degree = read.degree;
+    result.exact = std::move(read.coefficients);
+    return true;
+}
+
 }  // namespace
 
 TypedPolynomial ReadTypedPolynomial(std::string_view line) {
@@ -235,9 +445,19 @@ TypedPolynomial ReadTypedPolynomial(std::string_view line) {
     bool read = true;
     const bool empty = scan.AtEnd() || (quoted && scan.Peek() == '"');
     if (empty && quoted && scan.AtEnd()) read = scan.Refuse(kQuoteExpected);
-    if (!empty) read = ReadTerms(scan, quoted, result);
-    if (read && quoted) {
+    if (!empty) {
+        read = RoundCoefficients(scan, line, result);
+        if (read) {
+            scan.SkipBlanks();
+            if (quoted && !scan.Take('"'))
+                read = scan.Refuse(kQuoteExpected);
+            else if (!quoted && !scan.AtEnd())
+                read = scan.Refuse(kSignExpected);
+        }
+    } else if (quoted) {
         scan.Take('"');
+    }
+    if (read && quoted) {
         scan.SkipBlanks();
         if (!scan.AtEnd()) read = scan.Refuse(kEndExpected);
     }
@@ -249,6 +469,7 @@ TypedPolynomial ReadTypedPolynomial(std::string_view line) {
         refused.message = RefusalMessage(line, scan.refusedAt, scan.expected);
         return refused;
     }
+    if (empty) result.exact.assign(1, mpq_class(0));
     result.outcome = empty ? TypedPolynomial::Outcome::Empty : TypedPolynomial::Outcome::Read;
     return result;
 }

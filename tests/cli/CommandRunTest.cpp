@@ -322,6 +322,46 @@ TEST(RunCommand, EveryCommandItsRefusalsAndMistakes) {
     }
 }
 
+// Operands are read as the screens read a typed polynomial: products, brackets, powers and
+// division by constants, computed exactly and each coefficient rounded once.
+TEST(RunCommand, PolynomialOperandsAreExpressions) {
+    const struct {
+        std::string operand;
+        std::string out;
+        std::string refusal;  // after the operand in the error line
+    } cases[] = {
+        {"(x - 1/3)^3", "x^3 - x^2 + 0.3333333333333333*x - 0.037037037037037035\n", ""},
+        {"(1e8x + 1)^2", "1e+16*x^2 + 200000000*x + 1\n", ""},
+        {"2(x+1)^2 - 3", "2*x^2 + 4*x - 1\n", ""},
+        {"1/3x^2", "0.3333333333333333*x^2\n", ""},
+        {"-2^2", "-4\n", ""},
+        {"x+-1", "x - 1\n", ""},
+        {"1.5*10^(-20)*x", "1.5e-20*x\n", ""},
+        {"(1e200x)^2/1e300", "1e+100*x^2\n", ""},
+        {"2 3x", "", "Expected +, -, * or / before this number at column 3"},
+        {"x2", "", "Expected +, -, * or / before this number at column 2"},
+        {"x^2^3", "", "Expected brackets around a power raised to a power at column 4"},
+        {"1/(3x)", "", "Expected a number to divide by, not a polynomial at column 3"},
+        {"x/0", "", "Expected a divisor other than 0 at column 3"},
+        {std::string(101, '(') + "x" + std::string(101, ')'), "",
+         "Expected brackets nested 100 deep at most at column 101"},
+        // 64 KiB of brackets: refused where the nesting goes too deep, without exhausting the
+        // stack.
+        {std::string(65536, '('), "", "Expected brackets nested 100 deep at most at column 101"},
+        {"(1e200x)^2", "", "Expected a number within range at column 1"},
+    };
+    test::TempDirectory dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operand.substr(0, 40));
+        const Outcome expected =
+            c.refusal.empty()
+                ? Outcome{c.out, "", 0}
+                : Outcome{"", "kaldex: mul: operand 1: '" + c.operand + "': " + c.refusal + "\n",
+                          2};
+        EXPECT_EQ(RunWords({"mul", c.operand, "1"}, false, "", dir.path(), 1), expected);
+    }
+}
+
 TEST(RunCommand, SeveralWorkersWriteEveryAnswerOnceInOrderWithStandardInputTiedToOutput) {
     // The program's standard input is tied to its output: reading a line flushes the output,
     // which must not happen while a worker's answer is being written.

@@ -145,7 +145,7 @@ TEST(InputAsText, RefusalOfAWrappedLine) {
     // Column 38 of the line stands in screen column 48 + 38 - 80 = 6 of the row below.
     EXPECT_TRUE(RowsAre(e.t.screen(), 5,
                         {kPrompt + typed.substr(0, 32), typed.substr(32),
-                         "     ^ Expected + or - and another term at column 38"}));
+                         "     ^ Expected +, -, * or / before this number at column 38"}));
 }
 
 }  // namespace

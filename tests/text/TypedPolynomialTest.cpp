@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "files/ExportText.h"
 #include "support/DecimalRounding.h"
+#include "text/NearestDouble.h"
 #include "text/PolynomialText.h"
 #include "text/PolynomialTextCases.h"
 
@@ -38,6 +40,17 @@ TEST(ReadTypedPolynomial, Table) {
     const std::string sign = "+ or - and another term";
     const std::string term = "a number or x";
     const std::string exponent = "the exponent's digits";
+    const std::string beforeNumber = "+, -, * or / before this number";
+    const std::string powerOfPower = "brackets around a power raised to a power";
+    const std::string degree = "a degree of 100 at most";
+    const std::string bracket = "a closing bracket";
+    const std::string nonConstant = "a number to divide by, not a polynomial";
+    const std::string zero = "a divisor other than 0";
+    const std::string deep = "brackets nested 100 deep at most";
+    const auto nested = [](int depth) {
+        return std::string(static_cast<std::size_t>(depth), '(') + "x" +
+               std::string(static_cast<std::size_t>(depth), ')');
+    };
     const Case cases[] = {
         {"3x^2 - 2x + 1", {1, -2, 3}},
         {"x^3 - 2x + 1", {1, -2, 0, 1}},
@@ -89,26 +102,81 @@ TEST(ReadTypedPolynomial, Table) {
         {"\"x\" 2", {}, 5, "the end of the line"},
         {"x\"", {}, 2, sign},
         // Other refusals, each at the column where reading stopped.
-        {"x^2 x", {}, 5, sign},
-        {"2 3", {}, 3, sign},
-        {"3x2", {}, 3, sign},
-        {"2**x", {}, 2, sign},
-        {"2*", {}, 3, "x"},
-        {"2*10", {}, 3, "x"},
-        // A coefficient with an exponent of its own takes no power of ten after it.
-        {"2E3*10^5x", {}, 5, "x"},
-        {"--x", {}, 2, term},
+        {"x^2 x", {0, 0, 0, 1}},
+        {"2 3", {}, 3, beforeNumber},
+        {"3x2", {}, 3, beforeNumber},
+        {"2**x", {}, 4, power},
+        {"2*", {}, 3, term},
         {"x +", {}, 4, term},
         {".", {}, 2, "a digit"},
         {"2ex", {}, 3, exponent},
         {"1.5*10^(x", {}, 9, exponent},
         {"1.5*10^(+20*x", {}, 12, "a closing bracket"},
+        // Expressions as written on paper: products with * or side by side, brackets, powers of
+        // sums and numbers, division by constants left to right, repeated signs.
+        {"(x-1)^3(x+2)", {-2, 5, -3, -1, 1}},
+        {"2(x+1)^2 - 3", {-1, 4, 2}},
+        {"3x(x-1)", {0, -3, 3}},
+        {"x*x", {0, 0, 1}},
+        {"x x", {0, 0, 1}},
+        {"2 (x+1)", {2, 2}},
+        {"(x+1) (x-1)", {-1, 0, 1}},
+        {"(x-1)(x+1) - x^2", {-1, 0, 0}},
+        {"x/2", {0, .5}},
+        {"(x+1)/4", {.25, .25}},
+        {"1/3x^2", {0, 0, 1.0 / 3}},
+        {"x^2/3", {0, 0, 1.0 / 3}},
+        {"2/3/4", {1.0 / 6}},
+        {"2*-x", {0, -2}},
+        {"x+-1", {-1, 1}},
+        {"--x", {0, 1}},
+        {"-2^2", {-4}},
+        {"-x^2", {0, 0, -1}},
+        {"x^(2)", {0, 0, 1}},
+        {"(x^2+1)^0", {1}},
+        {"2*10", {20}},
+        {"2E3*10^5x", {0, 2E8}},
+        {"1.5*10^(-20)*x", {0, 1.5E-20}},
+        {"x*10^(-2)", {0, .01}},
+        {"10^(300)", {1E300}},
+        {"x^50*x^50", PowerAlone(100, 1)},
+        {nested(100), {0, 1}},
+        // Rounded once at the end: 0.1 squared in doubles would not give the double of 0.01.
+        {"(x+0.1)^2", {.01, .2, 1}},
+        {"(1e200x)^2/1e300", {0, 0, 1E100}},
+        {"1e400x/1e300", {0, 1E100}},
+        {"1e-400x", {0, 0}},
+        {"1e308x + 1e308x - 1e308x", {0, 1E308}},
+        {"2 3x", {}, 3, beforeNumber},
+        {"1 000x", {}, 3, beforeNumber},
+        {"x2", {}, 2, beforeNumber},
+        {"(x+1)2", {}, 6, beforeNumber},
+        {"x^2 3", {}, 5, beforeNumber},
+        {"x^2^3", {}, 4, powerOfPower},
+        {"x^2**3", {}, 4, powerOfPower},
+        {"10^(2)^3", {}, 7, powerOfPower},
+        {"2^(-1)", {}, 4, power},
+        {"x^(-1)", {}, 4, power},
+        {"(x+1)^101", {}, 7, power},
+        {"(x^2)^51", {}, 7, degree},
+        {"x^60*x^41", {}, 6, degree},
+        {"1/(3x)", {}, 3, nonConstant},
+        {"x/(x+1)", {}, 3, nonConstant},
+        {"x/0", {}, 3, zero},
+        {"x/(1-1)", {}, 3, zero},
+        {nested(101), {}, 101, deep},
+        {"(x+1", {}, 5, bracket},
+        {"x)", {}, 2, sign},
+        {"()", {}, 2, term},
+        {"(1e200x)^2", {}, 1, range},
+        {"x + (1e200x)^2", {}, 3, range},
+        {"10^(99999999)", {}, 1, range},
         // The code page's ² is the power 2; ■ stands for a character it lacks and is read as
         // nothing at all.
         {"x\xFD - 1", {-1, 0, 1}},
         {"3X \xFD+x", {0, 1, 3}},
-        {"x^2\xFD", {}, 4, sign},
-        {"2\xFD", {}, 2, sign},
+        {"x^2\xFD", {}, 4, powerOfPower},
+        {"2\xFD", {4}},
         {"x\xFE + 1", {}, 2, sign},
         {"\xFE", {}, 1, term},
     };
@@ -130,6 +198,86 @@ TEST(ReadTypedPolynomial, Table) {
         EXPECT_EQ(ReadTypedPolynomial(empty).outcome, Outcome::Empty) << '"' << empty << '"';
 }
 
+// The coefficients kept exact, as computed from the decimals typed before any rounding.
+TEST(ReadTypedPolynomial, ExactCoefficients) {
+    const std::string tenTo400 = "1" + std::string(400, '0');
+    const struct {
+        std::string line;
+        std::vector<std::string> exact;  // c0 upwards
+    } cases[] = {
+        {"(x - 1/3)^3", {"-1/27", "1/3", "-1", "1"}},
+        {"(1e8x + 1)^2", {"1", "200000000", "10000000000000000"}},
+        {"(x+0.1)^2", {"1/100", "1/5", "1"}},
+        {"2(x+1)^2 - 3", {"-1", "4", "2"}},
+        {"1/3x^2", {"0", "0", "1/3"}},
+        {"-2^2", {"-4"}},
+        {"x+-1", {"-1", "1"}},
+        {"1.5*10^(-20)*x", {"0", "3/200000000000000000000"}},
+        {"2.50D-1x", {"0", "1/4"}},
+        {"1e-400x", {"0", "1/" + tenTo400}},
+        {"(x-1)(x-2)(x-3)(x-4)(x-5)(x-6)(x-7)(x-8)(x-9)(x-10)(x-11)(x-12)(x-13)(x-14)(x-15)"
+         "(x-16)(x-17)(x-18)(x-19)(x-20)",
+         {"2432902008176640000",
+          "-8752948036761600000",
+          "13803759753640704000",
+          "-12870931245150988800",
+          "8037811822645051776",
+          "-3599979517947607200",
+          "1206647803780373360",
+          "-311333643161390640",
+          "63030812099294896",
+          "-10142299865511450",
+          "1307535010540395",
+          "-135585182899530",
+          "11310276995381",
+          "-756111184500",
+          "40171771630",
+          "-1672280820",
+          "53327946",
+          "-1256850",
+          "20615",
+          "-210",
+          "1"}},
+    };
+    for (const auto& c : cases) {
+        const TypedPolynomial read = ReadTypedPolynomial(c.line);
+        ASSERT_EQ(read.outcome, Outcome::Read) << '"' << c.line << '"';
+        std::vector<std::string> exact;
+        for (const mpq_class& v : read.exact) exact.push_back(v.get_str());
+        EXPECT_EQ(exact, c.exact) << '"' << c.line << '"';
+        for (std::size_t k = 0; k < read.exact.size(); ++k)
+            EXPECT_EQ(read.coefficients[k], NearestDouble(read.exact[k])) << '"' << c.line << '"';
+    }
+}
+
+// Rounding to nearest, ties to even, at the top of the range and among the subnormals.
+TEST(NearestDouble, RoundsOnceToNearest) {
+    const double largest = std::numeric_limits<double>::max();
+    const double tiny = std::numeric_limits<double>::denorm_min();
+    const mpq_class two53(mpz_class(1) << 53);
+    const struct {
+        mpq_class value;
+        double nearest;
+    } cases[] = {
+        {mpq_class(1, 3), 1.0 / 3},
+        {mpq_class(-2, 3), -2.0 / 3},
+        {mpq_class(1, 10), 0.1},
+        {two53 + 1, 9007199254740992.0},  // a tie, to the even neighbour below
+        {two53 + 3, 9007199254740996.0},  // a tie, to the even neighbour above
+        {two53 + mpq_class(3, 2), 9007199254740994.0},
+        {mpq_class(largest), largest},
+        {mpq_class(largest) * (1 + mpq_class(1, mpz_class(1) << 54)), largest},
+        {mpq_class(largest) * (1 + mpq_class(1, mpz_class(1) << 53)),
+         std::numeric_limits<double>::infinity()},
+        {mpq_class(tiny), tiny},
+        {mpq_class(tiny) / 2, 0.0},  // a tie with 0, which is even
+        {mpq_class(tiny) * mpq_class(3, 4), tiny},
+        {mpq_class(tiny) * mpq_class(5, 2), 2 * tiny},
+        {mpq_class(0), 0.0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NearestDouble(c.value), c.nearest) << c.value.get_str();
+}
+
 // The words of a refusal: what was expected where; at ■ (a key the code page lacks, most often
 // a superscript power) how to write a power; at a letter other than x, that the variable is x.
 TEST(ReadTypedPolynomial, RefusalMessages) {
@@ -144,6 +292,8 @@ TEST(ReadTypedPolynomial, RefusalMessages) {
         {"2y^2", "The variable is x, not y, at column 2"},
         {"x + T", "The variable is x, not T, at column 5"},
         {"2ey", "The variable is x, not y, at column 3"},
+        {"x/(x+1)", "Expected a number to divide by, not a polynomial at column 3"},
+        {"x2", "Expected +, -, * or / before this number at column 2"},
     };
     for (const auto& c : cases) {
         const TypedPolynomial read = ReadTypedPolynomial(c.line);
