@@ -103,11 +103,12 @@ OperandReading ReadPolynomial(std::string_view text, const std::filesystem::path
     if (typed.outcome == TypedPolynomial::Outcome::Empty) return Mistake("no polynomial given");
     if (typed.outcome == TypedPolynomial::Outcome::Refused)
         return Mistake(Quoted(text) + ": " + typed.message);
-    // As input as text stores it: zero leading coefficients dropped.
+    // As input as text stores it: zero leading coefficients dropped, the exact values kept.
     OperandReading reading;
     reading.operand.polynomial = EnteredLocation(
         LocationCopy{},
-        std::span(typed.coefficients).first(static_cast<std::size_t>(typed.degree) + 1));
+        std::span(typed.coefficients).first(static_cast<std::size_t>(typed.degree) + 1),
+        typed.exact);
     return reading;
 }
 

@@ -34,7 +34,7 @@ std::string RefusalLine(int markerColumn, const TypedPolynomial& refused) {
 void StoreTyped(PolynomialStore& store, int location, const TypedPolynomial& typed) {
     const auto named =
         std::span(typed.coefficients).first(static_cast<std::size_t>(typed.degree) + 1);
-    RestoreLocation(store, EnteredLocation(CopyOfLocation(store, location), named));
+    RestoreLocation(store, EnteredLocation(CopyOfLocation(store, location), named, typed.exact));
 }
 
 }  // namespace

@@ -35,8 +35,10 @@ double NearestDouble(const mpq_class& value) {
     const long lastBit = std::max(exponent - (kMantissaBits - 1), kLowestBit);
     mpz_class scaledNumerator = numerator;
     mpz_class scaledDenominator = denominator;
-    if (lastBit < 0) scaledNumerator <<= static_cast<mp_bitcnt_t>(-lastBit);
-    else scaledDenominator <<= static_cast<mp_bitcnt_t>(lastBit);
+    if (lastBit < 0)
+        scaledNumerator <<= static_cast<mp_bitcnt_t>(-lastBit);
+    else
+        scaledDenominator <<= static_cast<mp_bitcnt_t>(lastBit);
     mpz_class units;
     mpz_class remainder;
     mpz_fdiv_qr(units.get_mpz_t(), remainder.get_mpz_t(), scaledNumerator.get_mpz_t(),

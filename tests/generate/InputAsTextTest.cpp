@@ -77,6 +77,52 @@ TEST(InputAsText, NormalisesAndReplacesEveryPower) {
     }
 }
 
+// What the doubles cannot hold is kept exact beside them: the product's coefficients beyond 2^53,
+// a power of ten a double rounds, a non-zero value that rounds to 0; a polynomial the doubles hold
+// keeps nothing beside them.
+TEST(InputAsText, KeepsTheExactCoefficientsComputed) {
+    std::string product;
+    for (int root = 1; root <= 20; ++root) product += "(x-" + std::to_string(root) + ")";
+    const struct {
+        std::string typed;
+        std::vector<std::string> kept;
+    } cases[] = {
+        {product,
+         {"2432902008176640000",
+          "-8752948036761600000",
+          "13803759753640704000",
+          "-12870931245150988800",
+          "8037811822645051776",
+          "-3599979517947607200",
+          "1206647803780373360",
+          "-311333643161390640",
+          "63030812099294896",
+          "-10142299865511450",
+          "1307535010540395",
+          "-135585182899530",
+          "11310276995381",
+          "-756111184500",
+          "40171771630",
+          "-1672280820",
+          "53327946",
+          "-1256850",
+          "20615",
+          "-210",
+          "1"}},
+        {"(x - 1/3)^3", {"-1/27", "1/3", "-1", "1"}},
+        {"1e-400x + x^2", {"0", "1/1" + std::string(400, '0'), "1"}},
+        {"(x+0.1)^2", {}},
+        {"2(x+1)^2 - 3", {}},
+    };
+    for (const auto& c : cases) {
+        TextEntry e;
+        ASSERT_TRUE(e.Run("1\r" + c.typed + "\r")) << c.typed;
+        std::vector<std::string> kept;
+        for (const mpq_class& v : ExactValuesOf(e.t.store(), 1)) kept.push_back(v.get_str());
+        EXPECT_EQ(kept, c.kept) << c.typed;
+    }
+}
+
 // "n" at the overwrite question, or an empty line, leaves the store as it was.
 TEST(InputAsText, NoAnswerChangesNothing) {
     for (const std::string keys : {"2\rn", "2\ry\r", "5\r  \r"}) {
