@@ -1,5 +1,7 @@
 #include "shell/CommandLine.h"
 
+#include <optional>
+
 #include "cli/CommandRun.h"
 #include "cli/Commands.h"
 
@@ -31,15 +33,16 @@ std::string UsageText() {
            "\n"
            "P and Q are polynomials as typed on the screen (\"3x^2 - 2x + 1\"), FILE:N for\n"
            "location N of a save file (SAVE0001.KLD:3), or - for one per line of standard\n"
-           "input; X and N are numbers. Everything after the command is an operand, so\n"
-           "\"kaldex eval -x^2+1 -1\" reads two. Exit status: 0 done, 1 refused by the\n"
+           "input; X and N are numbers. The options below are taken anywhere before a --;\n"
+           "every other word after the command is an operand, so \"kaldex eval -x^2+1 -1\"\n"
+           "reads two, and so is every word after --. Exit status: 0 done, 1 refused by the\n"
            "mathematics (a degree beyond the limits, division by zero, overflow), 2 a usage\n"
            "mistake; over the lines of standard input, the worst of them.\n"
            "\n"
            "Options:\n"
            "  -h, --help     show this help and exit\n"
            "      --version  show the version and exit\n"
-           "      --json     before a command: one JSON object per result, one per line\n"
+           "      --json     one JSON object per result of the command, one per line\n"
            "\n"
            "More in the manual: man kaldex\n";
 }
@@ -70,45 +73,43 @@ CommandLineAnswer Answered(CommandLineAction action, int status, std::string out
 }  // namespace
 
 CommandLineAnswer AnswerCommandLine(const std::vector<std::string>& arguments) {
-    if (arguments.empty()) return {};
-    if (arguments.size() == 1 && IsHelp(arguments.front())) {
-        return Answered(CommandLineAction::Help, 0, UsageText(), "");
-    }
-    if (arguments.size() == 1 && IsVersion(arguments.front())) {
-        return Answered(CommandLineAction::Version, 0, VersionText(), "");
-    }
-    // Options stand before the command; from the command on, every word is its operand.
+    // The options are taken wherever they stand before a "--", as people put them; every other
+    // word, and every word after "--", is the command or one of its operands: "-" and words such
+    // as "-x^2+1" or "-1" stay operands.
     bool json = false;
-    std::size_t k = 0;
-    while (k < arguments.size() && arguments[k] == "--json") {
-        json = true;
-        ++k;
+    std::optional<CommandLineAction> asked;  // the first of help and version
+    bool optionsEnded = false;
+    std::vector<std::string> words;
+    for (const std::string& word : arguments) {
+        if (!optionsEnded && word == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && word == "--json") {
+            json = true;
+        } else if (!optionsEnded && (IsHelp(word) || IsVersion(word))) {
+            if (!asked) asked = IsHelp(word) ? CommandLineAction::Help : CommandLineAction::Version;
+        } else {
+            words.push_back(word);
+        }
     }
-    if (k < arguments.size() && FindCommand(arguments[k]) != nullptr) {
-        CommandLineAnswer answer = Answered(CommandLineAction::Command, 0, "", "");
-        answer.json = json;
-        answer.command.assign(arguments.begin() + static_cast<std::ptrdiff_t>(k), arguments.end());
-        return answer;
-    }
-    if (k == arguments.size()) {
+    if (asked == CommandLineAction::Help) return Answered(*asked, 0, UsageText(), "");
+    if (asked == CommandLineAction::Version) return Answered(*asked, 0, VersionText(), "");
+    if (words.empty()) {
+        if (!json) return {};
         return Answered(CommandLineAction::Mistake, 2, "",
                         "kaldex: --json needs a command after it\n" + UsageText());
     }
-    const std::string& word = arguments[k];
-    if (!word.empty() && word.front() != '-') {
-        return Answered(CommandLineAction::Mistake, 2, "",
-                        "kaldex: unknown command '" + word + "'\n" + UsageText());
+    if (FindCommand(words.front()) != nullptr) {
+        CommandLineAnswer answer = Answered(CommandLineAction::Command, 0, "", "");
+        answer.json = json;
+        answer.command = std::move(words);
+        return answer;
     }
-    // Name the first word that is not a known flag, or else the one too many.
-    std::string offending = arguments.size() > 1 ? arguments[1] : arguments.front();
-    for (const std::string& other : arguments) {
-        if (!IsHelp(other) && !IsVersion(other)) {
-            offending = other;
-            break;
-        }
-    }
+    const std::string& word = words.front();
+    const bool looksLikeOption = !word.empty() && word.front() == '-';
     return Answered(CommandLineAction::Mistake, 2, "",
-                    "kaldex: unexpected argument '" + offending + "'\n" + UsageText());
+                    std::string("kaldex: ") +
+                        (looksLikeOption ? "unexpected argument '" : "unknown command '") + word +
+                        "'\n" + UsageText());
 }
 
 }  // namespace kaldex

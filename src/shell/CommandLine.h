@@ -1,8 +1,8 @@
 #pragma once
 // The command line: without arguments the full-screen program runs; the flags answer a
-// question (usage, version) and end; a command (with --json before it, if wanted) is run by
-// cli/CommandRun without a terminal. Anything else is a mistake, answered with the usage on
-// standard error.
+// question (usage, version) and end; a command (with --json anywhere before a "--", if wanted)
+// is run by cli/CommandRun without a terminal. Anything else is a mistake, answered with the usage
+// on standard error.
 
 #include <string>
 #include <vector>
@@ -22,8 +22,8 @@ struct CommandLineAnswer {
     int status = 0;
     std::string out;                   // for standard output
     std::string err;                   // for standard error
-    bool json = false;                 // --json stood before the command
-    std::vector<std::string> command;  // the command and everything after it
+    bool json = false;                 // --json was given
+    std::vector<std::string> command;  // the command and its operands, without the options
 };
 
 // `arguments` are the words after the program's name.

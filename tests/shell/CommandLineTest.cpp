@@ -8,12 +8,14 @@
 namespace kaldex {
 namespace {
 
-TEST(AnswerCommandLine, FlagsAnswerAndAnythingElseIsAMistakeNamingTheWord) {
+TEST(AnswerCommandLine, OptionsAnywhereBeforeDoubleDashAndAnythingElseIsAMistakeNamingTheWord) {
     struct Case {
         std::vector<std::string> arguments;
         CommandLineAction action;
         int status;
         std::string complaint;  // the first line on standard error
+        std::vector<std::string> command = {};
+        bool json = false;
     };
     const std::vector<Case> cases = {
         {{}, CommandLineAction::Run, 0, ""},
@@ -23,17 +25,35 @@ TEST(AnswerCommandLine, FlagsAnswerAndAnythingElseIsAMistakeNamingTheWord) {
         {{"-v"}, CommandLineAction::Mistake, 2, "kaldex: unexpected argument '-v'"},
         {{"SAVE0001.KLD"}, CommandLineAction::Mistake, 2, "kaldex: unknown command 'SAVE0001.KLD'"},
         {{"--json"}, CommandLineAction::Mistake, 2, "kaldex: --json needs a command after it"},
-        {{"--json", "--json", "roots", "--help"}, CommandLineAction::Command, 0, ""},
-        {{"roots", "--json"}, CommandLineAction::Command, 0, ""},
-        {{"--help", "x"}, CommandLineAction::Mistake, 2, "kaldex: unexpected argument 'x'"},
-        {{"--help", "--version"},
-         CommandLineAction::Mistake,
-         2,
-         "kaldex: unexpected argument '--version'"},
-        {{""}, CommandLineAction::Mistake, 2, "kaldex: unexpected argument ''"},
+        {{"--json", "--json", "roots", "--help"}, CommandLineAction::Help, 0, ""},
+        {{"roots", "x", "--version", "-h"}, CommandLineAction::Version, 0, ""},
+        {{"--help", "x"}, CommandLineAction::Help, 0, ""},
+        {{""}, CommandLineAction::Mistake, 2, "kaldex: unknown command ''"},
+        {{"--", "--help"}, CommandLineAction::Mistake, 2, "kaldex: unexpected argument '--help'"},
+        {{"roots", "--json"}, CommandLineAction::Command, 0, "", {"roots"}, true},
+        {{"roots", "--json", "x-1"}, CommandLineAction::Command, 0, "", {"roots", "x-1"}, true},
+        {{"--json", "--json", "roots", "-"},
+         CommandLineAction::Command,
+         0,
+         "",
+         {"roots", "-"},
+         true},
+        {{"roots", "--", "-x+1"}, CommandLineAction::Command, 0, "", {"roots", "-x+1"}},
+        {{"--", "roots", "--json", "--"},
+         CommandLineAction::Command,
+         0,
+         "",
+         {"roots", "--json", "--"}},
+        {{"eval", "-x^2+1", "-1", "-.5"},
+         CommandLineAction::Command,
+         0,
+         "",
+         {"eval", "-x^2+1", "-1", "-.5"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.arguments.empty() ? "(none)" : c.arguments.front());
+        std::string words;
+        for (const std::string& w : c.arguments) words += " '" + w + "'";
+        SCOPED_TRACE(words);
         const CommandLineAnswer answer = AnswerCommandLine(c.arguments);
         EXPECT_EQ(answer.action, c.action);
         EXPECT_EQ(answer.status, c.status);
@@ -43,12 +63,8 @@ TEST(AnswerCommandLine, FlagsAnswerAndAnythingElseIsAMistakeNamingTheWord) {
         } else {
             EXPECT_EQ(answer.err, "");
         }
-        if (c.action == CommandLineAction::Command) {
-            // Options before the command only; from the command on, every word is an operand.
-            EXPECT_EQ(answer.json, c.arguments.front() == "--json");
-            EXPECT_EQ(answer.command.front(), "roots");
-            EXPECT_EQ(answer.command.back(), c.arguments.back());
-        }
+        EXPECT_EQ(answer.command, c.command);
+        EXPECT_EQ(answer.json, c.json);
     }
 }
 
