@@ -107,8 +107,7 @@ void InputByRoots(Kaldex& kaldex) {
 
     ShowExplanation(screen);
     // Esc at the explanation's pause gives the entry up before the grid opens, also when it
-    // answers the pause after a function key's service (F1's page, F2, F4 and a dump taken
-    // back by Esc bring the pause back).
+    // answers the pause after a function key's service (every service brings the pause back).
     // The service is called with every key, so that it clears the pause's flag.
     const KeyCode key = PressAnyKey(kaldex);
     const KeyCode last = HandleFunctionKey(kaldex, key);

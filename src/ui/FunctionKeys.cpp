@@ -146,9 +146,13 @@ void ShowLocationDump(Kaldex& kaldex) {
     screen.WriteLine("'" + kaldex.LastClassification + "'");
 }
 
+// Where a service did its work: over the screen at hand, which stays so, or on a screen of its
+// own drawn over it (the explanation, the dump, the memory report), up to the key it waits for.
+enum class Served { InPlace, OwnScreen };
+
 // Performs the service of F1..F10 (n = 1..10). A service that waits for a key afterwards
 // leaves that key in `key`; the others leave it empty.
-void Serve(Kaldex& kaldex, int n, KeyCode& key) {
+Served Serve(Kaldex& kaldex, int n, KeyCode& key) {
     Screen& screen = kaldex.console.screen;
     // The shell-out and the row switch wipe a pause message; at a pause they wait again.
     const bool atPause = kaldex.flags[kPauseKeyFlag] == 1;
@@ -176,7 +180,7 @@ void Serve(Kaldex& kaldex, int n, KeyCode& key) {
             ShowExplanation(kaldex);
             kaldex.flags[kTitleRedrawFlag] = 1;
             key = PressAnyKey(kaldex);
-            break;
+            return Served::OwnScreen;
         case 4: {
             // 50 rows on a window that cannot show them would leave the user looking at a part
             // of the screen: the switch is refused where F1's line would stand, saying why.
@@ -201,16 +205,17 @@ void Serve(Kaldex& kaldex, int n, KeyCode& key) {
                 break;
             }
             key = PressAnyKey(kaldex);
-            break;
+            return Served::OwnScreen;
         }
         case 6:
             ShowMemoryReport(kaldex, ReadMemoryFigures());
             key = PressAnyKey(kaldex);
-            break;
+            return Served::OwnScreen;
         default:
             WriteMessage(screen, kIdleKeyMessages[n - 7]);
             break;
     }
+    return Served::InPlace;
 }
 
 }  // namespace
@@ -233,9 +238,25 @@ KeyCode HandleFunctionKey(Kaldex& kaldex, KeyCode key) {
     // Each service that reads a key afterwards hands it on: a function key is served in turn,
     // any other key ends the chain.
     const bool served = FunctionKeyNumber(key) != 0;
+    // A key read at a pause leaves the pause waiting: after each service the screen of the pause
+    // comes back with its pause, so that no function key takes away the result it stands under.
+    const bool atPause = kaldex.flags[kPauseKeyFlag] == 1;
+    Screen& screen = kaldex.console.screen;
+    Screen pauseScreen = screen;
     for (int n = FunctionKeyNumber(key); n != 0; n = FunctionKeyNumber(key)) {
         key.clear();
-        Serve(kaldex, n, key);
+        const Served how = Serve(kaldex, n, key);
+        if (!atPause) continue;
+        if (how == Served::OwnScreen) {
+            // Whatever key left the service's screen, the pause's screen is shown again.
+            screen = pauseScreen;
+            kaldex.flags[kTitleRedrawFlag] = 0;
+            if (FunctionKeyNumber(key) == 0) key = PressAnyKey(kaldex);
+            continue;
+        }
+        // What the service did stays in view: a message, the other row mode.
+        pauseScreen = screen;
+        if (key.empty()) key = PressAnyKey(kaldex);
     }
     if (kaldex.flags[kTitleRedrawFlag] > 0) {
         Screen& screen = kaldex.console.screen;

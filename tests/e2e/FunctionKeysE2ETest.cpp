@@ -1,5 +1,5 @@
-// The function keys on the real program: a shell-out taken at a pause comes back to the same
-// screen and the same pause.
+// The function keys on the real program: each one taken at a pause comes back to the same
+// screen and the same pause, at 25 rows and on a window of 24.
 
 #include <gtest/gtest.h>
 
@@ -45,6 +45,65 @@ TEST(FunctionKeysE2E, ShellOutAtAPauseRestoresTheScreenAndThePause) {
     // The pause shown again waits for its key.
     pty.SendText("x");
     EXPECT_TRUE(pty.WaitForTextAt(1, 24, kMainTitle));
+}
+
+// At the pause under a listing, every function key's service ends with that listing and its
+// pause again: the keys with a screen of their own after their key, the others at once.
+TEST(FunctionKeysE2E, EveryFunctionKeyAtAPauseBringsThePauseBack) {
+    const struct {
+        Key key;
+        const char* shown;  // what the service shows first, or nothing
+        const char* answers;
+        const char* bytes = nullptr;  // sent instead of the key's own
+    } services[] = {
+        {Key::F1, "Items 1 to 6 read f", "x"},
+        {Key::F2, nullptr, ""},
+        {Key::F3, "Explanation", "x"},
+        {Key::F4, "50 rows need a window 50 rows high", ""},
+        {Key::F5, "Loc-->", "10x"},
+        {Key::F6, "Stack Space", "x"},
+        {Key::F9, "Function key F9 does nothing", "",
+         "\x1b"
+         "9"},  // as Alt+9
+    };
+    for (const int rows : {25, 24}) {
+        SCOPED_TRACE(rows);
+        PtyOptions options;
+        options.rows = rows;
+        options.environment["SHELL"] = "/bin/true";  // a shell that is left at once
+        PtyHarness pty(options);
+        ASSERT_TRUE(ReachMainMenu(pty));
+        ChooseItem(pty, '1');
+        ChooseItem(pty, '9');
+        ASSERT_TRUE(pty.WaitForTextAnywhere("Display the Location from"));
+        pty.SendText("0\r0\r");
+        const int pauseRow = rows - 1;
+        const auto atThePause = [&] {
+            if (auto paused = pty.WaitForTextAt(pauseRow, 28, kPause); !paused) return paused;
+            if (auto listed = pty.WaitForTextAnywhere("P(0) ="); !listed) return listed;
+            if (auto legend = pty.WaitForTextAt(rows, 1, kLegend); !legend) return legend;
+            return pty.WaitForSettled();
+        };
+        ASSERT_TRUE(atThePause());
+        for (const auto& service : services) {
+            SCOPED_TRACE(static_cast<int>(service.key));
+            if (service.bytes != nullptr) {
+                pty.SendBytes(service.bytes);
+            } else {
+                pty.SendKey(service.key);
+            }
+            if (service.shown != nullptr) {
+                ASSERT_TRUE(pty.WaitForTextAnywhere(service.shown));
+            }
+            if (*service.answers != '\0') pty.SendText(service.answers);
+            ASSERT_TRUE(atThePause());
+            EXPECT_TRUE(pty.WaitForTextAnywhere("Display the Location from"));
+        }
+        pty.SendText("x");
+        EXPECT_TRUE(
+            pty.WaitUntil([&] { return pty.RowText(pauseRow).find(kPause) == std::string::npos; },
+                          "the pause to end"));
+    }
 }
 
 }  // namespace

@@ -96,7 +96,10 @@ TEST(RunCancellable, EscAtAnyQuestionLeavesTheStoreAndReturnsToTheMenu) {
         // function key's service: F1's page, the memory report, a dump taken back, a shell-out.
         {kInput, "2\r5\r", 2, "PRESS ANY KEY TO CONTINUE"},
         {kInput, "2\r5\r", 2, "PRESS ANY KEY TO CONTINUE", {FunctionKey(1), " "}},
-        {kInput, "2\r5\r", 2, "PRESS ANY KEY TO CONTINUE", {FunctionKey(6)}},
+        {kInput, "2\r5\r", 2, "PRESS ANY KEY TO CONTINUE", {FunctionKey(6), " "}},
+        // Esc at the report's own wait brings the pause back, where Esc cancels.
+        {kInput, "2\r5\r", 2, "PRESS ANY KEY TO CONTINUE", {FunctionKey(6), keys::kEsc}},
+        {kInput, "2\r5\r", 2, "PRESS ANY KEY TO CONTINUE", {FunctionKey(3), " "}},
         {kInput, "2\r5\r", 2, "PRESS ANY KEY TO CONTINUE", {FunctionKey(5), keys::kEsc}},
         {kInput, "2\r5\r", 2, "PRESS ANY KEY TO CONTINUE", {FunctionKey(5), "3", keys::kEsc}},
         {kInput, "2\r5\r", 2, "PRESS ANY KEY TO CONTINUE", {FunctionKey(2)}},

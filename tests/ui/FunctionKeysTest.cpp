@@ -103,12 +103,12 @@ TEST(FunctionKeys, ServesEachKeyWhereItWasPressed) {
          25,
          0,
          0},
-        {"F1 at a pause: two rows below the cursor",
+        {"F1 at a pause: two rows below the cursor, and the pause again",
          Place::Pause,
-         {F(1)},
+         {F(1), "x"},
          {{13, kDots}, {14, OverDots("Sorry, help not available on that subject.")}, {24, blank}},
          25,
-         1,
+         2,
          0},
         {"F7 with its 15 trailing blanks",
          Place::Menu,
@@ -119,10 +119,10 @@ TEST(FunctionKeys, ServesEachKeyWhereItWasPressed) {
          0},
         {"F8",
          Place::Pause,
-         {F(8)},
+         {F(8), "x"},
          {{14, OverDots("Function key F8 does nothing               ")}},
          25,
-         1,
+         2,
          0},
         {"F9",
          Place::Menu,
@@ -145,12 +145,12 @@ TEST(FunctionKeys, ServesEachKeyWhereItWasPressed) {
          25,
          1,
          0},
-        {"F3 at the pause of F3 shows the explanation again",
+        {"F3 at the pause of F3 shows the explanation again, then the pause's screen",
          Place::Pause,
-         {F(3), F(3), keys::kEnter},
-         {{1, kTitleRow}, {3, blank}, {25, kLegend}},
+         {F(3), F(3), keys::kEnter, "x"},
+         {{1, kTitleRow}, {3, "  Item 1"}, {8, kDots}, {24, blank}, {25, kLegend}},
          25,
-         3,
+         4,
          0},
         {"F1 at the pause of F3: the message, then the title alone",
          Place::Menu,
@@ -175,10 +175,10 @@ TEST(FunctionKeys, ServesEachKeyWhereItWasPressed) {
          1},
         {"F2 at the pause of F2, then F1",
          Place::Pause,
-         {F(2), F(2), F(1)},
+         {F(2), F(2), F(1), "x"},
          {{14, OverDots("Sorry, help not available on that subject.")}},
          25,
-         3,
+         4,
          2},
         {"F4 at a menu: 50 rows without a pause",
          Place::Menu,
@@ -208,7 +208,20 @@ TEST(FunctionKeys, ServesEachKeyWhereItWasPressed) {
          25,
          1,
          0},
-        {"F6 at a pause", Place::Pause, {F(6), "x"}, {{13, OverDots(headings)}}, 25, 2, 0},
+        {"F6 at a pause: the report, then the pause's screen and its pause",
+         Place::Pause,
+         {F(6), "x", "y"},
+         {{13, kDots}, {14, kDots}, {24, blank}},
+         25,
+         3,
+         0},
+        {"F5 at a pause: the dump, then the pause's screen and its pause",
+         Place::Pause,
+         {F(5), "3", "2", "x", "y"},
+         {{16, kDots}, {17, kDots}, {24, blank}},
+         25,
+         5,
+         0},
         {"a key after a service that is no function key is dropped",
          Place::Menu,
          {F(6), KeyCode{'\0', 'T'}, F(1)},
@@ -240,17 +253,19 @@ TEST(FunctionKeys, FiftyRowsAreRefusedOnAShorterWindow) {
         const char* what;
         Place place;
         int row;  // of the refusal
+        std::vector<KeyCode> keys;
         int keysRead;
     } cases[] = {
-        {"at a menu", Place::Menu, 9, 0},
-        {"at a pause", Place::Pause, 14, 1},
+        {"at a menu", Place::Menu, 9, {F(4)}, 0},
+        // The pause comes back under the refusal.
+        {"at a pause", Place::Pause, 14, {F(4), "x"}, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TestKaldex t;
         t.terminal.windowRows = 24;
         SetUpScreen(t, c.place);
-        ASSERT_TRUE(Serve(t, c.place, {F(4)}));
+        ASSERT_TRUE(Serve(t, c.place, c.keys));
         EXPECT_EQ(t.terminal.KeysRead(), c.keysRead);
         EXPECT_EQ(t.screen().Rows(), 25);
         EXPECT_TRUE(RowsAre(t.screen(), c.row - 1, {kDots, OverDots(refusal), kDots}))
