@@ -153,6 +153,15 @@ class ScreenPainter {
     void NoteWritten(int line, int column, const Cell& cell);
 
     void FindChanges(int line, const Cell* wanted);
+    void MarkPending(int line, int column);
+    // An erasure of `length` cells from `column`, sent as one change.
+    void MarkErasure(int line, int column, int length);
+    // Where the blanks of one pen that end the line are erased in one go, -1 where writing them
+    // costs less or the terminal cannot.
+    int TailErasure(const Cell* shown, const Cell* wanted, int first, int last) const;
+    // Marks the change at `column` (an erasure of the changed blanks from there where that is
+    // shorter) and returns how many columns it covers.
+    int MarkChange(int line, const Cell* shown, const Cell* wanted, int column, int end);
     bool Pending(int line, int column) const;
     void Settle(int line, int column);
     // The cells covered by the erasure that starts at `column` of `line`, 0 for none; and the
@@ -163,6 +172,11 @@ class ScreenPainter {
     const Pen& PenFor(int line, int column) const;
     // The cheapest way to the cell with its colours set to `pen`; to the place alone for none.
     Route BestRoute(int line, int column, const Pen* pen) const;
+    // The cheapest way from the cursor's line to `line`, and from its column to `column` along
+    // the line (the cells between written again in `pen`, when given, included); kNoWay where
+    // the terminal has none.
+    std::size_t VerticalRoute(int line, Route::Way& way) const;
+    std::size_t HorizontalRoute(int line, int column, const Pen* pen, Route& route) const;
     std::size_t RewriteCost(int line, int from, int to, const Pen& pen) const;
     void Follow(const Route& route, int line, int column, std::string& out);
     void WriteCell(int line, int column, std::string& out);
