@@ -218,6 +218,50 @@ bool FlagCapability(const char* name) {
     return tigetflag(name) > 0;
 }
 
+// The terminal's cursor moves, as its description gives them and as its driver leaves them.
+CursorMoveStrings CursorMovesOfTerminal() {
+    CursorMoveStrings moves;
+    moves.to = [address = StringCapability("cup")](int line, int column) {
+        return std::string(tiparm(address.c_str(), line, column));
+    };
+    const auto byNumber = [](const char* name) -> std::function<std::string(int)> {
+        std::string capability = StringCapability(name);
+        if (capability.empty()) return {};
+        return [capability](int number) { return std::string(tiparm(capability.c_str(), number)); };
+    };
+    moves.toColumn = byNumber("hpa");
+    moves.toLine = byNumber("vpa");
+    moves.right = byNumber("cuf");
+    moves.left = byNumber("cub");
+    moves.up = byNumber("cuu");
+    moves.down = byNumber("cud");
+    moves.stepLeft = StringCapability("cub1");
+    moves.stepUp = StringCapability("cuu1");
+    // Reverse index scrolls only on the top line, which the painter never steps up from.
+    const std::string reverseIndex = StringCapability("ri");
+    if (!reverseIndex.empty() &&
+        (moves.stepUp.empty() || reverseIndex.size() < moves.stepUp.size())) {
+        moves.stepUp = reverseIndex;
+    }
+    // A line feed steps down in the same column, and a carriage return goes to the line's start,
+    // only where the terminal driver does not change them on the way out (curses has the line
+    // feed left alone). The painter never steps down from the last line, where it would scroll.
+    struct termios modes {};
+    const bool known = tcgetattr(STDOUT_FILENO, &modes) == 0;
+    const bool translated = !known || (modes.c_oflag & OPOST) != 0;
+    moves.stepDown = StringCapability("cud1");
+    if (translated && (!known || (modes.c_oflag & ONLCR) != 0) &&
+        moves.stepDown.find('\n') != std::string::npos) {
+        moves.stepDown.clear();
+    }
+    moves.lineStart = StringCapability("cr");
+    if (translated && (!known || (modes.c_oflag & OCRNL) != 0) &&
+        moves.lineStart.find('\r') != std::string::npos) {
+        moves.lineStart.clear();
+    }
+    return moves;
+}
+
 }  // namespace
 
 // One curses session: owns newterm/endwin and the signal handlers. Curses sets the terminal's
@@ -229,6 +273,16 @@ struct CursesTerminal::Session {
     ~Session();
 
     void Draw(const Screen& screen);
+    // Shows the notice that asks for a larger window when the screen does not fit this one.
+    bool ShowNoticeIfTooSmall(const Screen& screen, int lines, int columns);
+    // Starts curses on the terminal, or throws why it cannot.
+    void StartCurses();
+    // The window keys are read through, never drawn into.
+    void SetUpKeyInput();
+    // One look for a key, and the wait for input when none is there: what curses read (OK or
+    // KEY_CODE_YES), or ERR to look again (the wait ended, a signal came, the window changed).
+    // Throws InputEnded when the terminal is gone.
+    int LookForKey(const Screen& screen, wint_t& typed, int& quickFailures);
     // Gives curses the window's size as the program works with it (DrawnWindowSize), through
     // LINES and COLUMNS, which curses reads when it starts and when it resumes, and a resize.
     void FollowWindowSize();
@@ -289,27 +343,7 @@ CursesTerminal::Session::Session() {
     // Before newterm, so that curses leaves SIGINT, SIGTERM and SIGTSTP to us.
     InstallSignalHandlers(savedActions);
     waitSignals = WaitSignals();
-    const std::string term = std::getenv("TERM") ? std::getenv("TERM") : "";
-    foundSizeVariables = CurrentSizeVariables();
-    // Curses' windows take the size it learns, whatever the terminal reports, where the program
-    // draws no more than 80 columns by 50 rows: it learns the size the program works with.
-    FollowWindowSize();
-    terminal = newterm(nullptr, stdout, stdin);
-    if (terminal == nullptr) {
-        PutSizeVariables(foundSizeVariables);
-        RestoreSignalHandlers(savedActions);
-        throw std::runtime_error("cannot use this terminal (TERM=" + term + ")");
-    }
-    // A terminal that cannot place the cursor (TERM=dumb) cannot show a full screen.
-    if (StringCapability("cup").empty()) {
-        endwin();
-        delscreen(terminal);
-        terminal = nullptr;
-        PutSizeVariables(foundSizeVariables);
-        RestoreSignalHandlers(savedActions);
-        throw std::runtime_error("cannot use this terminal (TERM=" + term +
-                                 "): it cannot move the cursor");
-    }
+    StartCurses();
     inCurses = true;
     if (std::getenv("ESCDELAY") == nullptr) set_escdelay(kEscapeDelayMilliseconds);
     cbreak();
@@ -317,15 +351,7 @@ CursesTerminal::Session::Session() {
     nonl();
     typeahead(-1);
     utf8 = LocaleIsUtf8();
-
-    input = newpad(1, 1);
-    keypad(input, TRUE);
-    // Reading never waits in curses: the key loop sleeps in poll, so that nothing but a key, a
-    // hang-up or a signal wakes the program.
-    wtimeout(input, 0);
-    for (const KeySequence& extra : kExtraKeySequences) {
-        if (key_defined(extra.bytes) == 0) define_key(extra.bytes, CursesCodeOf(extra.key));
-    }
+    SetUpKeyInput();
 
     colourMode =
         ChooseColourMode(tigetnum("colors"),
@@ -350,6 +376,39 @@ CursesTerminal::Session::Session() {
     clearok(curscr, FALSE);
     clearok(newscr, FALSE);
     doupdate();
+}
+
+void CursesTerminal::Session::StartCurses() {
+    const std::string term = std::getenv("TERM") ? std::getenv("TERM") : "";
+    foundSizeVariables = CurrentSizeVariables();
+    // Curses' windows take the size it learns, whatever the terminal reports, where the program
+    // draws no more than 80 columns by 50 rows: it learns the size the program works with.
+    FollowWindowSize();
+    terminal = newterm(nullptr, stdout, stdin);
+    const auto refuse = [&](const std::string& why) {
+        PutSizeVariables(foundSizeVariables);
+        RestoreSignalHandlers(savedActions);
+        throw std::runtime_error("cannot use this terminal (TERM=" + term + ")" + why);
+    };
+    if (terminal == nullptr) refuse("");
+    // A terminal that cannot place the cursor (TERM=dumb) cannot show a full screen.
+    if (StringCapability("cup").empty()) {
+        endwin();
+        delscreen(terminal);
+        terminal = nullptr;
+        refuse(": it cannot move the cursor");
+    }
+}
+
+void CursesTerminal::Session::SetUpKeyInput() {
+    input = newpad(1, 1);
+    keypad(input, TRUE);
+    // Reading never waits in curses: the key loop sleeps in poll, so that nothing but a key, a
+    // hang-up or a signal wakes the program.
+    wtimeout(input, 0);
+    for (const KeySequence& extra : kExtraKeySequences) {
+        if (key_defined(extra.bytes) == 0) define_key(extra.bytes, CursesCodeOf(extra.key));
+    }
 }
 
 CursesTerminal::Session::~Session() {
@@ -387,45 +446,7 @@ PainterSetup CursesTerminal::Session::MakePainterSetup() const {
             if (colour < 8) setup.backgrounds[index] = tiparm(background.c_str(), colour);
         }
     }
-    CursorMoveStrings& moves = setup.moves;
-    moves.to = [address = StringCapability("cup")](int line, int column) {
-        return std::string(tiparm(address.c_str(), line, column));
-    };
-    const auto byNumber = [](const char* name) -> std::function<std::string(int)> {
-        std::string capability = StringCapability(name);
-        if (capability.empty()) return {};
-        return [capability](int number) { return std::string(tiparm(capability.c_str(), number)); };
-    };
-    moves.toColumn = byNumber("hpa");
-    moves.toLine = byNumber("vpa");
-    moves.right = byNumber("cuf");
-    moves.left = byNumber("cub");
-    moves.up = byNumber("cuu");
-    moves.down = byNumber("cud");
-    moves.stepLeft = StringCapability("cub1");
-    moves.stepUp = StringCapability("cuu1");
-    // Reverse index scrolls only on the top line, which the painter never steps up from.
-    const std::string reverseIndex = StringCapability("ri");
-    if (!reverseIndex.empty() &&
-        (moves.stepUp.empty() || reverseIndex.size() < moves.stepUp.size())) {
-        moves.stepUp = reverseIndex;
-    }
-    // A line feed steps down in the same column, and a carriage return goes to the line's start,
-    // only where the terminal driver does not change them on the way out (curses has the line
-    // feed left alone). The painter never steps down from the last line, where it would scroll.
-    struct termios modes {};
-    const bool known = tcgetattr(STDOUT_FILENO, &modes) == 0;
-    const bool translated = !known || (modes.c_oflag & OPOST) != 0;
-    moves.stepDown = StringCapability("cud1");
-    if (translated && (!known || (modes.c_oflag & ONLCR) != 0) &&
-        moves.stepDown.find('\n') != std::string::npos) {
-        moves.stepDown.clear();
-    }
-    moves.lineStart = StringCapability("cr");
-    if (translated && (!known || (modes.c_oflag & OCRNL) != 0) &&
-        moves.lineStart.find('\r') != std::string::npos) {
-        moves.lineStart.clear();
-    }
+    setup.moves = CursorMovesOfTerminal();
     return setup;
 }
 
@@ -469,6 +490,30 @@ void CursesTerminal::Session::FollowWindowSize() {
     }
 }
 
+bool CursesTerminal::Session::ShowNoticeIfTooSmall(const Screen& screen, int lines, int columns) {
+    if (columns < Screen::kColumns) {
+        ShowNotice("KALDEX needs a window 80 columns wide.\nThis one has " +
+                   std::to_string(columns) + ": please make it wider.");
+        return true;
+    }
+    // 50 rows cannot follow the cursor as 25 rows do on a window of 24: a menu, a result and its
+    // pause stand too far apart for one view.
+    if (screen.Rows() == Screen::kMaxRows && lines < Screen::kMaxRows) {
+        ShowNotice("KALDEX in 50-row mode needs a window 50 rows high.\nThis one has " +
+                       std::to_string(lines) + ": please make it taller.\nF4 goes back to 25 rows.",
+                   true);
+        return true;
+    }
+    if (lines < kLowestWindowRows) {
+        ShowNotice("KALDEX needs a window " + std::to_string(kLowestWindowRows) +
+                   " rows high.\nThis one has " + std::to_string(lines) +
+                   ": please make it taller.");
+        return true;
+    }
+
+    return false;
+}
+
 void CursesTerminal::Session::Draw(const Screen& screen) {
     if (TakeWindowChange()) FollowWindowSize();
     if (!inCurses) {
@@ -488,25 +533,7 @@ void CursesTerminal::Session::Draw(const Screen& screen) {
         painter->Resize(lines, columns);
         noticeShown = false;
     }
-    if (columns < Screen::kColumns) {
-        ShowNotice("KALDEX needs a window 80 columns wide.\nThis one has " +
-                   std::to_string(columns) + ": please make it wider.");
-        return;
-    }
-    // 50 rows cannot follow the cursor as 25 rows do on a window of 24: a menu, a result and its
-    // pause stand too far apart for one view.
-    if (screen.Rows() == Screen::kMaxRows && lines < Screen::kMaxRows) {
-        ShowNotice("KALDEX in 50-row mode needs a window 50 rows high.\nThis one has " +
-                       std::to_string(lines) + ": please make it taller.\nF4 goes back to 25 rows.",
-                   true);
-        return;
-    }
-    if (lines < kLowestWindowRows) {
-        ShowNotice("KALDEX needs a window " + std::to_string(kLowestWindowRows) +
-                   " rows high.\nThis one has " + std::to_string(lines) +
-                   ": please make it taller.");
-        return;
-    }
+    if (ShowNoticeIfTooSmall(screen, lines, columns)) return;
 
     // The screen itself is shown again (F4 at the 50-row notice went back to 25 rows).
     noticeShown = false;
@@ -634,6 +661,41 @@ CursesTerminal::CursesTerminal() : session_(std::make_unique<Session>()) {}
 
 CursesTerminal::~CursesTerminal() = default;
 
+int CursesTerminal::Session::LookForKey(const Screen& screen, wint_t& typed, int& quickFailures) {
+    // The signals that end the wait are held back while curses looks for a key, and let in
+    // by the wait itself: one that came between the two would otherwise be seen only after
+    // the next key (a window made wide enough again would stay blank until then).
+    sigset_t previous;
+    sigprocmask(SIG_BLOCK, &waitSignals, &previous);
+    if (WindowChangePending()) {
+        sigprocmask(SIG_SETMASK, &previous, nullptr);
+        Draw(screen);
+        return ERR;
+    }
+    const int result = wget_wch(input, &typed);
+    struct pollfd standardInput = {STDIN_FILENO, POLLIN, 0};
+    int waited = 0;
+    if (result == ERR && EndSignal() == 0 && !SuspendRequested()) {
+        waited = ppoll(&standardInput, 1, nullptr, &previous);
+        keyWasWaiting = false;
+    }
+    const int waitError = errno;
+    sigprocmask(SIG_SETMASK, &previous, nullptr);
+    if (result == ERR) {
+        if (EndSignal() != 0 || SuspendRequested()) return ERR;
+        // Nothing was there to read: the wait ended with input, a hang-up or a signal (an
+        // end, a suspend or a window-size change, each seen at the top of the loop).
+        if (waited < 0) {
+            if (waitError == EINTR) return ERR;
+            throw InputEnded(0);
+        }
+        if ((standardInput.revents & POLLIN) == 0) throw InputEnded(0);
+        if (++quickFailures >= kQuickFailuresForHangUp) throw InputEnded(0);
+        return ERR;
+    }
+    return result;
+}
+
 KeyCode CursesTerminal::ReadKey(const Screen& screen) {
     Session& session = *session_;
     if (session.ended) throw InputEnded(0);
@@ -647,38 +709,9 @@ KeyCode CursesTerminal::ReadKey(const Screen& screen) {
             session.CheckSignals();
             session.Draw(screen);
         }
-        // The signals that end the wait are held back while curses looks for a key, and let in
-        // by the wait itself: one that came between the two would otherwise be seen only after
-        // the next key (a window made wide enough again would stay blank until then).
-        sigset_t previous;
-        sigprocmask(SIG_BLOCK, &session.waitSignals, &previous);
-        if (WindowChangePending()) {
-            sigprocmask(SIG_SETMASK, &previous, nullptr);
-            session.Draw(screen);
-            continue;
-        }
         wint_t typed = 0;
-        const int result = wget_wch(session.input, &typed);
-        struct pollfd input = {STDIN_FILENO, POLLIN, 0};
-        int waited = 0;
-        if (result == ERR && EndSignal() == 0 && !SuspendRequested()) {
-            waited = ppoll(&input, 1, nullptr, &previous);
-            session.keyWasWaiting = false;
-        }
-        const int waitError = errno;
-        sigprocmask(SIG_SETMASK, &previous, nullptr);
-        if (result == ERR) {
-            if (EndSignal() != 0 || SuspendRequested()) continue;
-            // Nothing was there to read: the wait ended with input, a hang-up or a signal (an
-            // end, a suspend or a window-size change, each seen at the top of the loop).
-            if (waited < 0) {
-                if (waitError == EINTR) continue;
-                throw InputEnded(0);
-            }
-            if ((input.revents & POLLIN) == 0) throw InputEnded(0);
-            if (++quickFailures >= kQuickFailuresForHangUp) throw InputEnded(0);
-            continue;
-        }
+        const int result = session.LookForKey(screen, typed, quickFailures);
+        if (result == ERR) continue;
         quickFailures = 0;
         if (result == KEY_CODE_YES && typed == static_cast<wint_t>(KEY_RESIZE)) {
             session.Draw(screen);
