@@ -73,7 +73,7 @@ NewtonRun RunNewton(std::span<const double> coefficients, std::complex<double> s
         const double size = std::abs(x);
         const double unit = std::nextafter(size, std::numeric_limits<double>::infinity()) - size;
         if (std::abs(change) < 4.0 * unit) {
-            run.end = NewtonEnd::Converged;
+            run.end = NewtonEnd::SmallStep;
             return run;
         }
     }

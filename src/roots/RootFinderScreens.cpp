@@ -17,6 +17,7 @@
 #include "roots/FlintOwned.h"
 #include "roots/NewtonMethod.h"
 #include "roots/RationalRoots.h"
+#include "roots/RootDistance.h"
 #include "roots/RootFormulas.h"
 #include "store/Locations.h"
 #include "text/Classification.h"
@@ -208,25 +209,95 @@ std::string StepsText(const NewtonRun& run) {
            (steps == 1 ? " step" : " steps");
 }
 
-// Why Newton's method stopped, in a line or two.
-std::vector<std::string> NewtonEndLines(const NewtonRun& run) {
-    switch (run.end) {
-        case NewtonEnd::Converged:
-            return {"Converged in " + StepsText(run) + ": " + DoubleRootText(run.root)};
-        case NewtonEnd::ValueZero:
-            // Near a multiple root f(x) rounds to 0 long before x reaches the root.
-            return {"f(x) = 0 in double precision after " + StepsText(run) + ", at",
-                    DoubleRootText(run.root)};
-        case NewtonEnd::DerivativeVanished:
-            return {"The derivative vanished at " + DoubleRootText(run.root) +
-                    ": no step can follow."};
-        case NewtonEnd::NoConvergence:
-            return {"No convergence within " + WithoutLeadingBlank(IntegerText(kNewtonStepLimit)) +
-                    " steps."};
-        case NewtonEnd::OutOfRange:
-            break;
+// A distance to two significant digits; one below .01 in the exponent form ("1.2D-05"), which
+// shows its size at a glance.
+std::string TwoDigitText(RoundedDecimal d) {
+    if (d.digits.size() > 2) {
+        const bool up = d.digits[2] >= '5';
+        d.digits.resize(2);
+        if (up) {
+            int k = 1;
+            while (k >= 0 && d.digits[static_cast<std::size_t>(k)] == '9')
+                d.digits[static_cast<std::size_t>(k--)] = '0';
+            if (k < 0) {
+                d.digits = "1" + d.digits;
+                d.digits.pop_back();
+                ++d.exponent;
+            } else {
+                ++d.digits[static_cast<std::size_t>(k)];
+            }
+        }
+        while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
     }
-    return {"x or f(x) left the range of a double: no step can follow."};
+    if (d.digits == "0" || d.exponent > -3) return WithoutLeadingBlank(RoundedText(d));
+    const std::string power = std::to_string(-d.exponent);
+    return d.digits.substr(0, 1) + (d.digits.size() > 1 ? "." + d.digits.substr(1) : "") + "D-" +
+           (power.size() < 2 ? "0" : "") + power;
+}
+
+// How far x is from the nearest root of the list and that root's multiplicity; a root that is
+// not certified is named an approximation. On two lines where one would pass the screen's edge.
+std::vector<std::string> DistanceLines(const RootDistance& near, const CertifiedRootList& list) {
+    const CertifiedRoot& root = list.roots[static_cast<std::size_t>(near.root)];
+    // The root's value as the list shows it, without "x = "; a root on the imaginary axis as
+    // "2i" or "-2i".
+    std::string value = CertifiedRootText(root).substr(4);
+    if (root.real.digits == "0" && !IsReal(root))
+        value = (root.imaginary.negative ? "-" : "") +
+                WithoutLeadingBlank(RoundedText(
+                    RoundedDecimal{false, root.imaginary.digits, root.imaginary.exponent})) +
+                "i";
+    const std::string distance = "x is " + TwoDigitText(near.distance) + " from ";
+    const std::string multiplicity = WithoutLeadingBlank(IntegerText(root.multiplicity));
+    const std::string one =
+        root.certified ? distance + "the root " + value + " of multiplicity " + multiplicity
+                       : distance + "the approximation " + value + " of a root of multiplicity " +
+                             multiplicity;
+    if (static_cast<int>(one.size()) <= Screen::kColumns) return {one};
+    return {distance + (root.certified ? "the root" : "an approximation of a root") +
+                " of multiplicity " + multiplicity + ":",
+            value};
+}
+
+// How Newton's method ended, measured against the root list of the polynomial the root finder
+// solves: "Converged" only where x lies within four units in the last place of a root of a
+// certified list; otherwise the rule that stopped it. Then how far x is from the nearest root.
+std::vector<std::string> NewtonEndLines(const NewtonRun& run, const ExactPolynomial& exact,
+                                        const CertifiedRootList& list) {
+    const RootDistance near = DistanceToNearestRoot(exact, list, run.root);
+    const bool stoppedAtAPoint = run.end == NewtonEnd::SmallStep || run.end == NewtonEnd::ValueZero;
+    std::vector<std::string> lines;
+    if (stoppedAtAPoint && near.withinFourUnits) {
+        lines = {"Converged in " + StepsText(run) + ": " + DoubleRootText(run.root)};
+    } else {
+        switch (run.end) {
+            case NewtonEnd::SmallStep:
+                lines = {"The step fell below four units in the last place after " +
+                             StepsText(run) + ", at",
+                         DoubleRootText(run.root)};
+                break;
+            case NewtonEnd::ValueZero:
+                // Near a multiple root f(x) rounds to 0 long before x reaches the root.
+                lines = {"f(x) = 0 in double precision after " + StepsText(run) + ", at",
+                         DoubleRootText(run.root)};
+                break;
+            case NewtonEnd::DerivativeVanished:
+                lines = {"The derivative vanished at " + DoubleRootText(run.root) +
+                         ": no step can follow."};
+                break;
+            case NewtonEnd::NoConvergence:
+                lines = {"No convergence within " +
+                         WithoutLeadingBlank(IntegerText(kNewtonStepLimit)) + " steps."};
+                break;
+            case NewtonEnd::OutOfRange:
+                lines = {"x or f(x) left the range of a double: no step can follow."};
+                break;
+        }
+    }
+    if (near.root >= 0)
+        for (const std::string& line : DistanceLines(near, list)) lines.push_back(line);
+    if (stoppedAtAPoint) lines.push_back("(an approximation in double precision)");
+    return lines;
 }
 
 }  // namespace
@@ -276,14 +347,15 @@ bool NewtonScreen(Kaldex& kaldex) {
     screen.WriteLine("");
     // The steps scroll below the polynomial, as the values of the evaluation do.
     screen.SetTextWindow(std::min(screen.CursorRow(), screen.Rows() - 2), screen.Rows() - 1);
-    const NewtonRun run = RunNewton(Coefficients(kaldex, location), Complex(real, imaginary));
+    const std::span<const double> c = Coefficients(kaldex, location);
+    const NewtonRun run = RunNewton(c, Complex(real, imaginary));
     for (std::size_t i = 0; i < run.steps.size(); ++i)
         screen.WriteLine(WithoutLeadingBlank(IntegerText(static_cast<long>(i) + 1)) + ": " +
                          DoubleRootText(run.steps[i].x) +
                          ", |f(x)| = " + NumberPartText(run.steps[i].residual));
-    for (const std::string& line : NewtonEndLines(run)) screen.WriteLine(line);
-    if (run.end == NewtonEnd::Converged || run.end == NewtonEnd::ValueZero)
-        screen.WriteLine("(an approximation in double precision)");
+    const ExactPolynomial exact = ExactPolynomialOf(c);
+    for (const std::string& line : NewtonEndLines(run, exact, FindCertifiedRoots(exact)))
+        screen.WriteLine(line);
     return true;
 }
 
@@ -398,7 +470,8 @@ bool AllMethodsScreen(Kaldex& kaldex) {
     const int degree = StartRootScreen(kaldex, kAllMethodsSubtitle, location);
     if (degree < 0) return location >= 0;
     const std::span<const double> c = Coefficients(kaldex, location);
-    const CertifiedRootList list = FindCertifiedRoots(c);
+    const ExactPolynomial exact = ExactPolynomialOf(c);
+    const CertifiedRootList list = FindCertifiedRoots(exact);
     if (list.certified)
         screen.WriteLine("Every digit proven by ball arithmetic, multiplicities exact:");
     else
@@ -429,7 +502,7 @@ bool AllMethodsScreen(Kaldex& kaldex) {
     }
     const NewtonRun run = RunNewton(c, kSummaryNewtonStart);
     screen.WriteLine("Newton's method from " + DoubleRootText(kSummaryNewtonStart) + ":");
-    for (const std::string& line : NewtonEndLines(run)) screen.WriteLine(line);
+    for (const std::string& line : NewtonEndLines(run, exact, list)) screen.WriteLine(line);
     screen.WriteLine("");
     KeepAsRootList(kaldex, location, list);
     return true;

@@ -13,6 +13,7 @@
 
 #include "roots/ExactPolynomial.h"
 #include "roots/NewtonMethod.h"
+#include "roots/RootDistance.h"
 
 namespace kaldex {
 
@@ -470,42 +471,20 @@ Attempt FactorRoots(const fmpz_poly_struct* f, int realCount) {
     return best;
 }
 
-// log2 of the larger part of a ball's midpoint, rounded up; very low for 0.
-slong MidpointBits(const acb_t z) {
-    return std::max(arf_abs_bound_lt_2exp_si(arb_midref(acb_realref(z))),
-                    arf_abs_bound_lt_2exp_si(arb_midref(acb_imagref(z))));
-}
-
-// The digits of a root of the square-free f: Newton's steps from its double in ball arithmetic,
-// each new midpoint kept whole, until a step is below 2^(-prec/2) of the root, where the
-// midpoint is good to far more than 16 digits; then each part is rounded once. A part the
+// The digits of a root of the square-free f: refined from its double in ball arithmetic, where
+// the midpoint is good to far more than 16 digits, then each part rounded once. A part the
 // double has as 0 stays 0 where the steps leave no more than rounding in it.
 void SetDigits(FormulaRoot& root, const fmpz_poly_struct* f) {
-    IntegerPolynomial derivative;
-    fmpz_poly_derivative(derivative.get(), f);
     const slong prec = kExtraBits + 2 * std::labs(fmpz_poly_max_bits(f));
-    const bool real = root.value.imag() == 0.0;
-    ComplexBall z, value, slope;
+    ComplexBall z;
     acb_set_d_d(z.get(), root.value.real(), std::fabs(root.value.imag()));
-    for (int step = 0; step < kNewtonSteps; ++step) {
-        arb_fmpz_poly_evaluate_acb(value.get(), f, z.get(), prec);
-        arb_fmpz_poly_evaluate_acb(slope.get(), derivative.get(), z.get(), prec);
-        if (acb_contains_zero(slope.get())) break;
-        acb_div(value.get(), value.get(), slope.get(), prec);
-        acb_get_mid(value.get(), value.get());
-        acb_sub(z.get(), z.get(), value.get(), prec);
-        acb_get_mid(z.get(), z.get());
-        if (real) arb_zero(acb_imagref(z.get()));
-        if (acb_is_zero(value.get()) ||
-            MidpointBits(value.get()) < MidpointBits(z.get()) - prec / 2)
-            break;
-    }
-    const slong noise = MidpointBits(z.get()) - prec / 2;
-    for (arb_ptr part : {acb_realref(z.get()), acb_imagref(z.get())}) {
-        const bool zeroInDouble =
-            (part == acb_realref(z.get()) ? root.value.real() : root.value.imag()) == 0.0;
-        if (zeroInDouble && arf_abs_bound_lt_2exp_si(arb_midref(part)) < noise) arb_zero(part);
-    }
+    RefineRootOf(f, z.get(), root.value.imag() == 0.0, prec);
+    const slong noise = std::max(arf_abs_bound_lt_2exp_si(arb_midref(acb_realref(z.get()))),
+                                 arf_abs_bound_lt_2exp_si(arb_midref(acb_imagref(z.get())))) -
+                        prec / 2;
+    if (root.value.real() == 0.0 &&
+        arf_abs_bound_lt_2exp_si(arb_midref(acb_realref(z.get()))) < noise)
+        arb_zero(acb_realref(z.get()));
     root.real = RoundedFloat(arb_midref(acb_realref(z.get())));
     root.imaginary = RoundedFloat(arb_midref(acb_imagref(z.get())));
     root.imaginary.negative = root.value.imag() < 0.0 && root.imaginary.digits != "0";

@@ -17,6 +17,7 @@
 #include "roots/RealRoots.h"
 #include "store/PolynomialStore.h"
 #include "support/ProductOfRoots.h"
+#include "support/UncertifiedRoots.h"
 #include "text/NumberText.h"
 
 namespace kaldex {
@@ -379,12 +380,7 @@ void ExpectConjugatesPaired(const CertifiedRootList& list) {
 TEST(CertifiedRoots, AListNotCertifiedShowsPairsWithOneRealPart) {
     // Roots near 3D-07, one pair with a real part of about 0 that the approximations put
     // hundreds of orders of magnitude apart.
-    std::vector<double> c(51, 0.0);
-    c[50] = 1.7976931348623157e308;
-    c[49] = 5e-324;
-    c[2] = -1e-5;
-    c[0] = 1e-20;
-    const CertifiedRootList list = FindCertifiedRoots(c);
+    const CertifiedRootList list = FindCertifiedRoots(test::UncertifiedRoots());
     EXPECT_FALSE(list.certified);
     int count = 0;
     for (const CertifiedRoot& root : list.roots) count += root.multiplicity;

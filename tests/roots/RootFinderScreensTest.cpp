@@ -8,6 +8,7 @@
 #include "support/ProductOfRoots.h"
 #include "support/ScreenText.h"
 #include "support/TestKaldex.h"
+#include "support/UncertifiedRoots.h"
 
 namespace kaldex {
 namespace {
@@ -116,22 +117,45 @@ TEST(RootFinderScreens, RationalRootTheorem) {
 TEST(RootFinderScreens, NewtonStepsAndFailures) {
     struct Case {
         std::vector<double> coefficients;
-        const char* start;  // the two answers
-        const char* last;
-        const char* stop;  // the line that says which rule stopped it
+        const char* start;               // the two answers
+        std::vector<std::string> lines;  // the last lines, from the one that says how it ended
     };
     const char* const approximation = "(an approximation in double precision)";
     const std::vector<Case> cases = {
-        {{-2, 0, 1}, "1\r\r", approximation, "Converged in 6 steps: x = 1.414213562373095"},
-        {{1, 0, 1}, "\r\r", "The derivative vanished at x = 0: no step can follow.", ""},
-        {{1, 0, 1}, ".5\r\r", "No convergence within 100 steps.", ""},
-        {{1, 0, 1}, ".5\r.5\r", approximation, "Converged in"},
+        {{-2, 0, 1},
+         "1\r\r",
+         {"Converged in 6 steps: x = 1.414213562373095",
+          "x is 1.3D-16 from the root 1.414213562373095 of multiplicity 1", approximation}},
+        {{-3, 1},
+         "3\r\r",
+         {"Converged in 0 steps: x = 3", "x is 0 from the root 3 of multiplicity 1",
+          approximation}},
+        {{1, 0, 1},
+         "\r\r",
+         {"The derivative vanished at x = 0: no step can follow.",
+          "x is 1 from the root 1i of multiplicity 1"}},
+        {{1, 0, 1},
+         ".5\r\r",
+         {"No convergence within 100 steps.", "x is 2.1 from the root 1i of multiplicity 1"}},
+        {{1, 0, 1},
+         ".5\r.5\r",
+         {"Converged in 7 steps: x = + 1i", "x is 0 from the root 1i of multiplicity 1",
+          approximation}},
+        // A triple root: the steps shrink below four units long before x reaches it.
+        {{-8, 12, -6, 1},
+         ".4\r.9\r",
+         {"The step fell below four units in the last place after 77 steps, at",
+          "x = 2.000011833080524 + 2.308779724194571D-27i",
+          "x is 1.2D-05 from the root 2 of multiplicity 3", approximation}},
         // (x - 1)^3: near the triple root f(x) rounds to 0 long before x reaches it.
-        {{-1, 3, -3, 1}, "2\r\r", approximation, "f(x) = 0 in double precision after 45 steps, at"},
+        {{-1, 3, -3, 1},
+         "2\r\r",
+         {"f(x) = 0 in double precision after 45 steps, at", "x = .9999934959616394",
+          "x is 6.5D-06 from the root 1 of multiplicity 3", approximation}},
         {{-1, 3, -3, 1},
          "1.0000001\r\r",
-         approximation,
-         "f(x) = 0 in double precision after 0 steps, at"},
+         {"f(x) = 0 in double precision after 0 steps, at", "x = 1.0000001",
+          "x is 1D-07 from the root 1 of multiplicity 3", approximation}},
     };
     for (const Case& c : cases) {
         TestKaldex t;
@@ -139,21 +163,12 @@ TEST(RootFinderScreens, NewtonStepsAndFailures) {
         t.terminal.Type("2");
         t.terminal.Type(c.start);
         EXPECT_TRUE(t.Run([](Kaldex& k) { EXPECT_TRUE(NewtonScreen(k)); }));
-        EXPECT_EQ(TrimmedRow(t.screen(), t.screen().CursorRow() - 1), c.last)
-            << test::Dump(t.screen());
-        EXPECT_NE(RowWith(t.screen(), c.stop), 0) << test::Dump(t.screen());
-        EXPECT_NE(RowWith(t.screen(), "f(x) = x^"), 0) << "the polynomial stays in sight";
+        const int first = t.screen().CursorRow() - static_cast<int>(c.lines.size());
+        EXPECT_TRUE(RowsAre(t.screen(), first, c.lines)) << test::Dump(t.screen());
+        EXPECT_NE(RowWith(t.screen(), "f(x) = x"), 0) << "the polynomial stays in sight";
     }
-    TestKaldex t;
-    Put(t, 2, {1, 0, 1});
-    t.terminal.Type("2.5\r.5\r");
-    EXPECT_TRUE(t.Run([](Kaldex& k) { NewtonScreen(k); }));
-    EXPECT_NE(RowWith(t.screen(), "steps: x = + 1i"), 0) << test::Dump(t.screen());
 }
 
-// An Enter that follows the digit of a location typed ahead, or within half a second, is the
-// habit of ending an answer with Enter, not the answer to what comes next; after a longer wait
-// it is an answer as any key is.
 TEST(RootFinderScreens, AnEnterRightAfterTheLocationDigitIsDropped) {
     struct Case {
         const char* name;
@@ -215,6 +230,38 @@ TEST(RootFinderScreens, AllMethodsListPausesWhenTheWindowFillsAndKeepsTheList) {
         0);
     ASSERT_EQ(whole.store().RootCountTable[3], 15);
     EXPECT_EQ(whole.store().RootTable[3][15], (RootEntry{15, 0, 1}));
+}
+
+TEST(RootFinderScreens, AllMethodsSaysHowNearNewtonCame) {
+    // Roots near 3D-07 that the bound leaves uncertified: the distance is to an approximation.
+    const std::vector<double> uncertified = test::UncertifiedRoots();
+    const struct {
+        std::vector<double> coefficients;
+        std::vector<std::string> rows;  // from the line that names the start
+    } cases[] = {
+        {{-8, 12, -6, 1},
+         {"Newton's method from x = .4 + .9i:",
+          "The step fell below four units in the last place after 77 steps, at",
+          "x = 2.000011833080524 + 2.308779724194571D-27i",
+          "x is 1.2D-05 from the root 2 of multiplicity 3",
+          "(an approximation in double precision)"}},
+        {{1, 0, 1},
+         {"Newton's method from x = .4 + .9i:", "Converged in 6 steps: x = + 1i",
+          "x is 0 from the root 1i of multiplicity 1", "(an approximation in double precision)"}},
+        {uncertified,
+         {"Newton's method from x = .4 + .9i:",
+          "x or f(x) left the range of a double: no step can follow.",
+          "x is .98 from an approximation of a root of multiplicity 1:",
+          "1.139197841290303D-07 + 2.751548824423528D-07i"}},
+    };
+    for (const auto& [coefficients, rows] : cases) {
+        TestKaldex t;
+        Put(t, 4, coefficients);
+        t.terminal.Type("4    ");  // and past the pauses of a long list
+        t.Run([](Kaldex& k) { AllMethodsScreen(k); });
+        const int row = RowWith(t.screen(), "Newton's method from");
+        EXPECT_TRUE(row > 0 && RowsAre(t.screen(), row, rows)) << test::Dump(t.screen());
+    }
 }
 
 TEST(RootFinderScreens, AllMethodsBeyondADouble) {

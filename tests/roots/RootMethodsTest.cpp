@@ -10,6 +10,7 @@
 #include "roots/DeMoivre.h"
 #include "roots/NewtonMethod.h"
 #include "roots/RationalRoots.h"
+#include "roots/RootDistance.h"
 #include "roots/RootFormulas.h"
 #include "text/NumberText.h"
 
@@ -96,11 +97,11 @@ TEST(Newton, ConvergesStopsAndFails) {
     } cases[] = {
         // clang-format off
         {"x^2 - 2 from 1: sqrt 2 to the last place, in a handful of steps",
-         {-2, 0, 1}, 1.0, NewtonEnd::Converged, 1, 8, std::sqrt(2.0), 4e-16},
+         {-2, 0, 1}, 1.0, NewtonEnd::SmallStep, 1, 8, std::sqrt(2.0), 4e-16},
         {"(x - 1)(x - 2)(x - 3)(x - 4) from .3: rounding ends the steps at 1",
-         {24, -50, 35, -10, 1}, 0.3, NewtonEnd::Converged, 1, 8, 1.0, 4e-16},
+         {24, -50, 35, -10, 1}, 0.3, NewtonEnd::SmallStep, 1, 8, 1.0, 4e-16},
         {"x^2 + 1 from a complex start finds i",
-         {1, 0, 1}, Complex(0.5, 0.5), NewtonEnd::Converged, 1, limit, Complex(0, 1), 1e-15},
+         {1, 0, 1}, Complex(0.5, 0.5), NewtonEnd::SmallStep, 1, limit, Complex(0, 1), 1e-15},
         {"x^2 + 1 from a real start cannot leave the real line",
          {1, 0, 1}, 0.5, NewtonEnd::NoConvergence, limit, limit, 0.0, -1},
         {"x^2 + 1 from 0: the derivative is 0 at once",
@@ -125,6 +126,38 @@ TEST(Newton, ConvergesStopsAndFails) {
         if (c.within >= 0) {
             EXPECT_LE(std::abs(run.root - c.root), c.within);
         }
+    }
+}
+
+TEST(Newton, WithinFourUnitsOfARoot) {
+    const double unit1 = 0x1p-52, unit3 = 0x1p-51, tiny = 0x1p-1074;
+    const struct {
+        std::vector<double> coefficients;
+        Complex x;
+        bool within;
+        const char* distance;
+    } cases[] = {
+        {{-1, 1}, 1 + 4 * unit1, true, "8.881784197001252D-16"},
+        {{-1, 1}, 1 + 5 * unit1, false, "1.110223024625157D-15"},
+        {{-1, 1}, 1 - 4 * unit1, true, "8.881784197001252D-16"},
+        {{-3, 1}, Complex(3, 4 * unit3), true, "1.77635683940025D-15"},
+        {{-3, 1}, Complex(3 + 4 * unit3, 4 * unit3), false, "2.51214793389404D-15"},
+        {{0, 1}, 4 * tiny, true, "1.976262583364986D-323"},
+        {{0, 1}, 5 * tiny, false, "2.470328229206233D-323"},
+        // The root sqrt 2 lies between two doubles: both are within, at their own distances.
+        {{-2, 0, 1}, 1.4142135623730951, true, "9.667293313452913D-17"},
+        {{-2, 0, 1}, std::nextafter(1.4142135623730951, 0.0), true, "1.253716717905022D-16"},
+        // A triple root: the distance to the root itself, and its multiplicity's factor.
+        {{-8, 12, -6, 1}, 2.000011833080524, false, "1.183308052388199D-05"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.coefficients) + " at " +
+                     ::testing::PrintToString(c.x));
+        const ExactPolynomial exact = ExactPolynomialOf(c.coefficients);
+        const RootDistance d = DistanceToNearestRoot(exact, FindCertifiedRoots(exact), c.x);
+        EXPECT_EQ(d.root, c.coefficients.size() == 3 ? 1 : 0);  // sqrt 2 follows -sqrt 2
+        EXPECT_EQ(d.withinFourUnits, c.within);
+        EXPECT_EQ(WithoutLeadingBlank(RoundedText(d.distance)), c.distance);
     }
 }
 

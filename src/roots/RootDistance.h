@@ -1,0 +1,33 @@
+#pragma once
+// How far a point is from the nearest root of a polynomial's root list, and whether it lies
+// within four units in the last place of that root: what Newton's method in doubles is measured
+// against. The distance is taken to the root itself, refined in ball arithmetic far beyond its
+// 16 digits where the list is certified, so that even a distance of a fraction of a unit in the
+// last place has its digits right.
+
+#include <complex>
+
+#include "roots/CertifiedRoots.h"
+#include "roots/DecimalRounding.h"
+#include "roots/ExactPolynomial.h"
+
+namespace kaldex {
+
+struct RootDistance {
+    int root = -1;            // the nearest root's place in the list; -1 for an empty list
+    RoundedDecimal distance;  // |x - r|
+    // |x - r| at most 4 ulp(max(|Re r|, |Im r|)), or |x| at most 4 times 2^-1074 for r = 0;
+    // never for a root of a list that is not certified.
+    bool withinFourUnits = false;
+};
+
+// The list is that of the polynomial, from FindCertifiedRoots.
+RootDistance DistanceToNearestRoot(const ExactPolynomial& polynomial, const CertifiedRootList& list,
+                                   std::complex<double> x);
+
+// Newton's steps in ball arithmetic on the square-free integer polynomial f from z, each new
+// midpoint kept whole at the precision prec, until a step is below 2^(-prec/2) of the root (or
+// the derivative's ball holds 0); with real set, z stays on the real axis.
+void RefineRootOf(const fmpz_poly_struct* f, acb_t z, bool real, slong prec);
+
+}  // namespace kaldex
