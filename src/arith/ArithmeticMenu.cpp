@@ -33,30 +33,34 @@ void MultiplicationScreen(Kaldex& kaldex) {
 }  // namespace
 
 void ArithmeticMenu(Kaldex& kaldex) {
-    RunMenu(kaldex,
-            {.title = "Polynomial Arithmetic Menu",
-             .menuNumber = kArithmeticMenu,
-             .noteLines =
-                 {"NOTE: To use the division and substitution algorithm, the computer must use the",
-                  "4th location in memory. When finished, the 4th location will hold the remainder",
-                  "polynomial from the division algorithm."},
-             .items = {
-                 {": Adding Polynomials", Pausing([](Kaldex& k) {
-                      AddPolynomials(k.store, kF, kG, kResult);
-                      ShowOperationResult(k, "+");
-                  })},
-                 {": Subtracting Polynomials", Pausing([](Kaldex& k) {
-                      SubtractPolynomials(k.store, kF, kG, kResult);
-                      ShowOperationResult(k, "-");
-                  })},
-                 {": Multiplying Polynomials", Pausing(MultiplicationScreen)},
-                 {": Dividing Polynomials", Pausing(DivisionScreen)},
-                 {": Raising a Polynomial to a Power", Pausing(PowerScreen)},
-                 {": Substituting a Polynomial into another", Pausing(SubstitutionScreen)},
-                 {"", Pausing(InputByCoefficients)},
-                 {"", Pausing(ChangeLocations)},
-                 {"", Pausing(DisplayPolynomials)},
-             }});
+    RunMenu(
+        kaldex,
+        {.title = "Polynomial Arithmetic Menu",
+         .menuNumber = kArithmeticMenu,
+         .noteLines =
+             {"NOTE: To use the division and substitution algorithm, the computer must use the",
+              "4th location in memory. When finished, the 4th location will hold the remainder",
+              "polynomial from the division algorithm."},
+         .items = {
+             {": Adding Polynomials", Pausing([](Kaldex& k) {
+                  AddPolynomials(k.store, kF, kG, kResult);
+                  ShowOperationResult(k, "+");
+              }),
+              "the sum of f and g"},
+             {": Subtracting Polynomials", Pausing([](Kaldex& k) {
+                  SubtractPolynomials(k.store, kF, kG, kResult);
+                  ShowOperationResult(k, "-");
+              }),
+              "the difference of f and g"},
+             {": Multiplying Polynomials", Pausing(MultiplicationScreen), "the product of f and g"},
+             {": Dividing Polynomials", Pausing(DivisionScreen), "the division of f by g"},
+             {": Raising a Polynomial to a Power", Pausing(PowerScreen), "the power of f"},
+             {": Substituting a Polynomial into another", Pausing(SubstitutionScreen),
+              "the substitution f[g(x)]"},
+             {"", Pausing(InputByCoefficients), kInputByCoefficientsChange},
+             {"", Pausing(ChangeLocations), kChangeLocationsChange},
+             {"", Pausing(DisplayPolynomials)},
+         }});
 }
 
 }  // namespace kaldex

@@ -17,11 +17,12 @@ void CalculusMenu(Kaldex& kaldex) {
              .items = {
                  // Left with Esc or "q", the evaluation returns to the menu at once.
                  {kEvaluatingSubtitle,
-                  [](Kaldex& k) { return EvaluationScreen(k) == EvaluationEnd::EmptyAnswer; }},
-                 {kDerivativeSubtitle, Pausing(DerivativeScreen)},
-                 {kIntegralSubtitle, Pausing(IntegralScreen)},
-                 {"", Pausing(InputByCoefficients)},
-                 {"", Pausing(ChangeLocations)},
+                  [](Kaldex& k) { return EvaluationScreen(k) == EvaluationEnd::EmptyAnswer; },
+                  "the evaluation"},
+                 {kDerivativeSubtitle, Pausing(DerivativeScreen), "the derivative of f"},
+                 {kIntegralSubtitle, Pausing(IntegralScreen), "the integral of f"},
+                 {"", Pausing(InputByCoefficients), kInputByCoefficientsChange},
+                 {"", Pausing(ChangeLocations), kChangeLocationsChange},
                  {"", Pausing(DisplayPolynomials)},
              }});
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "calculus/Calculus.h"
+#include "store/RunTimeError.h"
 #include "text/Classification.h"
 #include "text/NumberSyntax.h"
 #include "text/NumberText.h"
@@ -63,9 +64,17 @@ std::string ValueLine(const Kaldex& kaldex, int location, const std::string& ans
     const ParsedNumber x = ParseNumber(answer);
     // A value of x beyond the range of a double is a mistyped answer, not a failure.
     if (x.overflow) return std::string(kInvalidValue);
-    const double y = ValueAt(kaldex.store, location, x.value);
-    return "f(" + WithoutLeadingBlank(NumberText(x.value)) +
-           ") = " + WithoutLeadingBlank(NumberText(y));
+    const std::string at = "f(" + WithoutLeadingBlank(NumberText(x.value)) + ")";
+    double y = 0.0;
+    try {
+        y = ValueAt(kaldex.store, location, x.value);
+    } catch (const RunTimeError& error) {
+        // The evaluation ends with the words of the command line's refusal.
+        if (error.Number() != kErrorOverflow) throw;
+        throw RunTimeError(kErrorOverflow,
+                           "Overflow error: " + at + " is beyond the range of a double.");
+    }
+    return at + " = " + WithoutLeadingBlank(NumberText(y));
 }
 
 }  // namespace

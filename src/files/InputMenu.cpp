@@ -13,10 +13,10 @@ void InputPolynomialsMenu(Kaldex& kaldex) {
     RunMenu(kaldex, {.menuSubtitle = ": Imputting Polynomials",
                      .menuNumber = kInputMenu,
                      .items = {
-                         {"", Pausing(InputByCoefficients)},
-                         {"", Pausing(InputByRoots)},
-                         {"", Pausing(GenerateRandomPolynomial)},
-                         {"", Pausing(InputAsText)},
+                         {"", Pausing(InputByCoefficients), kInputByCoefficientsChange},
+                         {"", Pausing(InputByRoots), "input by roots"},
+                         {"", Pausing(GenerateRandomPolynomial), "the random polynomial"},
+                         {"", Pausing(InputAsText), "the polynomial typed as text"},
                      }});
 }
 

@@ -21,12 +21,13 @@ void UtilitiesMenu(Kaldex& kaldex, const std::filesystem::path& directory) {
                               InputPolynomialsMenu(k);
                               return false;
                           }},
-                         {"", Pausing(ChangeLocations)},
+                         {"", Pausing(ChangeLocations), kChangeLocationsChange},
                          {"", Pausing(DisplayPolynomials)},
                          {"", Pausing([&](Kaldex& k) { SavePolynomials(k, directory); })},
-                         {"", Pausing([&](Kaldex& k) { LoadPolynomials(k, directory); })},
+                         {"", Pausing([&](Kaldex& k) { LoadPolynomials(k, directory); }),
+                          "the load of a save file"},
                          {"", Pausing([&](Kaldex& k) { ExportPolynomials(k, directory); })},
-                         {"", Pausing(ClearAllPolynomials)},
+                         {"", Pausing(ClearAllPolynomials), "clearing all polynomials"},
                      }});
 }
 

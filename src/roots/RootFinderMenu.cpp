@@ -17,9 +17,9 @@ void RootFinderMenu(Kaldex& kaldex) {
                          {kNewtonSubtitle, NewtonScreen},
                          {kFormulaSubtitle, FormulaScreen},
                          {kDeMoivreSubtitle, DeMoivreScreen},
-                         {kAllMethodsSubtitle, AllMethodsScreen},
-                         {"", Pausing(InputByCoefficients)},
-                         {"", Pausing(ChangeLocations)},
+                         {kAllMethodsSubtitle, AllMethodsScreen, "the root list of All methods"},
+                         {"", Pausing(InputByCoefficients), kInputByCoefficientsChange},
+                         {"", Pausing(ChangeLocations), kChangeLocationsChange},
                          {"", Pausing(DisplayPolynomials)},
                      }});
 }

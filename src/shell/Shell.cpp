@@ -87,7 +87,8 @@ void RunKaldex(Kaldex& kaldex) {
             case 2:
                 // The graph has no menu of its own to say where the user is.
                 kaldex.helpPlace = kGraphingMenu;
-                RunCancellable(kaldex, ShowGraphingMenu);
+                if (RunCancellable(kaldex, ShowGraphingMenu, "the graph") == ScreenEnd::Failed)
+                    StandardPause(kaldex);
                 break;
             case 3:
                 CalculusMenu(kaldex);

@@ -60,6 +60,7 @@ struct PolynomialStore {
     std::array<RootListOwner, kLocationCount> RootListOwners{};
     // What was typed beyond the doubles, location by location.
     std::array<ExactValues, kLocationCount> ExactValueTable{};
+    bool operator==(const PolynomialStore&) const = default;
 };
 
 // What the user locations hold without their root lists: all a save file keeps of them. A copy
@@ -68,6 +69,7 @@ struct UserLocationContents {
     std::array<std::array<double, kMaxDegree + 1>, kUserLocationCount> coefficients{};
     std::array<std::int16_t, kUserLocationCount> degrees{};
     std::array<std::string, kUserLocationCount> tags{};
+    bool operator==(const UserLocationContents&) const = default;
 };
 
 UserLocationContents CopyUserLocations(const PolynomialStore& store);

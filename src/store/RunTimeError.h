@@ -1,11 +1,13 @@
 #pragma once
 // A run-time failure on its way to the top of the program, where the error policy decides the
 // outcome from its number (6 overflow, 7 out of memory, 14 out of string space, others fatal with
-// their number). Thrown from anywhere, caught only by the shell.
+// their number). Thrown from anywhere; an operation the user started ends with it (see
+// RunCancellable), and outside one the shell's error policy ends the program.
 
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace kaldex {
 
@@ -23,10 +25,17 @@ class RunTimeError : public std::runtime_error {
   public:
     explicit RunTimeError(std::int16_t number)
         : std::runtime_error("run-time error " + std::to_string(number)), number_(number) {}
+    // With the words that say what happened where the failure is known best ("Overflow error:
+    // f(1D+200) is beyond the range of a double."), for an operation that ends with them.
+    RunTimeError(std::int16_t number, std::string words) : RunTimeError(number) {
+        words_ = std::move(words);
+    }
     std::int16_t Number() const { return number_; }
+    const std::string& Words() const { return words_; }
 
   private:
     std::int16_t number_;
+    std::string words_;
 };
 
 }  // namespace kaldex

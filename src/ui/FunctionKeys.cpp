@@ -13,6 +13,7 @@
 #include "ui/Interaction.h"
 #include "ui/Kaldex.h"
 #include "ui/MemoryFigures.h"
+#include "ui/TakeBack.h"
 
 namespace kaldex {
 
@@ -211,6 +212,11 @@ Served Serve(Kaldex& kaldex, int n, KeyCode& key) {
             ShowMemoryReport(kaldex, ReadMemoryFigures());
             key = PressAnyKey(kaldex);
             return Served::OwnScreen;
+        case 7:
+        case 8:
+            // The result the change left stays on the screen, and at a pause the pause goes on.
+            WriteMessage(screen, n == 7 ? TakeBackLastChange(kaldex) : DoChangeAgain(kaldex));
+            break;
         default:
             WriteMessage(screen, kIdleKeyMessages[n - 7]);
             break;

@@ -1,8 +1,9 @@
 #pragma once
 // What F1 to F10 do. The menus and every pause hand the key they read to HandleFunctionKey, and
 // nothing else does, so typing into a question or an editor never sets one off. Besides a help
-// line and the messages of the keys that do nothing, the keys open a shell, show the explanation,
-// switch between 25 and 50 rows, dump a location's raw contents and report free memory.
+// page and the messages of the keys that do nothing, the keys open a shell, show the explanation,
+// switch between 25 and 50 rows, dump a location's raw contents, report free memory, and take
+// the last change to the store back (F7) or do it again (F8).
 
 #include "console/KeyCode.h"
 

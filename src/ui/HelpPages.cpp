@@ -9,8 +9,8 @@ namespace {
 
 // The rows every page ends with: the function keys and where to read more.
 constexpr std::string_view kKeyLines[] = {
-    "F1 help  F2 shell (type exit to come back)  F3 explanation  F4 25/50 rows",
-    "F5 one location raw  F6 memory  Esc cancels a question  More: man kaldex",
+    "F1 help  F2 shell (exit comes back)  F3 explanation  F4 25/50 rows  F5 dump",
+    "F6 memory  F7 take back a change  F8 do it again  Esc cancels  More: man kaldex",
 };
 
 }  // namespace
@@ -52,6 +52,8 @@ const std::vector<HelpPage>& HelpPages() {
              "g). The others keep polynomials until you copy them to 1 or 2.",
              "",
              "At a pause (PRESS ANY KEY TO CONTINUE) any key but a function key goes on.",
+             "At a menu or the pause after a result, F7 takes back the last change to the",
+             "locations (up to 100) and F8 does it again.",
          }},
         {kArithmeticMenu,
          "Polynomial Arithmetic Menu",

@@ -11,6 +11,7 @@
 
 #include "console/Console.h"
 #include "console/MenuTables.h"
+#include "store/ChangeHistory.h"
 #include "store/LocationCopy.h"
 #include "store/PolynomialStore.h"
 #include "ui/Environment.h"
@@ -65,6 +66,11 @@ struct Kaldex {
     int helpPlace = kHelpNowhere;
     // The lines typed at "Input a polynomial as text" so far, oldest first, for Up and Down.
     std::vector<std::string> typedPolynomialLines;
+    // The changes to the store that F7 takes back and F8 does again.
+    ChangeHistory changes;
+    // One entry per operation running now, innermost last (see RunCancellable): true for an
+    // operation, false for one that has opened a menu whose items are the operations.
+    std::vector<bool> operationsRunning;
 };
 
 }  // namespace kaldex

@@ -21,6 +21,7 @@ void RunMenu(Kaldex& kaldex, const MenuScreen& menu) {
     Console& console = kaldex.console;
     Screen& screen = console.screen;
     if (!menu.title.empty()) console.CurrentTitle = std::string(menu.title);
+    OpenedAsMenu(kaldex);
     int highlighted = 1;
     for (;;) {
         screen.SetColours(kNormalColours);
@@ -40,13 +41,18 @@ void RunMenu(Kaldex& kaldex, const MenuScreen& menu) {
         bool pause = true;
         if (choice <= static_cast<int>(menu.items.size())) {
             const MenuItem& item = menu.items[static_cast<std::size_t>(choice - 1)];
-            // A screen left with Esc at one of its questions is undone and not paused after.
-            const bool ended = RunCancellable(kaldex, [&item, &pause](Kaldex& k) {
-                if (!item.subtitle.empty())
-                    ShowTitle(k.console, k.console.CurrentTitle, item.subtitle);
-                pause = item.action(k);
-            });
-            if (!ended) pause = false;
+            // A screen left with Esc at one of its questions is undone and not paused after; one
+            // ended by a failure is undone and paused after, so that its line can be read.
+            const ScreenEnd end = RunCancellable(
+                kaldex,
+                [&item, &pause](Kaldex& k) {
+                    if (!item.subtitle.empty())
+                        ShowTitle(k.console, k.console.CurrentTitle, item.subtitle);
+                    pause = item.action(k);
+                },
+                item.change);
+            if (end == ScreenEnd::Cancelled) pause = false;
+            if (end == ScreenEnd::Failed) pause = true;
         }
         if (menu.cursorRowAfterItem != 0) screen.MoveCursor(menu.cursorRowAfterItem, 1, false);
         if (pause) StandardPause(kaldex);

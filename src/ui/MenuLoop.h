@@ -17,11 +17,17 @@ using MenuAction = std::function<bool(Kaldex&)>;
 // The action of a screen that always ends in the pause.
 MenuAction Pausing(std::function<void(Kaldex&)> screen);
 
+// The names of the changes that several menus offer.
+inline constexpr std::string_view kInputByCoefficientsChange = "input by coefficients";
+inline constexpr std::string_view kChangeLocationsChange = "changing locations";
+
 struct MenuItem {
     // Put after the title on the first row before the screen runs; empty: the screen draws its
     // own title.
     std::string_view subtitle;
     MenuAction action;
+    // What the screen changes, for the line that says it was taken back or done again.
+    std::string_view change{};
 };
 
 struct MenuScreen {

@@ -149,7 +149,10 @@ TEST(ArithmeticMenu, RefusedMultiplicationSaysSoAndTheNextOneClearsTheFlag) {
     EXPECT_EQ(t.store().LocationTag[3], "61");
 }
 
-TEST(ArithmeticMenu, AnOverflowEndsTheMenuWithTheOverflowError) {
+// An overflow ends the operation, not the program: one line says so, every location it was
+// writing (the result, the remainder, the work space) is as it was, the pause follows, and then
+// the menu with the item highlighted. Nothing is left to take back.
+TEST(ArithmeticMenu, AnOverflowEndsTheOperationWithItsLocationsPutBack) {
     struct Case {
         std::string item;
         std::vector<double> f, g;
@@ -163,13 +166,25 @@ TEST(ArithmeticMenu, AnOverflowEndsTheMenuWithTheOverflowError) {
         TestKaldex t;
         Put(t.store(), 1, c.f);
         Put(t.store(), 2, c.g);
-        t.terminal.Feed({KeyCode(c.item), kEnter});
-        try {
-            t.Run(ArithmeticMenu);
-            ADD_FAILURE() << c.item << ": no error";
-        } catch (const RunTimeError& error) {
-            EXPECT_EQ(error.Number(), kErrorOverflow) << c.item;
-        }
+        Put(t.store(), 3, {7});
+        Put(t.store(), 4, {0, 8});
+        Put(t.store(), 12, {9});
+        const PolynomialStore before = t.store();
+        Choose(t, c.item);
+        EXPECT_TRUE(PauseShown(t.screen())) << c.item << Dump(t.screen());
+        EXPECT_NE(
+            Dump(t.screen()).find("Overflow error: a value is beyond the range of a double.\n"),
+            std::string::npos)
+            << c.item << Dump(t.screen());
+        EXPECT_TRUE(t.store() == before) << c.item;
+        EXPECT_TRUE(t.kaldex.changes.done.empty()) << c.item;
+
+        TestKaldex after;
+        after.store() = before;
+        Choose(after, c.item, " ");
+        EXPECT_EQ(TrimmedRow(after.screen(), 1), Centred("Polynomial Arithmetic Menu")) << c.item;
+        EXPECT_TRUE(after.screen().At(2 + std::stoi(c.item), 1).character == '>') << c.item;
+        EXPECT_FALSE(after.terminal.ended) << c.item;
     }
 }
 

@@ -1,5 +1,5 @@
-// The real program on a pseudo-terminal: when it ends abnormally (a termination signal, a fatal
-// overflow) with polynomials changed since the last save, they are written to the lowest free
+// The real program on a pseudo-terminal: when it ends abnormally (a termination signal) with
+// polynomials changed since the last save, they are written to the lowest free
 // save file, the terminal's normal screen names it, and a new run loads them back.
 
 #include <gtest/gtest.h>
@@ -165,25 +165,6 @@ TEST(FilesE2E, ASignalDuringInputByCoefficientsRescuesWhatWasTyped) {
         ASSERT_TRUE(pty.WaitForExit());
         EXPECT_EQ(pty.ReadFile("SAVE0000.KLD"), "1\r\n1\r\n2\r\n5\r\n-3\r\n2.5\r\n" + kClosing);
     }
-}
-
-TEST(FilesE2E, FatalOverflowRescuesUnsavedPolynomials) {
-    PtyHarness pty;
-    ASSERT_TRUE(ReachArithmeticMenu(pty));
-    ASSERT_TRUE(EnterIntoArithmeticMenu(pty, '1', {"1D300"}));
-    ASSERT_TRUE(EnterIntoArithmeticMenu(pty, '2', {"1D300"}));
-    ChooseItem(pty, '3');  // the product overflows
-    ASSERT_TRUE(pty.WaitForExit());
-    EXPECT_EQ(pty.Status().code, 1);
-    const std::string& output = pty.Output();
-    const std::size_t message = output.find("Overflow error, program aborted!");
-    const std::size_t rescue = output.find("Your unsaved polynomials have been saved in the file " +
-                                           (Here(pty) / "SAVE0000.KLD").string() + ".");
-    ASSERT_NE(message, std::string::npos);
-    ASSERT_NE(rescue, std::string::npos);
-    EXPECT_LT(message, rescue);
-    EXPECT_EQ(pty.ReadFile("SAVE0000.KLD"),
-              "2\r\n1\r\n0\r\n1D+300\r\n2\r\n0\r\n1D+300\r\n" + kClosing);
 }
 
 // When the working directory cannot take the rescue file (here it is gone, which no user, not

@@ -327,19 +327,23 @@ TEST(GraphingScreen, FunctionKeysAreServedAndTheGraphDrawnAgain) {
     EXPECT_NE(TrimmedRow(help.kaldex.console.screen, 1).find("Help: Graphing"), std::string::npos);
     const GraphOfACubic helped("-3", "3", {FunctionKey(1), "x"});
     EXPECT_TRUE(helped.kaldex.console.screen.AllCells() == plain.kaldex.console.screen.AllCells());
-    // F7's message stays until the next key, which draws the graph again.
-    const GraphOfACubic message("-3", "3", {FunctionKey(7)});
+    // F9's message stays until the next key, which draws the graph again.
+    const GraphOfACubic message("-3", "3", {FunctionKey(9)});
     EXPECT_EQ(TrimmedRow(message.kaldex.console.screen, 4).substr(0, 28),
-              "Function key F7 does nothing");
-    const GraphOfACubic messaged("-3", "3", {FunctionKey(7), "x"});
+              "Function key F9 does nothing");
+    const GraphOfACubic messaged("-3", "3", {FunctionKey(9), "x"});
     EXPECT_EQ(XLabels(messaged.kaldex.console.screen),
               std::make_pair(std::string("-3"), std::string("3")));
-    EXPECT_EQ(TrimmedRow(messaged.kaldex.console.screen, 4).find("F7"), std::string::npos);
-    // A function key is a next key too: F8 after F7 stands where F7's message stood, alone.
-    const GraphOfACubic twice("-3", "3", {FunctionKey(7), FunctionKey(8)});
+    EXPECT_EQ(TrimmedRow(messaged.kaldex.console.screen, 4).find("F9"), std::string::npos);
+    // A function key is a next key too: F10 after F9 stands where F9's message stood, alone.
+    const GraphOfACubic twice("-3", "3", {FunctionKey(9), FunctionKey(10)});
     EXPECT_EQ(TrimmedRow(twice.kaldex.console.screen, 4).substr(0, 43),
-              "Function key F8 does nothing               ");
-    EXPECT_EQ(TrimmedRow(twice.kaldex.console.screen, 7).find("F7"), std::string::npos);
+              "Function key F10 does nothing              ");
+    EXPECT_EQ(TrimmedRow(twice.kaldex.console.screen, 7).find("F9"), std::string::npos);
+    // The graph is an operation under way: F7 takes nothing back there.
+    const GraphOfACubic undo("-3", "3", {FunctionKey(7)});
+    EXPECT_EQ(TrimmedRow(undo.kaldex.console.screen, 4).substr(0, 38),
+              "Finish or cancel this operation first.");
 
     // F4 switches to 50 rows and draws the graph at the new height, with no pause.
     const GraphOfACubic tall("-3", "3", {FunctionKey(4)});

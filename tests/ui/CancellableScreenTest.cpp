@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -13,10 +14,12 @@
 #include "files/UtilitiesMenu.h"
 #include "roots/RootFinderMenu.h"
 #include "shell/Shell.h"
+#include "store/RunTimeError.h"
 #include "support/ScreenText.h"
 #include "support/TempDirectory.h"
 #include "support/TestKaldex.h"
 #include "ui/Interaction.h"
+#include "ui/TakeBack.h"
 
 namespace kaldex::test {
 namespace {
@@ -171,9 +174,9 @@ TEST(RunCancellable, EscPutsTheScreenStateBack) {
         t.screen().SetRows(rows);
         t.screen().SetScreenMode();
         t.terminal.Feed(keys::kEsc);
-        bool finished = true;
+        ScreenEnd end = ScreenEnd::Finished;
         EXPECT_TRUE(t.Run([&](Kaldex& k) {
-            finished = RunCancellable(k, [](Kaldex& inner) {
+            end = RunCancellable(k, [](Kaldex& inner) {
                 Screen& screen = inner.console.screen;
                 screen.SetTextWindow(5, 10);
                 screen.SetColours(kHighlightColours);
@@ -181,7 +184,7 @@ TEST(RunCancellable, EscPutsTheScreenStateBack) {
                 PromptedInput(inner.console, "Answer");
             });
         }));
-        EXPECT_FALSE(finished);
+        EXPECT_EQ(end, ScreenEnd::Cancelled);
         const Screen& screen = t.screen();
         EXPECT_EQ(screen.Colour(), ColourByte(kNormalColours)) << rows << " rows";
         EXPECT_EQ(screen.WindowTop(), 2) << rows << " rows";
@@ -194,17 +197,107 @@ TEST(RunCancellable, EscPutsTheScreenStateBack) {
 // own gets it as an answer.
 TEST(RunCancellable, ScreensThatEndKeepTheirWork) {
     TestKaldex t;
-    bool done = false;
+    ScreenEnd end = ScreenEnd::Cancelled;
     EXPECT_TRUE(t.Run([&](Kaldex& k) {
-        done = RunCancellable(k, [](Kaldex& inner) { SetPolynomial(inner.store, 4, {2}); });
+        end = RunCancellable(k, [](Kaldex& inner) { SetPolynomial(inner.store, 4, {2}); });
     }));
-    EXPECT_TRUE(done);
+    EXPECT_EQ(end, ScreenEnd::Finished);
     EXPECT_EQ(t.store().LocationTag[4], "0");
 
     t.terminal.Feed(keys::kEsc);
     KeyCode key;
     EXPECT_TRUE(t.Run([&](Kaldex& k) { key = WaitKey(k.console, EscKey::IsAnAnswer); }));
     EXPECT_EQ(key, keys::kEsc);
+}
+
+}  // namespace
+}  // namespace kaldex::test
+
+namespace kaldex::test {
+namespace {
+
+// A run-time failure inside an operation ends it, not the program: one line says what happened,
+// every location it was writing is as it was, the menu pauses and then comes back, and the
+// failure is no change that F7 takes back (what F8 could do again stays).
+TEST(RunCancellable, AFailureEndsTheOperationWithItsLocationsPutBack) {
+    struct Case {
+        const Menu& menu;
+        std::string keys;  // up to the pause after the failure
+        std::string line;
+    };
+    const Case cases[] = {
+        {kCalculus, "1\r11D+200\r", "Overflow error: f(1D+200) is beyond the range of a double."},
+        {kCalculus, "1\r1-1D300\r", "Overflow error: f(-1D+300) is beyond the range of a double."},
+        // Input by roots: (x - 1D200)^2 has a coefficient beyond a double.
+        {kInput, "2\r7\r 1D200\t\t2\x1b",
+         "Overflow error: a value is beyond the range of a double."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        TestKaldex t;
+        TempDirectory directory;
+        t.kaldex.console.CurrentTitle = "Polynomial Utilities Menu";
+        SetPolynomial(t.store(), 1, {1, 0, 1});
+        SetPolynomial(t.store(), 6, {2, 3});
+        // A change taken back, which F8 could do again.
+        ASSERT_TRUE(t.Run([](Kaldex& k) {
+            RunCancellable(k, [](Kaldex& inner) { SetPolynomial(inner.store, 3, {4}); });
+            TakeBackLastChange(k);
+        }));
+        const PolynomialStore before = t.store();
+        const auto run = [&](Kaldex& k) { c.menu.run(k, directory.path()); };
+
+        t.terminal.Type(c.keys);
+        EXPECT_FALSE(t.Run(run));
+        EXPECT_NE(Dump(t.screen()).find("|" + c.line + "\n"), std::string::npos)
+            << Dump(t.screen());
+        EXPECT_NE(TrimmedRow(t.screen(), 24).find("PRESS ANY KEY"), std::string::npos);
+        EXPECT_TRUE(t.store() == before);
+        EXPECT_FALSE(t.kaldex.entryInProgress);
+        EXPECT_TRUE(t.kaldex.changes.done.empty());
+        EXPECT_EQ(t.kaldex.changes.undone.size(), 1u);
+
+        t.terminal.Type(c.keys + " ");
+        EXPECT_FALSE(t.Run(run));
+        EXPECT_EQ(LeftTrimmed(TrimmedRow(t.screen(), 1)), c.menu.title);
+        EXPECT_TRUE(t.screen().At(2 + (c.keys[0] - '0'), 1).character == '>') << Dump(t.screen());
+    }
+}
+
+// Failures of every kind the operation may meet, each in its own words.
+TEST(RunCancellable, EachFailureSaysWhatHappened) {
+    const struct {
+        std::function<void()> fail;
+        std::string line;
+    } cases[] = {
+        {[] { throw RunTimeError(kErrorOverflow); },
+         "Overflow error: a value is beyond the range of a double."},
+        {[] { throw std::bad_alloc(); }, "Out of memory error."},
+        {[] { throw RunTimeError(kErrorOutOfMemory); }, "Out of memory error."},
+        {[] { throw RunTimeError(kErrorIllegalFunctionCall); }, "Illegal function call error."},
+        {[] { throw RunTimeError(kErrorOverflow, "Overflow error: f(2) is too much."); },
+         "Overflow error: f(2) is too much."},
+    };
+    for (const auto& c : cases) {
+        TestKaldex t;
+        SetPolynomial(t.store(), 3, {1});
+        const PolynomialStore before = t.store();
+        ScreenEnd end = ScreenEnd::Finished;
+        ASSERT_TRUE(t.Run([&](Kaldex& k) {
+            end = RunCancellable(k, [&](Kaldex& inner) {
+                SetPolynomial(inner.store, 3, {2});
+                SetPolynomial(inner.store, 11, {2});
+                inner.console.screen.SetColours(kHighlightColours);
+                c.fail();
+            });
+        }));
+        EXPECT_EQ(end, ScreenEnd::Failed) << c.line;
+        EXPECT_TRUE(t.store() == before) << c.line;
+        EXPECT_NE(Dump(t.screen()).find("|" + c.line + "\n"), std::string::npos)
+            << Dump(t.screen());
+        EXPECT_EQ(t.screen().Colour(), ColourByte(kNormalColours));
+        EXPECT_TRUE(t.kaldex.operationsRunning.empty());
+    }
 }
 
 }  // namespace

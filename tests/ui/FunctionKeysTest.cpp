@@ -35,6 +35,12 @@ std::string OverDots(const std::string& text) {
     return text + kDots.substr(text.size());
 }
 
+// The lines of F7 and F8 cover a row but its last column.
+std::string AllButLastColumn(std::string text) {
+    text.resize(79, ' ');
+    return text;
+}
+
 // A row built from texts that start at given columns, blanks between them.
 std::string AtColumns(const std::vector<std::pair<int, std::string>>& pieces) {
     std::string row;
@@ -110,17 +116,18 @@ TEST(FunctionKeys, ServesEachKeyWhereItWasPressed) {
          25,
          2,
          0},
-        {"F7 with its 15 trailing blanks",
+        {"F7 with nothing to take back: a line as wide as the row",
          Place::Menu,
          {F(7)},
-         {{9, OverDots("Function key F7 does nothing               ")}},
+         {{9, OverDots(AllButLastColumn("There is no change to take back."))}},
          25,
          0,
          0},
-        {"F8",
+        {"F8 at a pause with nothing to do again: the pause goes on",
          Place::Pause,
          {F(8), "x"},
-         {{14, OverDots("Function key F8 does nothing               ")}},
+         {{14, OverDots(AllButLastColumn("There is nothing taken back to do again."))},
+          {24, blank}},
          25,
          2,
          0},
@@ -364,14 +371,14 @@ TEST(FunctionKeys, MenuStaysActiveAfterAService) {
     t.kaldex.console.CurrentTitle = kTitle;
     ShowTitle(t.kaldex.console, kTitle, "");
     DrawStatusLine(t.kaldex.console);
-    // F1's page takes the key after it ("x"); F7's message stays below the menu.
-    t.terminal.Feed({F(4), F(1), "x", F(7), keys::kEnter});
+    // F1's page takes the key after it ("x"); F9's message stays below the menu.
+    t.terminal.Feed({F(4), F(1), "x", F(9), keys::kEnter});
     int result = 0;
     ASSERT_TRUE(t.Run([&](Kaldex& k) { result = SelectMenuItem(k, 0, 3, 1, 2); }));
     EXPECT_EQ(result, 2);
     EXPECT_TRUE(
         RowsAre(t.screen(), 3, {"  1. Polynomial arithmetic", "> 2. Graphing a polynomial   <"}));
-    EXPECT_TRUE(RowsAre(t.screen(), 9, {"Function key F7 does nothing"}));
+    EXPECT_TRUE(RowsAre(t.screen(), 9, {"Function key F9 does nothing"}));
     EXPECT_TRUE(RowsAre(t.screen(), 50, {kLegend}));
 }
 
