@@ -24,7 +24,7 @@ namespace {
 class NoTerminal : public Terminal {
   public:
     KeyCode ReadKey(const Screen&) override { return keys::kEsc; }
-    void ShellOut(const Screen&, std::string_view) override {}
+    std::string ShellOut(const Screen&, std::string_view) override { return {}; }
     void End(const Screen&, std::string_view) override {}
     int WindowRows() const override { return 50; }
 };

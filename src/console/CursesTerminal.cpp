@@ -735,7 +735,7 @@ KeyCode CursesTerminal::ReadKey(const Screen& screen) {
     }
 }
 
-void CursesTerminal::ShellOut(const Screen& screen, std::string_view announcement) {
+std::string CursesTerminal::ShellOut(const Screen& screen, std::string_view announcement) {
     Session& session = *session_;
     session.Leave(true);
 
@@ -748,9 +748,14 @@ void CursesTerminal::ShellOut(const Screen& screen, std::string_view announcemen
     // The shell gets LINES and COLUMNS as the program found them; Draw tells curses again.
     PutSizeVariables(session.foundSizeVariables);
     session.toldSize.reset();
-    const std::int16_t failure = RunUserShell();
+    const ShellRun run = RunUserShell();
     session.Draw(screen);
-    if (failure != 0) throw RunTimeError(failure);
+    if (run.error == ENOMEM) throw RunTimeError(kErrorOutOfMemory);
+    if (run.error != 0) {
+        return "The shell " + run.shell + " could not be started: " + std::strerror(run.error) +
+               ".";
+    }
+    return {};
 }
 
 int CursesTerminal::WindowRows() const {

@@ -29,7 +29,7 @@ class CursesTerminal : public Terminal {
 
     // Throws InputEnded when a termination signal arrived or the terminal went away.
     KeyCode ReadKey(const Screen& screen) override;
-    void ShellOut(const Screen& screen, std::string_view announcement) override;
+    std::string ShellOut(const Screen& screen, std::string_view announcement) override;
     void End(const Screen& screen, std::string_view text) override;
     int WindowRows() const override;
     bool KeyWasWaiting() const override;

@@ -32,9 +32,10 @@ class Terminal {
     virtual KeyCode ReadKey(const Screen& screen) = 0;
 
     // Leaves the full-screen mode, shows the announcement lines in light grey on black, runs the
-    // user's interactive shell until it exits, and resumes the full-screen mode. Throws
-    // RunTimeError(5) when the shell cannot be started.
-    virtual void ShellOut(const Screen& screen, std::string_view announcement) = 0;
+    // user's interactive shell until it exits, and resumes the full-screen mode. Returns the
+    // line that says why when the shell could not be started, otherwise nothing; throws
+    // RunTimeError(kErrorOutOfMemory) when memory ran out for it.
+    virtual std::string ShellOut(const Screen& screen, std::string_view announcement) = 0;
 
     // Shows the final screen, leaves the full-screen mode for good and writes `text` (complete
     // lines) on the terminal's normal screen, so that the last words stay readable.

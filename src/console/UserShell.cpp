@@ -10,32 +10,27 @@
 #include <string>
 
 #include "console/SignalHandling.h"
-#include "store/RunTimeError.h"
 
 namespace kaldex {
 
-namespace {
-
-std::int16_t FailureFor(int error) {
-    return error == ENOMEM ? kErrorOutOfMemory : kErrorIllegalFunctionCall;
-}
-
-}  // namespace
-
-std::int16_t RunUserShell() {
+ShellRun RunUserShell() {
     const char* shellVariable = std::getenv("SHELL");
-    const std::string shell =
-        shellVariable != nullptr && *shellVariable != '\0' ? shellVariable : "/bin/sh";
+    ShellRun run;
+    run.shell = shellVariable != nullptr && *shellVariable != '\0' ? shellVariable : "/bin/sh";
+    const std::string& shell = run.shell;
 
     // The child reports a failed exec through this pipe; a successful exec closes it.
     int report[2];
-    if (pipe2(report, O_CLOEXEC) != 0) return FailureFor(errno);
+    if (pipe2(report, O_CLOEXEC) != 0) {
+        run.error = errno;
+        return run;
+    }
     const pid_t child = fork();
     if (child < 0) {
-        const std::int16_t failure = FailureFor(errno);
+        run.error = errno;
         close(report[0]);
         close(report[1]);
-        return failure;
+        return run;
     }
     if (child == 0) {
         for (int signal = 1; signal < NSIG; ++signal) std::signal(signal, SIG_DFL);
@@ -80,7 +75,8 @@ std::int16_t RunUserShell() {
     NoteShellChild(0);
     sigaction(SIGINT, &savedInterrupt, nullptr);
     sigaction(SIGQUIT, &savedQuit, nullptr);
-    return got == static_cast<ssize_t>(sizeof error) ? FailureFor(error) : 0;
+    if (got == static_cast<ssize_t>(sizeof error)) run.error = error;
+    return run;
 }
 
 }  // namespace kaldex

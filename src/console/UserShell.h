@@ -4,12 +4,15 @@
 // it starts with every signal at its default and none blocked, and while it runs Ctrl-C and
 // Ctrl-\ are its business: the program ignores them until it is back.
 
-#include <cstdint>
+#include <string>
 
 namespace kaldex {
 
-// Returns 0 when the shell ran, otherwise the run-time error it could not be started with:
-// kErrorOutOfMemory when memory ran out, kErrorIllegalFunctionCall for any other reason.
-std::int16_t RunUserShell();
+struct ShellRun {
+    std::string shell;  // the program started, or tried
+    int error = 0;      // the errno it could not be started with; 0 when it ran
+};
+
+ShellRun RunUserShell();
 
 }  // namespace kaldex

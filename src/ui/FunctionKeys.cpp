@@ -63,7 +63,7 @@ void ShellOut(Kaldex& kaldex) {
     screen.SetTextWindow(1, screen.Rows());
     screen.SetColours(kShellColours);
     screen.ClearScreen();
-    kaldex.console.terminal.ShellOut(screen, kShellAnnouncement);
+    const std::string failure = kaldex.console.terminal.ShellOut(screen, kShellAnnouncement);
 
     screen.SetColours(kNormalColours);
     screen.ClearScreen();
@@ -72,6 +72,8 @@ void ShellOut(Kaldex& kaldex) {
     screen.SetTextWindow(2, screen.Rows() - 1);
     // Row 1 is the title line; the cursor goes back into the text window.
     screen.MoveCursor(row == 1 ? 2 : row, column);
+    // A shell that could not be started is no reason to end the program: the line says why.
+    if (!failure.empty()) WriteMessage(screen, failure);
 }
 
 // Switches between 25 and 50 rows; rows 1 to 24 keep what they showed.

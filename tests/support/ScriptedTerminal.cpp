@@ -25,10 +25,11 @@ KeyCode ScriptedTerminal::ReadKey(const Screen&) {
     return key;
 }
 
-void ScriptedTerminal::ShellOut(const Screen&, std::string_view announcement) {
+std::string ScriptedTerminal::ShellOut(const Screen&, std::string_view announcement) {
     ++shellOuts;
     lastAnnouncement = std::string(announcement);
     if (onShellOut) onShellOut();
+    return shellFailure;
 }
 
 void ScriptedTerminal::End(const Screen&, std::string_view text) {

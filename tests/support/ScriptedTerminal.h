@@ -34,7 +34,7 @@ class ScriptedTerminal : public Terminal {
     int KeysRead() const { return keysRead_; }
 
     KeyCode ReadKey(const Screen& screen) override;
-    void ShellOut(const Screen& screen, std::string_view announcement) override;
+    std::string ShellOut(const Screen& screen, std::string_view announcement) override;
     void End(const Screen& screen, std::string_view text) override;
     int WindowRows() const override { return windowRows; }
     bool KeyWasWaiting() const override { return keysWaiting; }
@@ -52,6 +52,8 @@ class ScriptedTerminal : public Terminal {
     std::string endText;
     // Called at a shell-out, to let a test act as the shell would (or throw).
     std::function<void()> onShellOut;
+    // What a shell-out says when the shell could not be started (nothing: it ran).
+    std::string shellFailure;
 
   private:
     std::deque<KeyCode> keys_;

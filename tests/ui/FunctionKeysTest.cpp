@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "store/RunTimeError.h"
 #include "support/ScreenText.h"
 #include "support/TestKaldex.h"
 #include "ui/Interaction.h"
@@ -436,15 +435,30 @@ TEST(FunctionKeys, ShellOutRestoresTheScreenCellForCell) {
     }
 }
 
-TEST(FunctionKeys, ShellThatCannotStartEndsWithError5) {
-    TestKaldex t;
-    SetUpScreen(t, Place::Menu);
-    t.terminal.onShellOut = [] { throw RunTimeError(kErrorIllegalFunctionCall); };
-    try {
-        HandleFunctionKey(t.kaldex, FunctionKey(2));
-        FAIL() << "no error";
-    } catch (const RunTimeError& e) {
-        EXPECT_EQ(e.Number(), 5);
+// A shell that cannot be started leaves the program running: the screen comes back with one line
+// saying why, where F1's line would stand, and at a pause the pause waits again.
+TEST(FunctionKeys, ShellThatCannotStartSaysWhy) {
+    const std::string why =
+        "The shell /nonexistent/sh could not be started: No such file or directory.";
+    const struct {
+        Place place;
+        std::vector<KeyCode> keys;
+        int row;
+        int keysRead;
+    } cases[] = {
+        {Place::Menu, {F(2)}, 9, 0},
+        {Place::Pause, {F(2), "x"}, 14, 2},
+    };
+    for (const auto& c : cases) {
+        TestKaldex t;
+        SetUpScreen(t, c.place);
+        t.terminal.shellFailure = why;
+        ASSERT_TRUE(Serve(t, c.place, c.keys));
+        EXPECT_EQ(t.terminal.KeysRead(), c.keysRead);
+        EXPECT_TRUE(RowsAre(t.screen(), 1, {kTitleRow}));
+        EXPECT_TRUE(RowsAre(t.screen(), c.row - 1, {kDots, OverDots(why), kDots}))
+            << Dump(t.screen());
+        EXPECT_TRUE(RowsAre(t.screen(), 25, {kLegend}));
     }
 }
 
