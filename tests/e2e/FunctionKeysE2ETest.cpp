@@ -47,22 +47,6 @@ TEST(FunctionKeysE2E, ShellOutAtAPauseRestoresTheScreenAndThePause) {
     EXPECT_TRUE(pty.WaitForTextAt(1, 24, kMainTitle));
 }
 
-// SHELL naming no program: one line says so and why, and the menu goes on.
-TEST(FunctionKeysE2E, AShellThatCannotStartIsSaidAndTheProgramGoesOn) {
-    PtyOptions options;
-    options.environment["SHELL"] = "/nonexistent/sh";
-    PtyHarness pty(options);
-    ASSERT_TRUE(ReachMainMenu(pty));
-    pty.SendKey(Key::F2);
-    ASSERT_TRUE(pty.WaitForTextAt(
-        9, 1, "The shell /nonexistent/sh could not be started: No such file or directory."));
-    ASSERT_TRUE(pty.WaitForSettled());
-    EXPECT_TRUE(RowsAre(pty, 3, {"> 1. Polynomial arithmetic   <"}));
-    EXPECT_TRUE(pty.WaitForTextAt(25, 1, kLegend));
-    ChooseItem(pty, '1');
-    EXPECT_TRUE(pty.WaitForTextAt(1, 27, "Polynomial Arithmetic Menu"));
-}
-
 // At the pause under a listing, every function key's service ends with that listing and its
 // pause again: the keys with a screen of their own after their key, the others at once.
 TEST(FunctionKeysE2E, EveryFunctionKeyAtAPauseBringsThePauseBack) {

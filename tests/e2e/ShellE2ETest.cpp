@@ -532,16 +532,21 @@ TEST(ShellE2E, ACrashDuringTheShellOutLeavesNoShellBehind) {
     EXPECT_EQ(pty.ReadFile("verdict"), "in time\n");
 }
 
-TEST(ShellE2E, AShellThatCannotStartEndsWithErrorFive) {
+// SHELL naming no program: one line says so and why, and the program goes on.
+TEST(ShellE2E, AShellThatCannotStartIsSaidAndTheProgramGoesOn) {
     PtyOptions options;
     options.environment["SHELL"] = "/nonexistent/shell";
     PtyHarness pty(options);
     ASSERT_TRUE(ReachMainMenu(pty));
     pty.SendKey(Key::F2);
-    ASSERT_TRUE(pty.WaitForExit());
-    EXPECT_TRUE(pty.Status().exited);
-    EXPECT_EQ(pty.Status().code, 1);
-    EXPECT_TRUE(pty.WaitForTextAnywhere("Undefined error # 5 program terminated!"));
+    ASSERT_TRUE(pty.WaitForTextAt(
+        9, 1, "The shell /nonexistent/shell could not be started: No such file or directory."));
+    ASSERT_TRUE(pty.WaitForSettled());
+    EXPECT_TRUE(pty.Running());
+    EXPECT_TRUE(RowsAre(pty, 3, {"> 1. Polynomial arithmetic   <"}));
+    EXPECT_TRUE(pty.WaitForTextAt(25, 1, kLegend));
+    ChooseItem(pty, '1');
+    EXPECT_TRUE(pty.WaitForTextAt(1, 27, "Polynomial Arithmetic Menu"));
 }
 
 }  // namespace
