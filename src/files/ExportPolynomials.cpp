@@ -18,13 +18,8 @@ void ExportPolynomials(Kaldex& kaldex, const std::filesystem::path& directory) {
     constexpr std::string_view kSubtitle = ": Exporting Polynomials to a text file";
     Console& console = kaldex.console;
     Screen& screen = console.screen;
+    if (ShowNothingToWrite(kaldex, kSubtitle)) return;
     const std::string list = LocationList(kaldex.store);
-    if (list.empty()) {
-        ShowTitle(console, console.CurrentTitle, kSubtitle);
-        screen.WriteLine("");
-        screen.WriteLine("There are no polynomials in memory.  Please input a polynomial first.");
-        return;
-    }
     const int number = AskFileNumber(
         kaldex, "Please input the number of the file name that you want to save:", true, kSubtitle);
     const std::string name = NumberedFileName("EXPT", number, ".TXT");

@@ -150,16 +150,19 @@ void ShowSaveFileListing(Kaldex& kaldex, const std::filesystem::path& directory)
     }
 }
 
+bool ShowNothingToWrite(Kaldex& kaldex, std::string_view subtitle) {
+    if (!LocationList(kaldex.store).empty()) return false;
+    Console& console = kaldex.console;
+    ShowTitle(console, console.CurrentTitle, subtitle);
+    console.screen.WriteLine("");
+    console.screen.WriteLine(kNoPolynomials);
+    return true;
+}
+
 void SavePolynomials(Kaldex& kaldex, const std::filesystem::path& directory) {
     Console& console = kaldex.console;
     Screen& screen = console.screen;
-    const std::string list = LocationList(kaldex.store);
-    if (list.empty()) {
-        ShowTitle(console, console.CurrentTitle, kSaveSubtitle);
-        screen.WriteLine("");
-        screen.WriteLine(kNoPolynomials);
-        return;
-    }
+    if (ShowNothingToWrite(kaldex, kSaveSubtitle)) return;
     const int number = AskFileNumber(kaldex, kSavePrompt, true, kSaveSubtitle);
     const std::string name = NumberedFileName("SAVE", number, ".KLD");
     const std::string exists = "File NOT saved, file: " + name + " already exists!";

@@ -25,6 +25,10 @@ bool FileExists(Kaldex& kaldex, std::string_view name,
 // black, a page at a time ("-- More --" waits for a key; Esc or q ends the listing).
 void ShowSaveFileListing(Kaldex& kaldex, const std::filesystem::path& directory = ".");
 
+// True when no user location holds a polynomial, after saying so under the screen's title: there
+// is nothing to save or export.
+bool ShowNothingToWrite(Kaldex& kaldex, std::string_view subtitle);
+
 // Writes every user location in use to a new save file; an existing file is never replaced.
 void SavePolynomials(Kaldex& kaldex, const std::filesystem::path& directory = ".");
 

@@ -70,6 +70,13 @@ TEST(GraphTicks, RoundStepsAndTheirLabels) {
         {"the widest range", {-DBL_MAX, DBL_MAX}, 21, 4, {"-1D+308", "0", "1D+308"}, ""},
         {"wider than any step a double holds: only 0", {-DBL_MAX, DBL_MAX}, 5, 4, {"0"}, ""},
         {"narrower than 15 digits tell apart", {1, 1 + 1e-15}, 80, 10, {}, ""},
+        // .07 / .01 comes out just above 7: the first tick is found one step lower.
+        {"an end whose quotient rounds above a whole number",
+         {0.07, 0.17},
+         80,
+         6,
+         {".07", ".08", ".09", ".1", ".11", ".12", ".13", ".14", ".15", ".16", ".17"},
+         ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
