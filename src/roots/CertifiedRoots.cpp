@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "roots/FlintOwned.h"
+#include "roots/RootInclusion.h"
 #include "text/RootList.h"
 
 namespace kaldex {
@@ -284,6 +285,21 @@ long PlainRange(const CoefficientSizes& s, const std::vector<Wide>& start) {
     return widest + 4 <= range ? range : -1;
 }
 
+// a / b by a times conj(b) / |b|^2, several times faster than the library's division, which
+// guards against overflow on the way; the library's own where |b|^2 leaves the normal range.
+std::complex<double> Quotient(std::complex<double> a, std::complex<double> b) {
+    const double n = b.real() * b.real() + b.imag() * b.imag();
+    if (!(n > 0x1p-1000 && n < 0x1p1000)) return a / b;
+    return {(a.real() * b.real() + a.imag() * b.imag()) / n,
+            (a.imag() * b.real() - a.real() * b.imag()) / n};
+}
+
+std::complex<double> Reciprocal(std::complex<double> b) {
+    const double n = b.real() * b.real() + b.imag() * b.imag();
+    if (!(n > 0x1p-1000 && n < 0x1p1000)) return 1.0 / b;
+    return {b.real() / n, -b.imag() / n};
+}
+
 // Aberth's iteration as DoubleStart does it, in plain complex doubles, which is several times
 // faster than the Wide numbers; false (z unchanged) when an approximation strays beyond
 // `range` or a value is not finite, where only Wide numbers will do.
@@ -292,25 +308,32 @@ bool PlainAberth(const fmpz_poly_t f, const CoefficientSizes& s, long range, std
     for (std::size_t i = 0; i <= s.degree; ++i) c[i] = fmpz_get_d(f->coeffs + i);
     std::vector<std::complex<double>> x(z.size());
     for (std::size_t k = 0; k < z.size(); ++k) x[k] = Narrowed(z[k]);
+    std::vector<char> done(x.size(), 0);  // settled approximations move no more
     bool inRange = true;
     Sweep(x.size(), [&](std::size_t k) {
-        if (!inRange) return true;
-        std::complex<double> value = c[s.degree], slope = 0.0;
+        if (!inRange || done[k]) return true;
+        const double a = x[k].real(), b = x[k].imag();
+        double vr = c[s.degree], vi = 0.0, sr = 0.0, si = 0.0;  // p(x) and p'(x)
         for (std::size_t i = s.degree; i-- > 0;) {
-            slope = slope * x[k] + value;
-            value = value * x[k] + c[i];
+            const double nextSr = (sr * a - si * b) + vr;
+            si = (sr * b + si * a) + vi;
+            sr = nextSr;
+            const double nextVr = (vr * a - vi * b) + c[i];
+            vi = vr * b + vi * a;
+            vr = nextVr;
         }
-        if (value == 0.0) return true;
-        if (slope == 0.0) return false;
-        const std::complex<double> correction = value / slope;
+        if (vr == 0.0 && vi == 0.0) return true;
+        if (sr == 0.0 && si == 0.0) return false;
+        const std::complex<double> correction = Quotient({vr, vi}, {sr, si});
         std::complex<double> repulsion = 0.0;
         for (std::size_t j = 0; j < x.size(); ++j)
-            if (j != k) repulsion += 1.0 / (x[k] - x[j]);
-        const std::complex<double> step = correction / (1.0 - correction * repulsion);
+            if (j != k) repulsion += Reciprocal(x[k] - x[j]);
+        const std::complex<double> step = Quotient(correction, 1.0 - correction * repulsion);
         if (!std::isfinite(step.real()) || !std::isfinite(step.imag())) return false;
         const bool settled = step == 0.0 || ExponentOf(step) - ExponentOf(x[k]) <= -46;
         x[k] -= step;
         if (x[k] != 0.0 && std::labs(ExponentOf(x[k])) > range) inRange = false;
+        done[k] = settled;
         return settled;
     });
     if (!inRange) return false;
@@ -334,19 +357,55 @@ void DoubleStart(const fmpz_poly_t f, acb_ptr start) {
     }
 }
 
+// An interval of doubles holding a real ball, when its end points lie well within the normal
+// range of a double.
+struct DoubleSpan {
+    double low = 0.0, high = 0.0;
+    bool known = false;
+};
+
+DoubleSpan SpanOf(const arb_t x) {
+    Float low, high;
+    arb_get_lbound_arf(low, x, ARF_PREC_EXACT);
+    arb_get_ubound_arf(high, x, ARF_PREC_EXACT);
+    const auto inRange = [](const arf_t v) {
+        return arf_is_zero(v) ||
+               (arf_cmpabs_2exp_si(v, 1000) < 0 && arf_cmpabs_2exp_si(v, -1000) > 0);
+    };
+    if (!inRange(low) || !inRange(high)) return {};
+    return {arf_get_d(low, ARF_RND_FLOOR), arf_get_d(high, ARF_RND_CEIL), true};
+}
+
+// Whether two intervals are known apart; false also when that is not known.
+bool Apart(const DoubleSpan& a, const DoubleSpan& b) {
+    return a.known && b.known && (a.high < b.low || b.high < a.low);
+}
+
 // Whether every ball holds a real root or none: the conjugate of a root is a root too, so a
 // ball meeting the real axis whose mirror image meets no other ball holds a real root (the
 // balls are isolated). real[i] tells which; false when a ball meeting the axis is undecided.
+// A mirror image is compared in Arb's exact arithmetic only where intervals of doubles holding
+// it and the other ball meet.
 bool RealBalls(ComplexBallVector& balls, std::vector<char>& real) {
     const slong d = balls.size();
     real.assign(static_cast<std::size_t>(d), 0);
+    std::vector<DoubleSpan> re(static_cast<std::size_t>(d)), im(re.size());
+    for (slong i = 0; i < d; ++i) {
+        re[static_cast<std::size_t>(i)] = SpanOf(acb_realref(balls[i]));
+        im[static_cast<std::size_t>(i)] = SpanOf(acb_imagref(balls[i]));
+    }
     ComplexBall mirrored;
     for (slong i = 0; i < d; ++i) {
         if (!arb_contains_zero(acb_imagref(balls[i]))) continue;
+        const std::size_t k = static_cast<std::size_t>(i);
+        const DoubleSpan mirrorIm{-im[k].high, -im[k].low, im[k].known};
         acb_conj(mirrored, balls[i]);
-        for (slong j = 0; j < d; ++j)
-            if (j != i && acb_overlaps(mirrored, balls[j])) return false;
-        real[static_cast<std::size_t>(i)] = 1;
+        for (slong j = 0; j < d; ++j) {
+            const std::size_t l = static_cast<std::size_t>(j);
+            if (j == i || Apart(re[k], re[l]) || Apart(mirrorIm, im[l])) continue;
+            if (acb_overlaps(mirrored, balls[j])) return false;
+        }
+        real[k] = 1;
     }
     return true;
 }
@@ -430,42 +489,13 @@ bool RefineAt(Approximations& a, const acb_poly_t p, slong prec) {
     }
 }
 
-// An interval of doubles holding a real ball, when its end points lie well within the normal
-// range of a double.
-struct DoubleSpan {
-    double low = 0.0, high = 0.0;
-    bool known = false;
-};
-
-DoubleSpan SpanOf(const arb_t x) {
-    Float low, high;
-    arb_get_lbound_arf(low, x, ARF_PREC_EXACT);
-    arb_get_ubound_arf(high, x, ARF_PREC_EXACT);
-    const auto inRange = [](const arf_t v) {
-        return arf_is_zero(v) ||
-               (arf_cmpabs_2exp_si(v, 1000) < 0 && arf_cmpabs_2exp_si(v, -1000) > 0);
-    };
-    if (!inRange(low) || !inRange(high)) return {};
-    return {arf_get_d(low, ARF_RND_FLOOR), arf_get_d(high, ARF_RND_CEIL), true};
-}
-
-// Whether two intervals are known apart; false also when that is not known.
-bool Apart(const DoubleSpan& a, const DoubleSpan& b) {
-    return a.known && b.known && (a.high < b.low || b.high < a.low);
-}
-
-// Arb's _acb_poly_validate_roots, the same balls in the same order (the isolated ones first,
-// each group in its own order) and the same count of isolated roots, but a pair of balls is
-// compared in Arb's exact arithmetic only when intervals of doubles holding them meet: most
-// pairs lie far apart, and the exact comparison of every pair cost more than the rest of the
-// validation.
-slong ValidatedRoots(ComplexBallVector& roots, const acb_poly_t p, slong prec) {
+// Which balls overlap another. A pair of balls is compared in Arb's exact arithmetic only when
+// intervals of doubles holding them meet: most pairs lie far apart, and the exact comparison of
+// every pair cost more than the rest of the validation.
+std::vector<char> OverlappingBalls(ComplexBallVector& roots) {
     const slong d = roots.size();
-    ComplexBallVector derivative(d);
-    _acb_poly_derivative(derivative.get(), p->coeffs, p->length, prec);
     std::vector<DoubleSpan> re(static_cast<std::size_t>(d)), im(re.size());
     for (slong i = 0; i < d; ++i) {
-        _acb_poly_root_inclusion(roots[i], roots[i], p->coeffs, derivative.get(), p->length, prec);
         re[static_cast<std::size_t>(i)] = SpanOf(acb_realref(roots[i]));
         im[static_cast<std::size_t>(i)] = SpanOf(acb_imagref(roots[i]));
     }
@@ -475,6 +505,18 @@ slong ValidatedRoots(ComplexBallVector& roots, const acb_poly_t p, slong prec) {
             if (!Apart(re[i], re[j]) && !Apart(im[i], im[j]) &&
                 acb_overlaps(roots[static_cast<slong>(i)], roots[static_cast<slong>(j)]))
                 overlapping[i] = overlapping[j] = 1;
+    return overlapping;
+}
+
+// Arb's _acb_poly_validate_roots: the same balls in the same order (the isolated ones first,
+// each group in its own order) and the same count of isolated roots.
+slong ValidatedRoots(ComplexBallVector& roots, const acb_poly_t p, slong prec) {
+    const slong d = roots.size();
+    ComplexBallVector derivative(d);
+    _acb_poly_derivative(derivative.get(), p->coeffs, p->length, prec);
+    for (slong i = 0; i < d; ++i)
+        _acb_poly_root_inclusion(roots[i], roots[i], p->coeffs, derivative.get(), p->length, prec);
+    const std::vector<char> overlapping = OverlappingBalls(roots);
     const std::vector<acb_struct> balls(roots.get(), roots.get() + d);
     slong isolated = 0;
     for (std::size_t i = 0; i < balls.size(); ++i)
@@ -483,6 +525,81 @@ slong ValidatedRoots(ComplexBallVector& roots, const acb_poly_t p, slong prec) {
     for (std::size_t i = 0; i < balls.size(); ++i)
         if (overlapping[i]) *roots[next++] = balls[i];
     return isolated;
+}
+
+// The coefficients of f times one power of two that brings the largest below 1, each as two
+// doubles and a bound on what they leave out; false when a coefficient is too small beside the
+// largest for both doubles to be normal.
+bool SplitCoefficients(const fmpz_poly_t f, std::vector<SplitCoefficient>& out) {
+    const slong d = fmpz_poly_degree(f);
+    slong largest = 0;
+    for (slong i = 0; i <= d; ++i)
+        largest = std::max(largest, static_cast<slong>(fmpz_bits(f->coeffs + i)));
+    out.assign(static_cast<std::size_t>(d) + 1, SplitCoefficient{});
+    Integer top, rest, left;
+    // The leading 53 bits of v (truncated) times 2^-largest; left gets the bits left out.
+    const auto leading = [&](const fmpz_t v, fmpz_t out) {
+        const slong bits = static_cast<slong>(fmpz_bits(v));
+        if (bits <= 53) {
+            const double d = std::ldexp(fmpz_get_d(v), static_cast<int>(-largest));
+            fmpz_zero(out);
+            return d;
+        }
+        fmpz_tdiv_q_2exp(top, v, static_cast<ulong>(bits - 53));
+        fmpz_mul_2exp(out, top, static_cast<ulong>(bits - 53));
+        fmpz_sub(out, v, out);
+        return std::ldexp(fmpz_get_d(top), static_cast<int>(bits - 53 - largest));
+    };
+    for (slong i = 0; i <= d; ++i) {
+        const fmpz* c = f->coeffs + i;
+        if (fmpz_is_zero(c)) continue;
+        if (static_cast<slong>(fmpz_bits(c)) - largest < -800) return false;
+        SplitCoefficient& s = out[static_cast<std::size_t>(i)];
+        s.high = leading(c, rest);
+        if (fmpz_is_zero(rest)) continue;
+        const slong restSize = static_cast<slong>(fmpz_bits(rest)) - largest;
+        if (restSize < -900) {  // below the normal range of a double: all of it an error
+            s.error = std::ldexp(1.0, static_cast<int>(std::max<slong>(restSize, -1074)));
+            continue;
+        }
+        s.low = leading(rest, left);
+        if (!fmpz_is_zero(left))
+            s.error =
+                std::ldexp(1.0, static_cast<int>(static_cast<slong>(fmpz_bits(left)) - largest));
+    }
+    return true;
+}
+
+// The balls of the square-free f of degree 2 or more proven in doubles alone from the
+// approximations z: each the disc of one Newton step (RootInclusion), and all of them apart.
+// False, roots then undefined, when any disc cannot be had or two of them meet.
+bool DoubleInclusion(const fmpz_poly_t f, ComplexBallVector& z, ComplexBallVector& roots) {
+    std::vector<SplitCoefficient> c;
+    if (!SplitCoefficients(f, c)) return false;
+    Float part;
+    for (slong i = 0; i < z.size(); ++i) {
+        const arf_struct* re = arb_midref(acb_realref(z[i]));
+        const arf_struct* im = arb_midref(acb_imagref(z[i]));
+        if (arf_cmpabs_2exp_si(re, 1000) >= 0 || arf_cmpabs_2exp_si(im, 1000) >= 0) return false;
+        const std::optional<InclusionDisc> disc =
+            NewtonInclusion(c, {arf_get_d(re, ARF_RND_NEAR), arf_get_d(im, ARF_RND_NEAR)});
+        if (!disc || !NearestDoubleDecided(disc->realHigh, disc->realLow, disc->radius) ||
+            !NearestDoubleDecided(disc->imagHigh, disc->imagLow, disc->radius))
+            return false;
+        acb_ptr ball = roots[i];
+        arf_set_d(arb_midref(acb_realref(ball)), disc->realHigh);
+        arf_set_d(part, disc->realLow);
+        arf_add(arb_midref(acb_realref(ball)), arb_midref(acb_realref(ball)), part, ARF_PREC_EXACT,
+                ARF_RND_DOWN);
+        arf_set_d(arb_midref(acb_imagref(ball)), disc->imagHigh);
+        arf_set_d(part, disc->imagLow);
+        arf_add(arb_midref(acb_imagref(ball)), arb_midref(acb_imagref(ball)), part, ARF_PREC_EXACT,
+                ARF_RND_DOWN);
+        mag_set_d(arb_radref(acb_realref(ball)), disc->radius);
+        mag_set(arb_radref(acb_imagref(ball)), arb_radref(acb_realref(ball)));
+    }
+    const std::vector<char> overlapping = OverlappingBalls(roots);
+    return std::find(overlapping.begin(), overlapping.end(), 1) == overlapping.end();
 }
 
 // One sweep of corrections from a start that was already right to about 40 bits leaves every
@@ -526,12 +643,22 @@ bool SweptOnce(Approximations& a, const acb_poly_t p, slong prec) {
 // until every root is isolated, its reality decided and accept(roots, real) takes them. False
 // when the cap or the bound on the work is reached; roots then holds the last balls, whose
 // midpoints are the best approximations.
+// The proof in doubles is tried first (unless proof says balls alone); its failure leaves the
+// approximations as they were, so that the balls then do exactly what they do alone.
 template <typename Accept>
-bool IsolateWithinBound(const fmpz_poly_t f, ComplexBallVector& roots, Accept accept) {
+bool IsolateWithinBound(const fmpz_poly_t f, ComplexBallVector& roots, RootProof proof,
+                        Accept accept) {
     const slong d = roots.size();
     Approximations a(d);
     DoubleStart(f, a.z.get());
     std::vector<char> real;
+    if (proof != RootProof::BallsOnly && DoubleInclusion(f, a.z, roots) && RealBalls(roots, real) &&
+        accept(roots, real))
+        return true;
+    if (proof == RootProof::DoublesOnly) {
+        _acb_vec_set(roots.get(), a.z.get(), d);
+        return false;
+    }
     const auto proven = [&](const acb_poly_t p, slong prec) {
         _acb_vec_set(roots.get(), a.z.get(), d);
         const slong isolated = ValidatedRoots(roots, p, prec);
@@ -552,7 +679,7 @@ bool IsolateWithinBound(const fmpz_poly_t f, ComplexBallVector& roots, Accept ac
 
 // The number of negative real roots of the square-free g (g(0) != 0); -1 when not known
 // within the bound.
-slong NegativeRealRoots(const fmpz_poly_t g) {
+slong NegativeRealRoots(const fmpz_poly_t g, RootProof proof) {
     const slong d = fmpz_poly_degree(g);
     if (d < 1) return 0;
     if (d == 1) return fmpz_sgn(g->coeffs + 0) == fmpz_sgn(g->coeffs + 1) ? 1 : 0;
@@ -567,7 +694,7 @@ slong NegativeRealRoots(const fmpz_poly_t g) {
         }
         return true;
     };
-    return IsolateWithinBound(g, roots, count) ? negatives : -1;
+    return IsolateWithinBound(g, roots, proof, count) ? negatives : -1;
 }
 
 // The distinct roots of g: its square-free part.
@@ -582,7 +709,7 @@ void SquareFreePart(fmpz_poly_t g) {
 // roots t + iy with y != 0 are those of h(x) = f(t + x) at x = iy, where the even and the odd
 // parts of h (h(x) = E(x^2) + x O(x^2)) both vanish at u = -y^2 < 0. -1 when the count is
 // not known within the bound.
-slong RootsWithRealPart(const fmpz_poly_t f, const fmpq_t t) {
+slong RootsWithRealPart(const fmpz_poly_t f, const fmpq_t t, RootProof proof) {
     const slong d = fmpz_poly_degree(f);
     IntegerPolynomial h, even, odd, g;
     // q^d f((x + p) / q) for t = p / q: its roots are q z - p.
@@ -599,7 +726,7 @@ slong RootsWithRealPart(const fmpz_poly_t f, const fmpq_t t) {
     fmpz_poly_gcd(g, even, odd);
     if (fmpz_poly_degree(g) < 1) return count;
     SquareFreePart(g);
-    const slong negatives = NegativeRealRoots(g);
+    const slong negatives = NegativeRealRoots(g, proof);
     return negatives < 0 ? -1 : count + 2 * negatives;
 }
 
@@ -607,7 +734,7 @@ slong RootsWithRealPart(const fmpz_poly_t f, const fmpq_t t) {
 // round apart, is exactly the boundary: a real root at it, or as many roots with that real part
 // as there are balls holding it.
 bool RealPartIsBoundary(const fmpz_poly_t f, ComplexBallVector& roots, bool isReal,
-                        const fmpq_t boundary) {
+                        const fmpq_t boundary, RootProof proof) {
     if (isReal) {
         Rational value;
         fmpz_poly_evaluate_fmpq(value, f, boundary);
@@ -616,19 +743,19 @@ bool RealPartIsBoundary(const fmpz_poly_t f, ComplexBallVector& roots, bool isRe
     slong holding = 0;
     for (slong j = 0; j < roots.size(); ++j)
         holding += arb_contains_fmpq(acb_realref(roots[j]), boundary);
-    return holding == RootsWithRealPart(f, boundary);
+    return holding == RootsWithRealPart(f, boundary, proof);
 }
 
 // Root i with every digit proven, or nothing when its ball is still too wide.
 std::optional<FactorRoot> ProvenRoot(const fmpz_poly_t f, ComplexBallVector& roots, slong i,
-                                     bool isReal) {
+                                     bool isReal, RootProof proof) {
     acb_ptr z = roots[i];
     Rational boundary;
     NearestDouble re = NearestOf(arb_midref(acb_realref(z)));
     const NearestDouble im = isReal ? NearestDouble{} : NearestOf(arb_midref(acb_imagref(z)));
     PartDigits realDigits = DigitsOf(acb_realref(z), boundary);
     if (!realDigits.text && realDigits.hasBoundary &&
-        RealPartIsBoundary(f, roots, isReal, boundary)) {
+        RealPartIsBoundary(f, roots, isReal, boundary, proof)) {
         realDigits.text = RoundedRational(boundary);
         re = NearestOf(boundary);
     }
@@ -645,12 +772,12 @@ std::optional<FactorRoot> ProvenRoot(const fmpz_poly_t f, ComplexBallVector& roo
 // The real roots and the roots of positive imaginary part among the balls, every digit proven;
 // false when a ball is still too wide.
 bool ProvenRoots(const fmpz_poly_t f, ComplexBallVector& roots, const std::vector<char>& real,
-                 std::vector<FactorRoot>& out) {
+                 RootProof proof, std::vector<FactorRoot>& out) {
     out.clear();
     for (slong i = 0; i < roots.size(); ++i) {
         const bool isReal = real[static_cast<std::size_t>(i)];
         if (!isReal && arf_sgn(arb_midref(acb_imagref(roots[i]))) < 0) continue;
-        const std::optional<FactorRoot> r = ProvenRoot(f, roots, i, isReal);
+        const std::optional<FactorRoot> r = ProvenRoot(f, roots, i, isReal, proof);
         if (!r) return false;
         out.push_back(*r);
     }
@@ -760,13 +887,13 @@ std::vector<FactorRoot> UnprovenRoots(const fmpz_poly_t f, ComplexBallVector& ro
 
 // The real roots and the roots of positive imaginary part of a square-free factor of degree 2
 // or more, certified when the bound allows.
-std::vector<FactorRoot> IsolateFactor(const fmpz_poly_t f) {
+std::vector<FactorRoot> IsolateFactor(const fmpz_poly_t f, RootProof proof) {
     ComplexBallVector roots(fmpz_poly_degree(f));
     std::vector<FactorRoot> out;
     const auto prove = [&](ComplexBallVector& balls, const std::vector<char>& real) {
-        return ProvenRoots(f, balls, real, out);
+        return ProvenRoots(f, balls, real, proof, out);
     };
-    if (IsolateWithinBound(f, roots, prove)) return out;
+    if (IsolateWithinBound(f, roots, proof, prove)) return out;
     return UnprovenRoots(f, roots);
 }
 
@@ -804,7 +931,7 @@ CertifiedRootList FindCertifiedRoots(std::span<const double> coefficients) {
     return FindCertifiedRoots(ExactPolynomialOf(coefficients));
 }
 
-CertifiedRootList FindCertifiedRoots(const ExactPolynomial& polynomial) {
+CertifiedRootList FindCertifiedRoots(const ExactPolynomial& polynomial, RootProof proof) {
     CertifiedRootList out;
     out.degree = polynomial.degree;
     if (polynomial.degree <= 0) return out;
@@ -824,7 +951,7 @@ CertifiedRootList FindCertifiedRoots(const ExactPolynomial& polynomial) {
         if (fmpz_poly_degree(f) == 1)
             roots.push_back(LinearRoot(f));
         else
-            roots = IsolateFactor(f);
+            roots = IsolateFactor(f, proof);
         for (FactorRoot& r : roots) {
             r.root.multiplicity = static_cast<int>(factors->exp[k]);
             found.push_back(r);

@@ -2,10 +2,11 @@
 // The complete list of roots of a stored polynomial, each with its exact multiplicity and with
 // texts whose every digit is proven: the polynomial the user means (ExactPolynomial) is split
 // into square-free factors by exact integer arithmetic, the factor's exponent giving the
-// multiplicity, and the roots of each factor are isolated by Arb's ball arithmetic and refined
-// until each part rounds to one 16-digit text. The work is bounded; where the bound is reached
-// the best approximations are kept and marked as not certified, and a root is shown as real
-// only where it is proven real.
+// multiplicity, and the roots of each factor are isolated by discs proven in double arithmetic
+// with a bound on every rounding error (RootInclusion) or, where that proof fails, by Arb's ball
+// arithmetic, refined until each part rounds to one 16-digit text. The work is bounded; where the
+// bound is reached the best approximations are kept and marked as not certified, and a root is
+// shown as real only where it is proven real.
 
 #include <span>
 #include <string>
@@ -43,9 +44,16 @@ struct CertifiedRootList {
 // Whether a root of the list is real (its imaginary part's digits are 0).
 bool IsReal(const CertifiedRoot& root);
 
+// How the balls around the roots of a factor are proven. Doubles with a proven bound on their
+// rounding errors are tried first and ball arithmetic settles what they leave (the default, and
+// several times faster); the other two are for comparing the proofs: balls alone, or doubles
+// alone, where a factor that the doubles cannot prove is left as not certified.
+enum class RootProof { DoublesFirst, BallsOnly, DoublesOnly };
+
 // Coefficients from power 0 upwards (as many as the nominal degree plus one).
 CertifiedRootList FindCertifiedRoots(std::span<const double> coefficients);
-CertifiedRootList FindCertifiedRoots(const ExactPolynomial& polynomial);
+CertifiedRootList FindCertifiedRoots(const ExactPolynomial& polynomial,
+                                     RootProof proof = RootProof::DoublesFirst);
 
 // The root list form: "x = 1 + 5i", "x = - 2i", "x = 0", "x = 1D-600".
 std::string CertifiedRootText(const CertifiedRoot& root);

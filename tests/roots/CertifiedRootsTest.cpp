@@ -149,6 +149,138 @@ TEST(CertifiedRoots, RootsCloserThanTheFirstPrecisionAreSeparated) {
     EXPECT_EQ(Listing(list)[2], "x = .001, M = 1");
 }
 
+// --- The proof in doubles against the balls alone.
+
+// Everything a list shows or stores, to the bit.
+std::string Everything(const CertifiedRootList& list) {
+    std::string out = list.certified ? "certified" : "not certified";
+    for (const CertifiedRoot& root : list.roots) {
+        char bits[120];
+        std::snprintf(bits, sizeof bits, " %a %a %d%d%d%d M%d;", root.realValue,
+                      root.imaginaryValue, root.fitsDouble, root.realFitsDouble, root.certified,
+                      root.likelyReal, root.multiplicity);
+        out += " " + CertifiedRootText(root) + bits;
+    }
+    return out;
+}
+
+// A random decimal m 10^e as a double, m of up to `digits` digits.
+double RandomDecimal(std::mt19937& random, int digits, int lowExponent, int highExponent) {
+    const int top = static_cast<int>(std::pow(10.0, digits)) - 1;
+    const int m = std::uniform_int_distribution<int>(-top, top)(random);
+    const int e = std::uniform_int_distribution<int>(lowExponent, highExponent)(random);
+    return std::stod(std::to_string(m) + "e" + std::to_string(e));
+}
+
+TEST(CertifiedRoots, DoublesProveNothingTheBallsRefuseAndPrintTheSame) {
+    std::mt19937 random(20270103);
+    const auto uniform = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    int randomCases = 0, provenInDoubles = 0;
+    for (int trial = 0; trial < 2000; ++trial) {
+        std::vector<double> c;
+        const int kind = trial % 4;
+        if (kind == 0 || kind == 1) {
+            // Integers from -9 to 9, or decimals of five digits and mixed sizes, degree 1 to 100
+            // (mostly low, where most lists are asked for).
+            const int degree = trial % 20 == 0 ? uniform(51, 100) : uniform(1, 50);
+            for (int i = 0; i <= degree; ++i)
+                c.push_back(kind == 0 ? uniform(-9, 9) : RandomDecimal(random, 5, -8, 4));
+        } else if (kind == 2) {
+            // Clusters: roots near a few centres, 1D-3 to 1D-12 apart, the product in doubles.
+            std::vector<double> roots;
+            const int centres = uniform(1, 3), size = uniform(2, 6);
+            for (int k = 0; k < centres; ++k) {
+                const double centre = RandomDecimal(random, 3, -2, 0);
+                const double spread = std::pow(10.0, -uniform(3, 12));
+                for (int j = 0; j < size; ++j) roots.push_back(centre + j * spread);
+            }
+            c = test::ProductOfRoots(roots);
+        } else {
+            // Coefficients near the ends of the range of a double, all at one end or mixed.
+            const int degree = uniform(1, 10);
+            const bool mixed = uniform(0, 1) == 1;
+            for (int i = 0; i <= degree; ++i) {
+                const bool high = mixed ? uniform(0, 1) == 1 : true;
+                c.push_back(high ? RandomDecimal(random, 4, 290, 304)
+                                 : RandomDecimal(random, 4, -305, -290));
+            }
+        }
+        if (c.back() == 0.0) c.back() = 1.0;
+        if (kind == 0) ++randomCases;
+        const ExactPolynomial exact = ExactPolynomialOf(c);
+        const std::string balls = Everything(FindCertifiedRoots(exact, RootProof::BallsOnly));
+        const CertifiedRootList doubles = FindCertifiedRoots(exact, RootProof::DoublesOnly);
+        if (doubles.certified) {
+            EXPECT_EQ(Everything(doubles), balls) << "trial " << trial;
+            provenInDoubles += kind == 0;
+        }
+        EXPECT_EQ(Everything(FindCertifiedRoots(exact)), balls) << "trial " << trial;
+    }
+    // The doubles must carry the ordinary lists, or the default is the balls' speed again.
+    EXPECT_GT(provenInDoubles, randomCases * 9 / 10);
+}
+
+// The exact integer polynomial with these coefficients (power 0 first, as decimal texts, the
+// constant term not 0) divided by their common factor.
+ExactPolynomial ExactOf(const std::vector<std::string>& coefficients) {
+    ExactPolynomial p;
+    p.degree = static_cast<int>(coefficients.size()) - 1;
+    Integer value;
+    for (std::size_t i = 0; i < coefficients.size(); ++i) {
+        SetFromDecimal(value, coefficients[i]);
+        fmpz_poly_set_coeff_fmpz(p.polynomial, static_cast<slong>(i), value);
+    }
+    fmpz_poly_primitive_part(p.polynomial, p.polynomial);
+    return p;
+}
+
+TEST(CertifiedRoots, WhatDoublesCannotSeparateIsLeftToTheBalls) {
+    const std::string two104 = "20282409603651670423947251286016";
+    struct Case {
+        const char* name;
+        ExactPolynomial polynomial;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        // (2^52 x - 2^52)(2^52 x - 2^52 - 1): neighbouring doubles.
+        {"real roots 1 and 1 + 2^-52, one unit in the last place apart",
+         ExactOf({"20282409603651674927546878656512", "-40564819207303345351494129942528", two104}),
+         {"x = 1, M = 1", "x = 1, M = 1"}},
+        // 2^104 x^2 - 2^105 x + 2^104 + 1: a disc of a few units in the last place meets the
+        // real axis, where its mirror image meets the other root's disc.
+        {"1 +- 2^-52 i, a pair one unit in the last place off the axis",
+         ExactOf({"20282409603651670423947251286017", "-40564819207303340847894502572032", two104}),
+         {"x = 1 + 2.220446049250313D-16i, M = 1", "x = 1 - 2.220446049250313D-16i, M = 1"}},
+        // (x - a)(x - 3) with a = 1.0000000000000005 + 1D-40, just above a rounding tie: a disc
+        // of doubles holds the tie, whose exact test then fails.
+        {"a root 1D-40 above the tie 1.0000000000000005",
+         ExactOf({"30000000000000015000000000000000000000003",
+                  "-40000000000000005000000000000000000000001",
+                  "10000000000000000000000000000000000000000"}),
+         {"x = 1.000000000000001, M = 1", "x = 3, M = 1"}},
+        // (2^53 x - 2^53 - 1)(x - 3): 1 + 2^-53 lies halfway between the doubles 1 and
+        // 1 + 2^-52, so no disc of doubles tells which is the nearer.
+        {"a root halfway between two doubles",
+         ExactOf({"27021597764222979", "-36028797018963969", "9007199254740992"}),
+         {"x = 1, M = 1", "x = 3, M = 1"}},
+        // (3x - 1)^2 - 1D-60: (1 +- 1D-30) / 3.
+        {"two roots 1D-30 apart",
+         ExactOf({std::string(60, '9'), "-6" + std::string(60, '0'), "9" + std::string(60, '0')}),
+         {"x = .3333333333333333, M = 1", "x = .3333333333333333, M = 1"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(FindCertifiedRoots(c.polynomial, RootProof::DoublesOnly).certified) << c.name;
+        const CertifiedRootList list = FindCertifiedRoots(c.polynomial);
+        EXPECT_TRUE(list.certified) << c.name;
+        EXPECT_EQ(Listing(list), c.lines) << c.name;
+        EXPECT_EQ(Everything(list),
+                  Everything(FindCertifiedRoots(c.polynomial, RootProof::BallsOnly)))
+            << c.name;
+    }
+}
+
 TEST(RealRoots, DistinctRealRootsAscending) {
     EXPECT_EQ(RealRoots(test::ProductOfRoots({3, -1, -1, 0.5})), (std::vector<double>{-1, 0.5, 3}));
     EXPECT_EQ(RealRoots(std::vector<double>{0, 0, 1, 0, 1}), (std::vector<double>{0}));
