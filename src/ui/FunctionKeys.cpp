@@ -215,10 +215,17 @@ Served Serve(Kaldex& kaldex, int n, KeyCode& key) {
             key = PressAnyKey(kaldex);
             return Served::OwnScreen;
         case 7:
-        case 8:
+        case 8: {
             // The result the change left stays on the screen, and at a pause the pause goes on.
+            const int row = screen.CursorRow();
+            const int column = screen.CursorColumn();
             WriteMessage(screen, n == 7 ? TakeBackLastChange(kaldex) : DoChangeAgain(kaldex));
+            // At a pause the next F7 or F8 writes its line over this one, so that the result
+            // above scrolls no further away.
+            const int scrolled = std::max(0, row + 2 - (screen.CursorRow() - 1));
+            if (atPause) screen.MoveCursor(std::max(row - scrolled, screen.WindowTop()), column);
             break;
+        }
         default:
             WriteMessage(screen, kIdleKeyMessages[n - 7]);
             break;

@@ -136,16 +136,25 @@ TEST(TakeBack, EachKindOfChangeIsTakenBackAndDoneAgain) {
     }
 }
 
-// The line of F7 at the pause after the change.
+// The line of F7 at the pause after the change stands under the result, and the pause goes on;
+// F8 and F7 again there write their lines over it, so the result scrolls no further away.
 TEST(TakeBack, TheLineStandsUnderTheResultAndThePauseGoesOn) {
-    TestKaldex t;
-    Prepare(t);
-    t.terminal.Type("2\r");
-    t.terminal.Feed(FunctionKey(7));
-    ASSERT_FALSE(t.Run(CalculusMenu));
-    EXPECT_TRUE(Shows(t.screen(), "f'(x) = 2x")) << Dump(t.screen());
-    EXPECT_TRUE(Shows(t.screen(), "Taken back: the derivative of f, which wrote location 2."));
-    EXPECT_NE(TrimmedRow(t.screen(), 24).find("PRESS ANY KEY TO CONTINUE"), std::string::npos);
+    for (const int presses : {1, 3, 6}) {
+        TestKaldex t;
+        Prepare(t);
+        t.terminal.Type("2\r");
+        for (int k = 0; k < presses; ++k) t.terminal.Feed(FunctionKey(k % 2 == 0 ? 7 : 8));
+        ASSERT_FALSE(t.Run(ArithmeticMenu));
+        EXPECT_TRUE(Shows(t.screen(), "[x^2 - 1] -")) << Dump(t.screen());
+        EXPECT_TRUE(Shows(t.screen(), "x^2 - x - 2"));
+        const std::string line =
+            presses % 2 == 1 ? "Taken back: the difference of f and g, which wrote location 3."
+                             : "Done again: the difference of f and g, which wrote location 3.";
+        EXPECT_TRUE(Shows(t.screen(), line)) << Dump(t.screen());
+        EXPECT_EQ(Dump(t.screen()).find(presses % 2 == 1 ? "Done again" : "Taken back"),
+                  std::string::npos);
+        EXPECT_NE(TrimmedRow(t.screen(), 24).find("PRESS ANY KEY TO CONTINUE"), std::string::npos);
+    }
 }
 
 // 110 changes: the last 100 come back in order, newest first, and then nothing older does.
