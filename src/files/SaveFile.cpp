@@ -147,11 +147,52 @@ std::string SaveFileText(const PolynomialStore& store,
     return text;
 }
 
-SaveFileContents ParseSaveFile(std::string_view text) {
-    constexpr std::string_view kEndsEarly = "the file ends before all its numbers are read";
-    LineReader reader(text);
+namespace {
 
+constexpr std::string_view kEndsEarly = "the file ends before all its numbers are read";
+
+// Reads one polynomial's lines (its location, its degree, its coefficients) into `polynomial`;
+// the refusal when they are not those of a save file. `named` notes the locations read so far.
+std::optional<SaveFileContents> ReadSavedPolynomial(LineReader& reader,
+                                                    std::array<bool, kUserLocationCount>& named,
+                                                    SavedPolynomial& polynomial) {
     auto line = reader.Next();
+    if (!line) return Refused(reader.Number() + 1, std::string(kEndsEarly));
+    const auto location = ReadInteger(*line, 0, kUserLocationCount - 1);
+    if (!location) {
+        return Refused(reader.Number(), "a location must be a whole number from 0 to 10");
+    }
+    if (named[*location]) {
+        return Refused(reader.Number(),
+                       "location " + std::to_string(*location) + " is named twice");
+    }
+    named[*location] = true;
+    polynomial.location = static_cast<std::int16_t>(*location);
+
+    line = reader.Next();
+    if (!line) return Refused(reader.Number() + 1, std::string(kEndsEarly));
+    const auto degree = ReadInteger(*line, 0, kMaxDegree);
+    if (!degree) return Refused(reader.Number(), "a degree must be a whole number from 0 to 100");
+    polynomial.degree = static_cast<std::int16_t>(*degree);
+
+    for (int power = 0; power <= *degree; ++power) {
+        line = reader.Next();
+        if (!line) return Refused(reader.Number() + 1, std::string(kEndsEarly));
+        const Coefficient coefficient = ReadCoefficient(*line);
+        if (!coefficient.valid) {
+            return Refused(reader.Number(),
+                           "a coefficient must be a number within the range of a double");
+        }
+        polynomial.coefficients[power] = coefficient.value;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+SaveFileContents ParseSaveFile(std::string_view text) {
+    LineReader reader(text);
+    const auto line = reader.Next();
     if (!line) return Refused(1, std::string(kEndsEarly));
     const auto count = ReadInteger(*line, 1, kUserLocationCount);
     if (!count) {
@@ -163,37 +204,7 @@ SaveFileContents ParseSaveFile(std::string_view text) {
     std::array<bool, kUserLocationCount> named{};
     for (int entry = 0; entry < *count; ++entry) {
         SavedPolynomial polynomial;
-        line = reader.Next();
-        if (!line) return Refused(reader.Number() + 1, std::string(kEndsEarly));
-        const auto location = ReadInteger(*line, 0, kUserLocationCount - 1);
-        if (!location) {
-            return Refused(reader.Number(), "a location must be a whole number from 0 to 10");
-        }
-        if (named[*location]) {
-            return Refused(reader.Number(),
-                           "location " + std::to_string(*location) + " is named twice");
-        }
-        named[*location] = true;
-        polynomial.location = static_cast<std::int16_t>(*location);
-
-        line = reader.Next();
-        if (!line) return Refused(reader.Number() + 1, std::string(kEndsEarly));
-        const auto degree = ReadInteger(*line, 0, kMaxDegree);
-        if (!degree) {
-            return Refused(reader.Number(), "a degree must be a whole number from 0 to 100");
-        }
-        polynomial.degree = static_cast<std::int16_t>(*degree);
-
-        for (int power = 0; power <= *degree; ++power) {
-            line = reader.Next();
-            if (!line) return Refused(reader.Number() + 1, std::string(kEndsEarly));
-            const Coefficient coefficient = ReadCoefficient(*line);
-            if (!coefficient.valid) {
-                return Refused(reader.Number(),
-                               "a coefficient must be a number within the range of a double");
-            }
-            polynomial.coefficients[power] = coefficient.value;
-        }
+        if (auto refused = ReadSavedPolynomial(reader, named, polynomial)) return *refused;
         contents.polynomials.push_back(polynomial);
     }
 

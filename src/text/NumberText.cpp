@@ -258,61 +258,65 @@ std::string WithoutLeadingBlank(std::string text) {
     return text;
 }
 
-ParsedNumber ParseNumber(std::string_view text) {
-    std::size_t start = 0;
-    while (start < text.size() && IsIgnorable(text[start])) ++start;
-    if (start < text.size() && text[start] == '&') return ParseRadix(text.substr(start + 1));
+namespace {
 
-    std::string compact;
-    for (char c : text.substr(start))
-        if (!IsIgnorable(c)) compact.push_back(c);
+// A number as the design's syntax reads it: sign, digits with the point's place, and the power
+// of ten of a D or E exponent.
+struct ScannedNumber {
+    bool negative = false;
+    std::string mantissa;  // digits only; empty when the text holds none
+    long pointAt = 0;      // digits before the point
+    long exponent = 0;
+};
 
+// Reads a text whose blanks have been set aside, as far as the syntax takes it.
+ScannedNumber ScanNumber(std::string_view compact) {
+    ScannedNumber scanned;
     std::size_t i = 0;
     const auto peek = [&]() { return i < compact.size() ? Upper(compact[i]) : '\0'; };
-    bool negative = false;
-    if (peek() == '+' || peek() == '-') negative = compact[i++] == '-';
-
-    std::string mantissa;  // digits only; the point is kept as a position
+    if (peek() == '+' || peek() == '-') scanned.negative = compact[i++] == '-';
     long pointAt = -1;
     for (;; ++i) {
         const char c = peek();
         if (IsDigit(c)) {
-            mantissa.push_back(c);
+            scanned.mantissa.push_back(c);
         } else if (c == '.' && pointAt < 0) {
-            pointAt = static_cast<long>(mantissa.size());
+            pointAt = static_cast<long>(scanned.mantissa.size());
         } else {
             break;
         }
     }
-    if (mantissa.empty()) return {};
-    if (pointAt < 0) pointAt = static_cast<long>(mantissa.size());
-
+    scanned.pointAt = pointAt < 0 ? static_cast<long>(scanned.mantissa.size()) : pointAt;
     // The exponent saturates far beyond any run of digits a text can hold, so that a long run
     // with an exponent that makes up for it ("1" and 150 000 zeros, then "D-150000") still
     // gives the number's order exactly.
     constexpr long kExponentLimit = 1'000'000'000'000'000;
-    long exponent = 0;
     if (peek() == 'D' || peek() == 'E') {
         std::size_t j = i + 1;
         bool exponentNegative = false;
         if (j < compact.size() && (compact[j] == '+' || compact[j] == '-'))
             exponentNegative = compact[j++] == '-';
         for (; j < compact.size() && IsDigit(compact[j]); ++j)
-            exponent = std::min(kExponentLimit, exponent * 10 + (compact[j] - '0'));
-        if (exponentNegative) exponent = -exponent;
+            scanned.exponent = std::min(kExponentLimit, scanned.exponent * 10 + (compact[j] - '0'));
+        if (exponentNegative) scanned.exponent = -scanned.exponent;
     }
+    return scanned;
+}
 
-    const std::size_t firstNonZero = mantissa.find_first_not_of('0');
+// The double nearest to a scanned number, or the overflow mark.
+ParsedNumber NearestDouble(const ScannedNumber& scanned) {
+    const bool negative = scanned.negative;
+    const std::size_t firstNonZero = scanned.mantissa.find_first_not_of('0');
     if (firstNonZero == std::string::npos) return {negative ? -0.0 : 0.0, false};
     // Ten to this power is at most the value and more than a tenth of it.
-    const long order = exponent + pointAt - static_cast<long>(firstNonZero) - 1;
+    const long order = scanned.exponent + scanned.pointAt - static_cast<long>(firstNonZero) - 1;
     const double zero = negative ? -0.0 : 0.0;
     if (order > kLargestOrder) return {0.0, true};
     if (order < kSmallestOrder) return {zero, false};  // below half the smallest subnormal
 
     // The significant digits, as many as can decide the rounding to a double; a longer run is
     // cut there and marked by one more digit 1 when anything but zeros was cut.
-    std::string digits = mantissa.substr(firstNonZero);
+    std::string digits = scanned.mantissa.substr(firstNonZero);
     digits.erase(digits.find_last_not_of('0') + 1);
     if (digits.size() > kDecidingDigits) {
         digits.resize(kDecidingDigits);
@@ -335,6 +339,21 @@ ParsedNumber ParseNumber(std::string_view text) {
         }
     }
     return {negative ? -value : value, false};
+}
+
+}  // namespace
+
+ParsedNumber ParseNumber(std::string_view text) {
+    std::size_t start = 0;
+    while (start < text.size() && IsIgnorable(text[start])) ++start;
+    if (start < text.size() && text[start] == '&') return ParseRadix(text.substr(start + 1));
+
+    std::string compact;
+    for (char c : text.substr(start))
+        if (!IsIgnorable(c)) compact.push_back(c);
+    const ScannedNumber scanned = ScanNumber(compact);
+    if (scanned.mantissa.empty()) return {};
+    return NearestDouble(scanned);
 }
 
 double RoundHalfEven(double value) {
