@@ -48,10 +48,17 @@ struct Console {
     }
 
     // Waits for the next key; the screen is drawn first.
-    KeyCode ReadKey() {
+    KeyCode ReadKey() { return NextKey(false); }
+
+    // The same, or keys::kWindowResized when the window's size changed meanwhile, for a screen
+    // drawn to the window's size.
+    KeyCode ReadKeyOrResize() { return NextKey(true); }
+
+    KeyCode NextKey(bool resizeEnds) {
         for (;;) {
             if (beforeKey) beforeKey();
-            KeyCode key = terminal.ReadKey(screen);
+            KeyCode key = resizeEnds ? terminal.ReadKeyOrResize(screen) : terminal.ReadKey(screen);
+            if (key == keys::kWindowResized) return key;
             const std::optional<double> answeredAt = std::exchange(oneKeyAnswerAt, std::nullopt);
             if (answeredAt && key == keys::kEnter &&
                 (terminal.KeyWasWaiting() ||

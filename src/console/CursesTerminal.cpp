@@ -280,9 +280,10 @@ struct CursesTerminal::Session {
     // The window keys are read through, never drawn into.
     void SetUpKeyInput();
     // One look for a key, and the wait for input when none is there: what curses read (OK or
-    // KEY_CODE_YES), or ERR to look again (the wait ended, a signal came, the window changed).
+    // KEY_CODE_YES; a change of the window's size as KEY_RESIZE, its new size taken), or ERR
+    // to look again (the wait ended, a signal came).
     // Throws InputEnded when the terminal is gone.
-    int LookForKey(const Screen& screen, wint_t& typed, int& quickFailures);
+    int LookForKey(wint_t& typed, int& quickFailures);
     // Gives curses the window's size as the program works with it (DrawnWindowSize), through
     // LINES and COLUMNS, which curses reads when it starts and when it resumes, and a resize.
     void FollowWindowSize();
@@ -661,16 +662,18 @@ CursesTerminal::CursesTerminal() : session_(std::make_unique<Session>()) {}
 
 CursesTerminal::~CursesTerminal() = default;
 
-int CursesTerminal::Session::LookForKey(const Screen& screen, wint_t& typed, int& quickFailures) {
+int CursesTerminal::Session::LookForKey(wint_t& typed, int& quickFailures) {
     // The signals that end the wait are held back while curses looks for a key, and let in
     // by the wait itself: one that came between the two would otherwise be seen only after
     // the next key (a window made wide enough again would stay blank until then).
     sigset_t previous;
     sigprocmask(SIG_BLOCK, &waitSignals, &previous);
     if (WindowChangePending()) {
+        // Seen as a key of curses' own, which the caller draws for or hands on.
         sigprocmask(SIG_SETMASK, &previous, nullptr);
-        Draw(screen);
-        return ERR;
+        if (TakeWindowChange()) FollowWindowSize();
+        typed = static_cast<wint_t>(KEY_RESIZE);
+        return KEY_CODE_YES;
     }
     const int result = wget_wch(input, &typed);
     struct pollfd standardInput = {STDIN_FILENO, POLLIN, 0};
@@ -697,6 +700,14 @@ int CursesTerminal::Session::LookForKey(const Screen& screen, wint_t& typed, int
 }
 
 KeyCode CursesTerminal::ReadKey(const Screen& screen) {
+    return NextKey(screen, false);
+}
+
+KeyCode CursesTerminal::ReadKeyOrResize(const Screen& screen) {
+    return NextKey(screen, true);
+}
+
+KeyCode CursesTerminal::NextKey(const Screen& screen, bool resizeEnds) {
     Session& session = *session_;
     if (session.ended) throw InputEnded(0);
     session.CheckSignals();
@@ -710,10 +721,12 @@ KeyCode CursesTerminal::ReadKey(const Screen& screen) {
             session.Draw(screen);
         }
         wint_t typed = 0;
-        const int result = session.LookForKey(screen, typed, quickFailures);
+        const int result = session.LookForKey(typed, quickFailures);
         if (result == ERR) continue;
         quickFailures = 0;
         if (result == KEY_CODE_YES && typed == static_cast<wint_t>(KEY_RESIZE)) {
+            // The caller draws its screen for the new size, and the next wait shows it.
+            if (resizeEnds) return keys::kWindowResized;
             session.Draw(screen);
             continue;
         }

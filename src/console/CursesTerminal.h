@@ -29,12 +29,14 @@ class CursesTerminal : public Terminal {
 
     // Throws InputEnded when a termination signal arrived or the terminal went away.
     KeyCode ReadKey(const Screen& screen) override;
+    KeyCode ReadKeyOrResize(const Screen& screen) override;
     std::string ShellOut(const Screen& screen, std::string_view announcement) override;
     void End(const Screen& screen, std::string_view text) override;
     int WindowRows() const override;
     bool KeyWasWaiting() const override;
 
   private:
+    KeyCode NextKey(const Screen& screen, bool resizeEnds);
     struct Session;
     std::unique_ptr<Session> session_;
 };

@@ -26,6 +26,8 @@ inline const KeyCode kHome{'\0', 'G'};
 inline const KeyCode kEnd{'\0', 'O'};
 inline const KeyCode kPgUp{'\0', 'I'};
 inline const KeyCode kPgDn{'\0', 'Q'};
+// No key: the window's size changed (see Terminal::ReadKeyOrResize).
+inline const KeyCode kWindowResized{'\0', '\xff'};
 }  // namespace keys
 
 // F1..F10 are NUL followed by the characters 59..68.

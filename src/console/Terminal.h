@@ -31,6 +31,11 @@ class Terminal {
     // Draws the screen as it stands (only what changed) and waits for one key.
     virtual KeyCode ReadKey(const Screen& screen) = 0;
 
+    // The same, but a change of the window's size ends the wait too, as keys::kWindowResized,
+    // for a screen that fits itself to the window. A terminal whose window never changes
+    // waits for a key alone.
+    virtual KeyCode ReadKeyOrResize(const Screen& screen) { return ReadKey(screen); }
+
     // Leaves the full-screen mode, shows the announcement lines in light grey on black, runs the
     // user's interactive shell until it exits, and resumes the full-screen mode. Returns the
     // line that says why when the shell could not be started, otherwise nothing; throws

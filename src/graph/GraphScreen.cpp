@@ -146,7 +146,9 @@ void RunGraph(Kaldex& kaldex, const GraphedPolynomial& graphed, const GraphRange
         if (draw) ShowGraph(kaldex.console, graphed, view);
         const bool messageShown = !draw;
         draw = true;
-        const KeyCode key = kaldex.console.ReadKey();
+        // The graph takes the rows the window has: a new size draws it again at once.
+        const KeyCode key = kaldex.console.ReadKeyOrResize();
+        if (key == keys::kWindowResized) continue;
         if (const int n = FunctionKeyNumber(key); n != 0) {
             // A function key takes the message away as any other key does, before its own
             // service writes: messages would otherwise pile up over the graph.

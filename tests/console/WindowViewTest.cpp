@@ -132,6 +132,27 @@ TEST(WindowView, TheGraphFitsTheWindow) {
     }
 }
 
+// A change of the window's size draws the graph again at once, in the rows there are now.
+TEST(WindowView, TheGraphFollowsAResize) {
+    TestKaldex t;
+    t.terminal.windowRows = 25;
+    SetPolynomial(t.store(), 1, {0, 1});
+    t.terminal.Feed({"x", "2", keys::kEnter, "1"});
+    t.terminal.Type("-1\r1\r\r\r");
+    for (const int lines : {12, 25}) {
+        SCOPED_TRACE(lines);
+        t.terminal.FeedResize(lines);
+        EXPECT_FALSE(t.Run(RunKaldex));
+        const Screen& s = t.screen();
+        // The labels of the ruler stand on the last line above the legend.
+        EXPECT_NE(TrimmedRow(s, lines - 1), "") << Dump(s);
+        for (int row = lines; row < 25; ++row) EXPECT_EQ(TrimmedRow(s, row), "") << row;
+        EXPECT_EQ(RowText(s, 25), kGraphLegend);
+        t.terminal.Feed({"x", "2", keys::kEnter, "1"});
+        t.terminal.Type("-1\r1\r\r\r");
+    }
+}
+
 // Whatever size a terminal reports, the program works with at most one line and one column beyond
 // its largest screen: a window larger than that looks the same to it, and a smaller one is seen as
 // it is, so that the notices name its real size.

@@ -99,6 +99,36 @@ TEST(GraphE2E, AParabolaDrawnZoomedAndLeft) {
     }
 }
 
+// The graph follows a change of the window's size at once: from 25 rows to 12 and back, the
+// ruler's labels stand on the line above the legend, which keeps the last line.
+TEST(GraphE2E, ARedrawAtOnceWhenTheWindowChangesSize) {
+    PtyHarness pty;
+    ASSERT_TRUE(ReachMainMenu(pty));
+    ChooseItem(pty, '1');
+    ASSERT_TRUE(EnterPolynomial(pty, '1', {"-4", "0", "1"}));
+    pty.SendText(" ");
+    ASSERT_TRUE(pty.WaitForTextAt(1, 27, "Polynomial Arithmetic Menu"));
+    pty.SendKey(Key::Esc);
+    ASSERT_TRUE(pty.WaitForTextAt(1, 24, kMainTitle));
+    ChooseItem(pty, '2');
+    ASSERT_TRUE(pty.WaitForTextAnywhere("Input the polynomial Loc (0-9)-->"));
+    pty.SendText("1-3\r3\r\r\r");
+    ASSERT_TRUE(pty.WaitForTextAt(25, 1, kGraphLegend));
+    for (const int rows : {12, 25}) {
+        SCOPED_TRACE(rows);
+        pty.Resize(rows, 80);
+        ASSERT_TRUE(pty.WaitForTextAt(rows, 1, kGraphLegend));
+        EXPECT_TRUE(pty.WaitUntil(
+            [&] {
+                const std::string labels = pty.TrimmedRow(rows - 1);
+                return labels.rfind("-3", 0) == 0 && labels.ends_with("3");
+            },
+            "the x labels from -3 to 3 above the legend"));
+        EXPECT_TRUE(pty.WaitForSettled());
+        EXPECT_EQ(pty.TextAt(rows - 2, 67), "\u25B2") << pty.ScreenDump();
+    }
+}
+
 // At 50 rows the graph fills the taller window: the roots of x^2 - 4 over [-3, 3], columns 14
 // and 67, are marked on the ruler in row 48 and the x labels stand under it in row 49; the
 // values above the typed y range, up to 5 at the edges, carry arrows in the top row.

@@ -21,6 +21,10 @@ KeyCode ScriptedTerminal::ReadKey(const Screen&) {
     KeyCode key = keys_.front();
     keys_.pop_front();
     ++keysRead_;
+    if (key == keys::kWindowResized && !resizes_.empty()) {
+        windowRows = resizes_.front();
+        resizes_.pop_front();
+    }
     if (onReadKey) onReadKey();
     return key;
 }

@@ -30,6 +30,11 @@ class ScriptedTerminal : public Terminal {
     void Feed(std::initializer_list<KeyCode> keys);
     void Feed(const std::vector<KeyCode>& keys);
     void Type(std::string_view text) { Feed(Typed(text)); }
+    // A change of the window to `rows` rows, reported as keys::kWindowResized.
+    void FeedResize(int rows) {
+        keys_.push_back(keys::kWindowResized);
+        resizes_.push_back(rows);
+    }
     std::size_t KeysLeft() const { return keys_.size(); }
     int KeysRead() const { return keysRead_; }
 
@@ -57,6 +62,7 @@ class ScriptedTerminal : public Terminal {
 
   private:
     std::deque<KeyCode> keys_;
+    std::deque<int> resizes_;
     int keysRead_ = 0;
 };
 
