@@ -1,19 +1,24 @@
 #include "entry/InputByCoefficients.h"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "entry/GridEditor.h"
+#include "entry/TypedEntry.h"
 #include "store/LocationCopy.h"
 #include "text/Classification.h"
 #include "text/NumberText.h"
 #include "text/NumberValidation.h"
 #include "text/PolynomialText.h"
 #include "text/ShortestDecimal.h"
+#include "text/TypedPolynomial.h"
 #include "ui/EntryInProgress.h"
 #include "ui/Interaction.h"
 #include "ui/Kaldex.h"
+#include "ui/LineEditor.h"
 
 namespace kaldex {
 
@@ -22,12 +27,24 @@ namespace {
 constexpr std::string_view kSubtitle = ": Imputing by coefficients";
 constexpr int kDegreeLimit = 50;
 
+constexpr std::string_view kTypeHint = "Or type the polynomial itself, for example 3x^2 - 2x + 1.";
+constexpr std::string_view kDegreePrompt = "Input the degree of the polynomial (0-50)-->";
+
+// The answers: a location and a degree for the grid, or a location and the polynomial typed at
+// the degree question.
 struct LocationAndDegree {
     int location;
     int degree;
+    std::optional<TypedPolynomial> typed;
 };
 
-// Both questions are asked again, title and all, until both answers are valid.
+bool NamesX(std::string_view answer) {
+    return answer.find_first_of("xX") != std::string_view::npos;
+}
+
+// Both questions are asked again, title and all, until both answers are valid. An answer with x
+// at the degree question is the polynomial itself: a refusal keeps the location and asks only
+// that line again, for mending.
 LocationAndDegree AskLocationAndDegree(Kaldex& kaldex) {
     Console& console = kaldex.console;
     Screen& screen = console.screen;
@@ -36,13 +53,36 @@ LocationAndDegree AskLocationAndDegree(Kaldex& kaldex) {
         screen.WriteLine("");
         screen.Write("Input the Location of the polynomial (0-10");
         const std::string location = PromptedInput(console, ")-->");
-        screen.Write("Input the degree of the polynomial (0-50)-->");
-        const std::string degree = PromptedInput(console, "");
-        if (ValidateNumberText(location, 0, kUserLocationCount - 1) +
-                ValidateNumberText(degree, 0, kDegreeLimit) ==
-            0) {
-            return {static_cast<int>(RoundHalfEven(ParseNumber(location).value)),
-                    static_cast<int>(RoundHalfEven(ParseNumber(degree).value))};
+        const bool locationValid = ValidateNumberText(location, 0, kUserLocationCount - 1) == 0;
+        const auto locationValue = [&] {
+            return static_cast<int>(RoundHalfEven(ParseNumber(location).value));
+        };
+        screen.WriteLine(kTypeHint);
+        LineState line;
+        for (;;) {
+            const int start = screen.CursorColumn();
+            line.text = EditLine(console, kDegreePrompt, line, kaldex.typedPolynomialLines);
+            if (!NamesX(line.text)) {
+                const PromptAnswer degree = TakeAnswer(line.text);
+                if (!degree.valid) {
+                    screen.WriteLine("");
+                    screen.WriteLine("Redo from start");
+                    line = LineState{};
+                    continue;
+                }
+                if (locationValid && ValidateNumberText(degree.text, 0, kDegreeLimit) == 0) {
+                    return {locationValue(),
+                            static_cast<int>(RoundHalfEven(ParseNumber(degree.text).value)),
+                            std::nullopt};
+                }
+                break;
+            }
+            RememberLine(kaldex.typedPolynomialLines, line.text);
+            if (!locationValid) break;
+            TypedPolynomial typed = ReadTypedPolynomial(line.text, kDegreeLimit);
+            if (typed.outcome == TypedPolynomial::Outcome::Read)
+                return {locationValue(), typed.degree, std::move(typed)};
+            MarkRefusal(screen, start, kDegreePrompt, typed, line);
         }
     }
 }
@@ -86,12 +126,31 @@ LocationCopy EnteredLocation(const LocationCopy& before, std::span<const double>
     return entered;
 }
 
+void ShowEnteredPolynomial(Kaldex& kaldex, int location) {
+    Screen& screen = kaldex.console.screen;
+    ClassifyPolynomial(kaldex.store, location, kaldex.LastClassification);
+    screen.WriteLine("");
+    screen.WriteLine("Your polynomial is a " + kaldex.LastClassification + ", and has the form:");
+    screen.WriteLine("");
+    screen.WriteLine(PolynomialLine("f(x) = ", kaldex.store, location));
+    screen.WriteLine("");
+}
+
 void InputByCoefficients(Kaldex& kaldex) {
     Console& console = kaldex.console;
     Screen& screen = console.screen;
     PolynomialStore& store = kaldex.store;
 
-    const auto [location, degree] = AskLocationAndDegree(kaldex);
+    const auto [location, degree, typed] = AskLocationAndDegree(kaldex);
+    if (typed) {
+        // No grid: the polynomial is stored whole once the modify or overwrite question has
+        // its answer, which changes nothing else here.
+        if (!IsEmpty(store, location) && AskOverwrite(console)) ClearLocation(store, location);
+        StoreTypedPolynomial(store, location, *typed);
+        ShowTitle(console, console.CurrentTitle, kSubtitle);
+        ShowEnteredPolynomial(kaldex, location);
+        return;
+    }
     EntryScope entry(kaldex, location);
     bool overwrite = false;
     if (!IsEmpty(store, location)) {
@@ -133,14 +192,8 @@ void InputByCoefficients(Kaldex& kaldex) {
     }
     RestoreLocation(store, TypedCoefficients(entry.Before(), records, degree));
     entry.Finish();
-
     ShowTitle(console, console.CurrentTitle, kSubtitle);
-    ClassifyPolynomial(store, location, kaldex.LastClassification);
-    screen.WriteLine("");
-    screen.WriteLine("Your polynomial is a " + kaldex.LastClassification + ", and has the form:");
-    screen.WriteLine("");
-    screen.WriteLine(PolynomialLine("f(x) = ", store, location));
-    screen.WriteLine("");
+    ShowEnteredPolynomial(kaldex, location);
 }
 
 }  // namespace kaldex

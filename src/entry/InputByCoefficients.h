@@ -11,6 +11,10 @@ struct Kaldex;
 
 void InputByCoefficients(Kaldex& kaldex);
 
+// "Your polynomial is a ...", then f(x) = the location's text, each after an empty line: how an
+// entry shows what it stored.
+void ShowEnteredPolynomial(Kaldex& kaldex, int location);
+
 // The location as an entry leaves it: the coefficients entered from power 0 up (every higher
 // power 0), zero leading coefficients dropped and the tag of what is left; the root list as it
 // was; beside the doubles, the exact values typed (as many, or none) where one of them differs

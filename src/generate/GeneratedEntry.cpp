@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "text/Classification.h"
+#include "entry/InputByCoefficients.h"
 #include "text/NumberText.h"
 #include "text/NumberValidation.h"
-#include "text/PolynomialText.h"
 #include "ui/Interaction.h"
 #include "ui/Kaldex.h"
 
@@ -35,13 +34,7 @@ bool ConfirmOverwrite(Kaldex& kaldex, int location) {
 }
 
 void ShowGeneratedPolynomial(Kaldex& kaldex, int location) {
-    Screen& screen = kaldex.console.screen;
-    ClassifyPolynomial(kaldex.store, location, kaldex.LastClassification);
-    screen.WriteLine("");
-    screen.WriteLine("Your polynomial is a " + kaldex.LastClassification + ", and has the form:");
-    screen.WriteLine("");
-    screen.WriteLine(PolynomialLine("f(x) = ", kaldex.store, location));
-    screen.WriteLine("");
+    ShowEnteredPolynomial(kaldex, location);
 }
 
 }  // namespace kaldex

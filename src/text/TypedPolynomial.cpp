@@ -22,7 +22,6 @@ constexpr std::string_view kDigitExpected = "a digit";
 constexpr std::string_view kExponentExpected = "the exponent's digits";
 constexpr std::string_view kBracketExpected = "a closing bracket";
 constexpr std::string_view kDepthExpected = "brackets nested 100 deep at most";
-constexpr std::string_view kDegreeExpected = "a degree of 100 at most";
 constexpr std::string_view kConstantDivisorExpected = "a number to divide by, not a polynomial";
 constexpr std::string_view kNonZeroDivisorExpected = "a divisor other than 0";
 constexpr std::string_view kRangeExpected = "a number within range";
@@ -114,6 +113,8 @@ struct Scan {
     std::size_t refusedAt = 0;
     std::string_view expected;
     int nesting = 0;
+    int maxDegree = kMaxDegree;
+    std::string degreeExpected = "a degree of " + std::to_string(kMaxDegree) + " at most";
 
     char Peek(std::size_t ahead = 0) const {
         return at + ahead < line.size() ? line[at + ahead] : '\0';
@@ -314,7 +315,7 @@ bool ReadPower(Scan& scan, Exact& value) {
     std::size_t column = where;
     if (!ReadExponent(scan, power, column)) return false;
     if (AtPower(scan, where)) return scan.Refuse(kPowerOfPowerExpected, where);
-    if (value.degree * power > kMaxDegree) return scan.Refuse(kDegreeExpected, column);
+    if (value.degree * power > scan.maxDegree) return scan.Refuse(scan.degreeExpected, column);
     Exact raised = Constant(mpq_class(1));
     for (int k = 0; k < power; ++k) {
         raised = Times(raised, value);
@@ -358,8 +359,8 @@ bool ReadProduct(Scan& scan, Exact& product) {
                 return scan.Refuse(kNonZeroDivisorExpected, factorStart);
             for (mpq_class& c : product.coefficients) c /= factor.coefficients[0];
         } else {
-            if (product.degree + factor.degree > kMaxDegree)
-                return scan.Refuse(kDegreeExpected, factorStart);
+            if (product.degree + factor.degree > scan.maxDegree)
+                return scan.Refuse(scan.degreeExpected, factorStart);
             product = Times(product, factor);
         }
         if (!WithinExactBits(product)) return scan.Refuse(kRangeExpected, factorStart);
@@ -434,10 +435,12 @@ bool RoundCoefficients(Scan& scan, std::string_view line, TypedPolynomial& resul
 
 }  // namespace
 
-TypedPolynomial ReadTypedPolynomial(std::string_view line) {
+TypedPolynomial ReadTypedPolynomial(std::string_view line, int maxDegree) {
     TypedPolynomial result;
     Scan scan;
     scan.line = line;
+    scan.maxDegree = std::clamp(maxDegree, 0, kMaxDegree);
+    scan.degreeExpected = "a degree of " + std::to_string(scan.maxDegree) + " at most";
     scan.SkipBlanks();
     const bool quoted = scan.Take('"');
     scan.SkipBlanks();

@@ -45,7 +45,8 @@ struct TypedPolynomial {
 // the printed power of ten `10^(-20)` with any whole exponent. Blanks may stand anywhere but
 // between two numbers or after x or a bracket before a number (`2 3`, `x2`); the whole line may
 // be enclosed in double quotes. Everything is computed exactly; no step may go beyond degree
-// 100, and only the final coefficients need lie within the range of a double.
-TypedPolynomial ReadTypedPolynomial(std::string_view line);
+// `maxDegree` (at most 100), and only the final coefficients need lie within the range of a
+// double.
+TypedPolynomial ReadTypedPolynomial(std::string_view line, int maxDegree = kMaxDegree);
 
 }  // namespace kaldex

@@ -57,5 +57,25 @@ TEST(ArithmeticE2E, EnterTwoPolynomialsAndAddThem) {
     EXPECT_TRUE(pty.WaitForTextAt(1, 24, "Polynomial Program Main Menu v0.2"));
 }
 
+// A polynomial typed whole at the degree question: no grid, the polynomial stored and shown.
+TEST(ArithmeticE2E, PolynomialTypedAtTheDegreeQuestion) {
+    PtyHarness pty;
+    ASSERT_TRUE(ReachMainMenu(pty));
+    pty.SendKey(Key::Enter);
+    ASSERT_TRUE(pty.WaitForTextAt(1, 27, "Polynomial Arithmetic Menu"));
+    ChooseItem(pty, '7');
+    ASSERT_TRUE(pty.WaitForTextAt(3, 1, "Input the Location of the polynomial (0-10)-->? "));
+    pty.SendText("1\r");
+    ASSERT_TRUE(pty.WaitForTextAt(5, 1, "Input the degree of the polynomial (0-50)-->? "));
+    EXPECT_EQ(pty.TrimmedRow(4), "Or type the polynomial itself, for example 3x^2 - 2x + 1.");
+    pty.SendText("2(x+1)^2 - 3\r");
+    ASSERT_TRUE(pty.WaitForTextAt(24, 28, kPause));
+    EXPECT_TRUE(RowsAre(pty, 2,
+                        {"", "Your polynomial is a 2ND DEGREE EQUATION, and has the form:", "",
+                         "f(x) = 2x^2 + 4x - 1", ""}));
+    EXPECT_NE(pty.TrimmedRow(1).find("Polynomial Arithmetic Menu: Imputing by coefficients"),
+              std::string::npos);
+}
+
 }  // namespace
 }  // namespace kaldex::e2e

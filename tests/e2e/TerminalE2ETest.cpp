@@ -302,7 +302,7 @@ TEST(TerminalE2E, CursorShapesOfTheFieldEditor) {
     pty.SendKey(Key::Enter);
     ASSERT_TRUE(pty.WaitForText(3, "Location"));
     pty.SendText("1\r");
-    ASSERT_TRUE(pty.WaitForText(4, "degree"));
+    ASSERT_TRUE(pty.WaitForText(5, "degree"));
     pty.SendText("2\r");
     ASSERT_TRUE(pty.WaitForTextAnywhere("a(0)"));
     ASSERT_TRUE(pty.WaitForSettled());

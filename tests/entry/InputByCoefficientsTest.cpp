@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "console/KeyCode.h"
 #include "support/ScreenText.h"
 #include "support/TestKaldex.h"
 #include "ui/UnsavedChanges.h"
@@ -83,7 +84,8 @@ TEST_F(InputByCoefficientsTest, ModifyStartsFromStoredCoefficients) {
     t.terminal.Type("2\r2\r");
     EXPECT_FALSE(Run());
     EXPECT_TRUE(RowsAre(t.screen(), 4,
-                        {"Input the degree of the polynomial (0-50)-->? 2", "",
+                        {"Or type the polynomial itself, for example 3x^2 - 2x + 1.",
+                         "Input the degree of the polynomial (0-50)-->? 2", "",
                          "There is a polynomial already at this Loc, do you wish to (M)odify it,",
                          "or (O)verwrite from scratch (M/O)-->"}));
     EXPECT_TRUE(t.screen().CursorVisible());
@@ -166,6 +168,87 @@ TEST_F(InputByCoefficientsTest, RootListIsKept) {
         EXPECT_EQ(fresh.store().RootCountTable[6], 1) << answer;
         EXPECT_EQ(fresh.store().RootTable[6][1], (RootEntry{2.0, 0.0, 1})) << answer;
     }
+}
+
+// An answer with x at the degree question is the polynomial itself: no grid, the stored
+// polynomial shown as the typed entry shows it, the exact values kept; the modify or overwrite
+// question comes first for an occupied location, and the root list stays.
+TEST_F(InputByCoefficientsTest, PolynomialTypedAtTheDegreeQuestion) {
+    const struct {
+        std::string keys;
+        std::vector<double> coefficients;
+        std::string name;
+        std::string shown;
+    } cases[] = {
+        {"1\r(x-1)(x+2)\r", {-2, 1, 1, 0}, "2ND DEGREE EQUATION", "f(x) = x^2 + x - 2"},
+        {"1\r  X\r", {0, 1, 0, 0}, "1ST DEGREE EQUATION", "f(x) = x"},
+        {"6\r3x^2/4\rM", {0, 0, .75, 0}, "2ND DEGREE EQUATION", "f(x) = .75x^2"},
+        {"6\r0x\ro", {0, 0, 0, 0}, "ZERO POLYNOMIAL", "f(x) = 0"},
+    };
+    for (const auto& c : cases) {
+        TestKaldex fresh;
+        fresh.kaldex.console.CurrentTitle = "Root Finder Menu";
+        SetPolynomial(fresh.store(), 6, {-2, 1});
+        fresh.store().RootCountTable[6] = 1;
+        fresh.store().RootTable[6][1] = RootEntry{2.0, 0.0, 1};
+        fresh.terminal.Type(c.keys);
+        ASSERT_TRUE(fresh.Run([](Kaldex& k) { InputByCoefficients(k); })) << c.keys;
+        const int location = c.keys[0] - '0';
+        const auto& stored = fresh.store().CoefficientTable[location];
+        EXPECT_EQ(std::vector<double>(stored.begin(), stored.begin() + 4), c.coefficients)
+            << c.keys;
+        EXPECT_TRUE(
+            RowsAre(fresh.screen(), 1,
+                    {kTitleRow, "", "Your polynomial is a " + c.name + ", and has the form:", "",
+                     c.shown, ""}))
+            << c.keys;
+        EXPECT_EQ(fresh.store().RootCountTable[6], 1) << c.keys;
+    }
+
+    SetPolynomial(t.store(), 6, {-2, 1});
+    t.terminal.Type("6\rx^2\r");
+    EXPECT_FALSE(Run());
+    EXPECT_TRUE(RowsAre(t.screen(), 5,
+                        {"Input the degree of the polynomial (0-50)-->? x^2", "",
+                         "There is a polynomial already at this Loc, do you wish to (M)odify it,",
+                         "or (O)verwrite from scratch (M/O)-->"}));
+    EXPECT_EQ(t.store().DegreeTable[6], 1);
+
+    TestKaldex exact;
+    exact.terminal.Type("1\r(x - 1/3)^2\r");
+    ASSERT_TRUE(exact.Run([](Kaldex& k) { InputByCoefficients(k); }));
+    std::vector<std::string> kept;
+    for (const mpq_class& v : ExactValuesOf(exact.store(), 1)) kept.push_back(v.get_str());
+    EXPECT_EQ(kept, (std::vector<std::string>{"1/9", "-2/3", "1"}));
+}
+
+// A polynomial refused at the degree question keeps the location: a marker under the column,
+// and only the degree line again, with the text for mending. Above degree 50 is refused as the
+// grid's limit; an invalid location asks both questions again, as a bad degree does.
+TEST_F(InputByCoefficientsTest, RefusedPolynomialAsksOnlyTheDegreeLineAgain) {
+    t.terminal.Type("1\rx^51 - 1\r");
+    EXPECT_FALSE(Run());
+    EXPECT_TRUE(RowsAre(t.screen(), 3,
+                        {"Input the Location of the polynomial (0-10)-->? 1",
+                         "Or type the polynomial itself, for example 3x^2 - 2x + 1.",
+                         "Input the degree of the polynomial (0-50)-->? x^51 - 1",
+                         "    Expected a degree of 50 at most at column 3 ^",
+                         "Input the degree of the polynomial (0-50)-->? x^51 - 1"}));
+    EXPECT_EQ(t.screen().CursorColumn(), 49);
+    t.terminal.Type("1\rx^51 - 1\r");
+    t.terminal.Feed({keys::kDelete, keys::kEnter});
+    ASSERT_TRUE(Run());
+    EXPECT_EQ(t.store().DegreeTable[1], 1);
+    EXPECT_EQ(Coefficients(1)[1], 1.0);
+    EXPECT_EQ(Coefficients(1)[0], -1.0);
+
+    TestKaldex location;
+    location.kaldex.console.CurrentTitle = "Root Finder Menu";
+    location.terminal.Type("11\rx+1\r");
+    EXPECT_FALSE(location.Run([](Kaldex& k) { InputByCoefficients(k); }));
+    EXPECT_TRUE(RowsAre(location.screen(), 1,
+                        {kTitleRow, "", "Input the Location of the polynomial (0-10)-->?", ""}));
+    EXPECT_TRUE(IsEmpty(location.store(), 1));
 }
 
 }  // namespace
