@@ -1,8 +1,10 @@
 // kaldex: answers its command line or runs the command given on it; otherwise reads the menu
 // file, takes over the terminal and runs the program until the user quits.
 
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -12,6 +14,7 @@
 #include <unistd.h>
 
 #include "cli/CommandRun.h"
+#include "cli/InputLines.h"
 #include "console/CursesTerminal.h"
 #include "shell/CommandLine.h"
 #include "shell/MenuFileLocation.h"
@@ -29,13 +32,21 @@ int main(int argc, char** argv) {
     if (answer.action == kaldex::CommandLineAction::Command) {
         std::ios::sync_with_stdio(false);
         std::error_code ignored;
-        return kaldex::RunCommand(answer.command, answer.json, {std::cin, std::cout, std::cerr},
+        // Standard input read by descriptor, so that a failure to read it is not its end.
+        kaldex::DescriptorInput input(STDIN_FILENO);
+        std::istream in(&input);
+        return kaldex::RunCommand(answer.command, answer.json, {in, std::cout, std::cerr},
                                   std::filesystem::current_path(ignored),
                                   kaldex::AvailableProcessors());
     }
     if (answer.action != kaldex::CommandLineAction::Run) {
-        std::fputs(answer.out.c_str(), stdout);
         std::fputs(answer.err.c_str(), stderr);
+        // The help or the version that could not be written was not given.
+        if (std::fputs(answer.out.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
+            std::fprintf(stderr, "kaldex: cannot write to standard output: %s\n",
+                         std::strerror(errno));
+            return 1;
+        }
         return answer.status;
     }
 

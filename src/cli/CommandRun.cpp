@@ -5,16 +5,17 @@
 
 #include <algorithm>
 #include <condition_variable>
-#include <deque>
 #include <functional>
 #include <istream>
-#include <memory>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <ostream>
+#include <system_error>
 #include <thread>
 
 #include "cli/Commands.h"
+#include "cli/InputLines.h"
 
 namespace kaldex {
 
@@ -25,73 +26,112 @@ struct Answer {
     int status = kDone;
     std::string out;
     std::string err;
+    // A line refused before it was answered, whose message the writer puts together as it
+    // writes, so that no memory is needed to hold it.
+    InputLine::Kind refusal = InputLine::Kind::Text;
 };
 
-// Asks for the next line of standard input, if any; a CR before the line end is dropped (the
-// export writes CR LF).
-bool NextLine(std::istream& in, std::string& line) {
-    if (!std::getline(in, line)) return false;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return true;
+Answer Refusal(InputLine::Kind kind) {
+    Answer answer;
+    answer.status = kind == InputLine::Kind::TooLong ? kMistake : kRefused;
+    answer.refusal = kind;
+    return answer;
 }
 
 using Answering = std::function<Answer(long, const std::string&)>;
+// Writes one answer; false when standard output failed, which ends the batch.
+using Writing = std::function<bool(long, const Answer&)>;
 
-struct Pending {
+// An answer for which memory ran out refuses its line alone.
+Answer AnswerOf(const Answering& answer, long number, const std::string& text) {
+    try {
+        return answer(number, text);
+    } catch (const std::bad_alloc&) {
+        return Refusal(InputLine::Kind::OutOfMemory);
+    }
+}
+
+struct Slot {
     long number = 0;
     std::string text;
     bool done = false;
     Answer answer;
 };
 
-// Answers every line of `in`, several at once, and hands the answers to `write` in the order of
-// the lines, each as soon as it and all before it are done; `idle` is called whenever no
-// answer is ready to be written (for a flush). At most a few lines per worker wait in memory,
-// however long the input. Each kind of waiter has its own signal, so that an answer done wakes
-// the writer alone, and only when it is the next to be written, rather than every thread.
-void AnswerInParallel(std::istream& in, int workers, const Answering& answer,
-                      const std::function<void(const Answer&)>& write,
-                      const std::function<void()>& idle) {
-    std::mutex mutex;
-    std::condition_variable work, written, room;     // for the workers, the writer, the reader
-    std::deque<std::shared_ptr<Pending>> unwritten;  // in the order of the lines
-    std::deque<std::shared_ptr<Pending>> waiting;    // not yet taken by a worker
-    bool inputEnded = false;
-    const std::size_t window = static_cast<std::size_t>(workers) * 16;
+// Runs `end` when it goes out of scope, whichever way.
+template <typename End>
+struct AtScopeEnd {
+    End end;
+    ~AtScopeEnd() { end(); }
+};
 
-    std::vector<std::thread> pool;
+// Answers every line of `lines`, several at once, and hands the answers to `write` in the order
+// of the lines, each as soon as it and all before it are done; `idle` is called whenever no
+// answer is ready to be written (for a flush). The lines wait in a ring of slots made before
+// the threads start, a few per worker, however long the input, so that handing a line on needs
+// no memory. Each kind of waiter has its own signal, so that an answer done wakes the writer
+// alone, and only when it is the next to be written. A failed write stops the reading and the
+// workers; the threads are joined on every way out.
+void AnswerInParallel(InputLines& lines, int workers, const Answering& answer, const Writing& write,
+                      const std::function<void()>& idle) {
+    const std::size_t window = static_cast<std::size_t>(workers) * 16;
+    std::vector<Slot> slots(window);
+    std::mutex mutex;
+    std::condition_variable work, written, room;        // for the workers, the writer, the reader
+    std::size_t filled = 0, taken = 0, writtenOut = 0;  // slots so far, counted without end
+    bool inputEnded = false;
+    bool stopped = false;  // the output failed, or something went wrong here: leave at once
+    const auto slot = [&](std::size_t count) -> Slot& { return slots[count % window]; };
+
+    std::vector<std::thread> threads;
+    threads.reserve(static_cast<std::size_t>(workers) + 1);
+    bool finished = false;
+    const auto joinAll = [&] {
+        {
+            std::lock_guard lock(mutex);
+            inputEnded = true;
+            if (!finished) stopped = true;
+        }
+        work.notify_all();
+        written.notify_all();
+        for (std::thread& thread : threads)
+            if (thread.joinable()) thread.join();
+    };
+    const AtScopeEnd<decltype(joinAll)> joinOnEveryWayOut{joinAll};
+
     for (int k = 0; k < workers; ++k) {
-        pool.emplace_back([&] {
+        threads.emplace_back([&] {
             for (;;) {
-                std::shared_ptr<Pending> job;
+                Slot* job = nullptr;
                 {
                     std::unique_lock lock(mutex);
-                    work.wait(lock, [&] { return !waiting.empty() || inputEnded; });
-                    if (waiting.empty()) break;
-                    job = waiting.front();
-                    waiting.pop_front();
+                    work.wait(lock, [&] { return taken < filled || inputEnded || stopped; });
+                    if (stopped || taken == filled) break;
+                    job = &slot(taken++);
+                    if (job->done) continue;  // refused as it was read
                 }
-                Answer done = answer(job->number, job->text);
+                Answer done = AnswerOf(answer, job->number, job->text);
                 bool next = false;
                 {
                     std::lock_guard lock(mutex);
                     job->answer = std::move(done);
                     job->done = true;
-                    next = unwritten.front() == job;
+                    next = job == &slot(writtenOut);
                 }
                 if (next) written.notify_one();
             }
             flint_cleanup();  // the thread's own caches
         });
     }
-    std::thread writer([&] {
+    threads.emplace_back([&] {
         for (;;) {
-            std::shared_ptr<Pending> next;
+            Answer next;
+            long number = 0;
             {
                 std::unique_lock lock(mutex);
                 const auto ready = [&] {
-                    return (!unwritten.empty() && unwritten.front()->done) ||
-                           (inputEnded && unwritten.empty());
+                    return stopped || (writtenOut < filled && slot(writtenOut).done) ||
+                           (inputEnded && writtenOut == filled);
                 };
                 if (!ready()) {
                     lock.unlock();
@@ -99,47 +139,47 @@ void AnswerInParallel(std::istream& in, int workers, const Answering& answer,
                     lock.lock();
                     written.wait(lock, ready);
                 }
-                if (unwritten.empty()) break;
-                next = unwritten.front();
-                unwritten.pop_front();
+                if (stopped || writtenOut == filled) break;
+                Slot& first = slot(writtenOut++);
+                next = std::move(first.answer);
+                number = first.number;
+                first.done = false;
             }
             room.notify_one();
-            write(next->answer);
+            if (!write(number, next)) {
+                {
+                    std::lock_guard lock(mutex);
+                    stopped = true;
+                }
+                work.notify_all();
+                room.notify_one();
+                break;
+            }
         }
         idle();
     });
 
-    // Reading a line flushes the stream the input is tied to (standard output, for standard
-    // input), which the writer may be writing at that moment: untied while the lines are read.
-    std::ostream* const tied = in.tie(nullptr);
-    std::string line;
-    for (long number = 1; NextLine(in, line); ++number) {
-        auto pending = std::make_shared<Pending>();
-        pending->number = number;
-        pending->text = line;
+    InputLine line;
+    for (;;) {
+        {
+            std::lock_guard lock(mutex);
+            if (stopped) break;
+        }
+        if (!lines.Next(line)) break;
         {
             std::unique_lock lock(mutex);
-            room.wait(lock, [&] { return unwritten.size() < window; });
-            unwritten.push_back(pending);
-            waiting.push_back(pending);
+            room.wait(lock, [&] { return filled - writtenOut < window || stopped; });
+            if (stopped) break;
+            Slot& free = slot(filled++);
+            free.number = line.number;
+            free.text.swap(line.text);
+            free.done = line.kind != InputLine::Kind::Text;
+            if (free.done) free.answer = Refusal(line.kind);
         }
         work.notify_one();
+        if (line.kind != InputLine::Kind::Text) written.notify_one();
     }
-    {
-        std::lock_guard lock(mutex);
-        inputEnded = true;
-    }
-    work.notify_all();
-    written.notify_one();
-    for (std::thread& thread : pool) thread.join();
-    writer.join();
-    in.tie(tied);
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
+    finished = true;
 }
 
 OperandKind KindOf(const CommandSpec& command, std::size_t index) {
@@ -150,12 +190,122 @@ std::string Usage(const CommandSpec& command) {
     return "kaldex [--json] " + std::string(command.name) + " " + std::string(command.operands);
 }
 
+// How many lines a good answer of the command has in text mode, as many as a refused line of
+// standard input prints empty, so that line N of the output stays the answer to line N: one
+// per X for eval, two for div, and for a root list the empty line that ends it.
+int AnswerLines(const CommandSpec& command, std::size_t operands) {
+    if (command.id == CommandId::Eval) return static_cast<int>(operands) - 1;
+    if (command.id == CommandId::Div) return 2;
+    return 1;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
 // Results that could not be written (a full disk, a closed pipe whose signal is ignored) are
 // not results: the status says so.
 int Written(const CommandStreams& streams, const std::string& prefix, int status) {
     if (streams.out) return status;
     streams.err << prefix << "the results could not be written to standard output\n";
     return std::max(status, kRefused);
+}
+
+int RunOnOperands(const CommandSpec& command, const std::vector<std::string>& given, bool json,
+                  const CommandStreams& streams, const std::filesystem::path& directory,
+                  int workers) {
+    const std::string prefix = "kaldex: " + std::string(command.name) + ": ";
+    const std::size_t needed = command.kinds.size();
+    if (command.moreNumbers ? given.size() < needed : given.size() != needed) {
+        streams.err << prefix << "expects " << command.operands << "\nUsage: " << Usage(command)
+                    << "\n";
+        return kMistake;
+    }
+
+    // The operands given on the command line are read first: a mistake there ends the run
+    // before standard input is touched.
+    std::vector<Operand> operands(given.size());
+    std::optional<std::size_t> fromInput;
+    for (std::size_t k = 0; k < given.size(); ++k) {
+        if (given[k] == "-") {
+            if (fromInput || KindOf(command, k) == OperandKind::SaveFile) {
+                streams.err << prefix
+                            << (fromInput ? "at most one operand may be '-'"
+                                          : "the save file cannot come from standard input")
+                            << "\n";
+                return kMistake;
+            }
+            fromInput = k;
+            continue;
+        }
+        OperandReading reading = ReadOperand(KindOf(command, k), given[k], directory);
+        if (reading.status != kDone) {
+            streams.err << prefix << "operand " << k + 1 << ": " << reading.message << "\n";
+            return reading.status;
+        }
+        operands[k] = std::move(reading.operand);
+    }
+
+    if (!fromInput) {
+        const CommandOutput output = RunCommandOn(command, operands, json, std::nullopt, false);
+        streams.out << Joined(output.lines) << std::flush;
+        if (!output.message.empty()) streams.err << prefix << output.message << "\n";
+        return Written(streams, prefix, output.status);
+    }
+
+    const std::string emptyAnswer(json ? 0 : AnswerLines(command, given.size()), '\n');
+    const Answering answer = [&](long number, const std::string& line) {
+        const std::string where = prefix + "line " + std::to_string(number) + ": ";
+        OperandReading reading = ReadOperand(KindOf(command, *fromInput), line, directory);
+        if (reading.status != kDone)
+            return Answer{reading.status, emptyAnswer, where + reading.message + "\n"};
+        std::vector<Operand> mine = operands;
+        mine[*fromInput] = std::move(reading.operand);
+        const CommandOutput output = RunCommandOn(command, mine, json, number, true);
+        return Answer{output.status, output.lines.empty() ? emptyAnswer : Joined(output.lines),
+                      output.message.empty() ? "" : where + output.message + "\n"};
+    };
+    // Standard output is flushed before any message, so that the two streams keep their order
+    // where they meet; a refusal made as the line was read is written here without memory.
+    int worst = kDone;
+    const Writing write = [&](long number, const Answer& a) {
+        if (a.refusal == InputLine::Kind::Text) {
+            streams.out << a.out;
+        } else {
+            streams.out << emptyAnswer;
+        }
+        if (!a.err.empty() || a.refusal != InputLine::Kind::Text) streams.out.flush();
+        if (a.refusal == InputLine::Kind::TooLong)
+            streams.err << prefix << "line " << number << ": the line is longer than "
+                        << kLineLimit / 1024 << " KiB\n";
+        if (a.refusal == InputLine::Kind::OutOfMemory)
+            streams.err << prefix << "line " << number << ": Out of memory error.\n";
+        streams.err << a.err << std::flush;
+        worst = std::max(worst, a.status);
+        return static_cast<bool>(streams.out);
+    };
+
+    InputLines lines(streams.in.rdbuf());
+    if (workers <= 1) {
+        InputLine line;
+        while (lines.Next(line)) {
+            const Answer a = line.kind == InputLine::Kind::Text
+                                 ? AnswerOf(answer, line.number, line.text)
+                                 : Refusal(line.kind);
+            if (!write(line.number, a) || !streams.out.flush()) break;
+        }
+    } else {
+        // Standard output is flushed whenever the writer waits, not after every answer: one
+        // write for all the answers ready at once.
+        AnswerInParallel(lines, workers, answer, write, [&] { streams.out.flush(); });
+    }
+    if (!lines.failure().empty()) {
+        streams.err << prefix << "cannot read standard input: " << lines.failure() << "\n";
+        worst = std::max(worst, kRefused);
+    }
+    return Written(streams, prefix, worst);
 }
 
 }  // namespace
@@ -179,87 +329,26 @@ int AvailableProcessors() {
 
 int RunCommand(const std::vector<std::string>& words, bool json, const CommandStreams& streams,
                const std::filesystem::path& directory, int workers) {
-    const CommandSpec* command = words.empty() ? nullptr : FindCommand(words.front());
-    if (command == nullptr) {
-        streams.err << "kaldex: unknown command '" << (words.empty() ? "" : words.front())
-                    << "'\nTry 'kaldex --help' for the list of commands.\n";
-        return kMistake;
-    }
-    const std::string prefix = "kaldex: " + std::string(command->name) + ": ";
-    const std::vector<std::string> given(words.begin() + 1, words.end());
-    const std::size_t needed = command->kinds.size();
-    if (command->moreNumbers ? given.size() < needed : given.size() != needed) {
-        streams.err << prefix << "expects " << command->operands << "\nUsage: " << Usage(*command)
-                    << "\n";
-        return kMistake;
-    }
-
-    // The operands given on the command line are read first: a mistake there ends the run
-    // before standard input is touched.
-    std::vector<Operand> operands(given.size());
-    std::optional<std::size_t> fromInput;
-    for (std::size_t k = 0; k < given.size(); ++k) {
-        if (given[k] == "-") {
-            if (fromInput || KindOf(*command, k) == OperandKind::SaveFile) {
-                streams.err << prefix
-                            << (fromInput ? "at most one operand may be '-'"
-                                          : "the save file cannot come from standard input")
-                            << "\n";
-                return kMistake;
-            }
-            fromInput = k;
-            continue;
+    // What fails outside a line's own answer (no memory for the table of commands, the
+    // operands or the slots, no thread to be had) ends the run with its reason.
+    const CommandSpec* command = nullptr;
+    try {
+        command = words.empty() ? nullptr : FindCommand(words.front());
+        if (command == nullptr) {
+            streams.err << "kaldex: unknown command '" << (words.empty() ? "" : words.front())
+                        << "'\nTry 'kaldex --help' for the list of commands.\n";
+            return kMistake;
         }
-        OperandReading reading = ReadOperand(KindOf(*command, k), given[k], directory);
-        if (reading.status != kDone) {
-            streams.err << prefix << "operand " << k + 1 << ": " << reading.message << "\n";
-            return reading.status;
-        }
-        operands[k] = std::move(reading.operand);
+        return RunOnOperands(*command, {words.begin() + 1, words.end()}, json, streams, directory,
+                             workers);
+    } catch (const std::bad_alloc&) {
+        streams.err << "kaldex: " << (command ? command->name : "") << (command ? ": " : "")
+                    << "Out of memory error.\n";
+    } catch (const std::system_error& error) {
+        streams.err << "kaldex: " << (command ? command->name : "") << (command ? ": " : "")
+                    << error.what() << "\n";
     }
-
-    int worst = kDone;
-    const auto write = [&](const Answer& answer) {
-        streams.out << answer.out << std::flush;
-        streams.err << answer.err << std::flush;
-        worst = std::max(worst, answer.status);
-    };
-    if (!fromInput) {
-        const CommandOutput output = RunCommandOn(*command, operands, json, std::nullopt, false);
-        write({output.status, Joined(output.lines),
-               output.message.empty() ? "" : prefix + output.message + "\n"});
-        return Written(streams, prefix, worst);
-    }
-
-    const Answering answer = [&](long number, const std::string& line) {
-        const std::string where = prefix + "line " + std::to_string(number) + ": ";
-        OperandReading reading = ReadOperand(KindOf(*command, *fromInput), line, directory);
-        if (reading.status != kDone)
-            return Answer{reading.status, "", where + reading.message + "\n"};
-        std::vector<Operand> mine = operands;
-        mine[*fromInput] = std::move(reading.operand);
-        const CommandOutput output = RunCommandOn(*command, mine, json, number, true);
-        return Answer{output.status, Joined(output.lines),
-                      output.message.empty() ? "" : where + output.message + "\n"};
-    };
-    if (workers <= 1) {
-        std::string line;
-        for (long number = 1; NextLine(streams.in, line); ++number) write(answer(number, line));
-    } else {
-        // Standard output is flushed whenever the writer waits, not after every answer: one
-        // write for all the answers ready at once. It is flushed before any message, so that
-        // the two streams keep their order where they meet.
-        const auto writeBuffered = [&](const Answer& a) {
-            streams.out << a.out;
-            if (!a.err.empty()) {
-                streams.out.flush();
-                streams.err << a.err << std::flush;
-            }
-            worst = std::max(worst, a.status);
-        };
-        AnswerInParallel(streams.in, workers, answer, writeBuffered, [&] { streams.out.flush(); });
-    }
-    return Written(streams, prefix, worst);
+    return kRefused;
 }
 
 }  // namespace kaldex

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -23,6 +24,7 @@
 #include "text/CNumberText.h"
 #include "text/NumberText.h"
 #include "text/RootList.h"
+#include "text/TypedCharacters.h"
 #include "text/TypedPolynomial.h"
 #include "ui/RootListScreen.h"
 
@@ -94,6 +96,28 @@ OperandReading ReadStoredPolynomial(std::string_view name, std::string_view numb
     return Mistake("location " + Digits(location) + " of " + Quoted(name) + " is empty");
 }
 
+// Where the reader stopped at a character it cannot take, which the screen's words cannot show:
+// " (the character U+00B3)", or " (the byte 0xFF, not UTF-8)"; nothing for any other stop.
+std::string CharacterNamed(std::string_view text, int column) {
+    for (int k = 1; !text.empty(); ++k) {
+        const auto [character, length] = Utf8Character(text);
+        if (k == column) {
+            char name[40];
+            if (length == 0)
+                std::snprintf(name, sizeof name, " (the byte 0x%02X, not UTF-8)",
+                              static_cast<unsigned>(static_cast<unsigned char>(text.front())));
+            else if (TypedByte(character, true) == kUnreadableCharacter)
+                std::snprintf(name, sizeof name, " (the character U+%04X)",
+                              static_cast<unsigned>(character));
+            else
+                return "";
+            return name;
+        }
+        text.remove_prefix(std::max<std::size_t>(length, 1));
+    }
+    return "";
+}
+
 OperandReading ReadPolynomial(std::string_view text, const std::filesystem::path& directory) {
     if (const auto stored = FileAndLocation(text))
         return ReadStoredPolynomial(stored->first, stored->second, directory);
@@ -102,7 +126,7 @@ OperandReading ReadPolynomial(std::string_view text, const std::filesystem::path
     const TypedPolynomial typed = ReadTypedPolynomial(TypedText(text));
     if (typed.outcome == TypedPolynomial::Outcome::Empty) return Mistake("no polynomial given");
     if (typed.outcome == TypedPolynomial::Outcome::Refused)
-        return Mistake(Quoted(text) + ": " + typed.message);
+        return Mistake(Quoted(text) + ": " + typed.message + CharacterNamed(text, typed.column));
     // As input as text stores it: zero leading coefficients dropped, the exact values kept.
     OperandReading reading;
     reading.operand.polynomial = EnteredLocation(

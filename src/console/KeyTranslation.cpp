@@ -71,11 +71,6 @@ char TypedByte(char32_t typed, bool utf8) {
     return byte < 0 ? kUnreadableCharacter : static_cast<char>(byte);
 }
 
-namespace {
-
-// The character a UTF-8 sequence at the start of `bytes` encodes and its length, or length 0
-// where no character starts there (a stray continuation byte, a sequence cut short, an overlong
-// form, a surrogate or a value beyond U+10FFFF).
 std::pair<char32_t, std::size_t> Utf8Character(std::string_view bytes) {
     const auto lead = static_cast<unsigned char>(bytes[0]);
     if (lead < 0x80) return {lead, 1};
@@ -102,8 +97,6 @@ std::pair<char32_t, std::size_t> Utf8Character(std::string_view bytes) {
         return {0, 0};
     return {value, length};
 }
-
-}  // namespace
 
 std::string TypedText(std::string_view utf8) {
     std::string text;

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "console/KeyCode.h"
 
@@ -61,6 +62,11 @@ KeyCode TranslateCharacter(char32_t typed, bool utf8);
 // The byte a typed character stands for in an answer: the minus sign U+2212 "-", its code page
 // 437 byte, or ■ (kUnreadableCharacter) when the code page has none.
 char TypedByte(char32_t typed, bool utf8);
+
+// The character a UTF-8 sequence at the start of `bytes` (not empty) encodes and its length,
+// or length 0 where no character starts there (a stray continuation byte, a sequence cut short,
+// an overlong form, a surrogate or a value beyond U+10FFFF).
+std::pair<char32_t, std::size_t> Utf8Character(std::string_view bytes);
 
 // A text given in UTF-8 (a word of the command line, a line of standard input) as the bytes an
 // answer holds had it been typed at the screen, one byte per character (TypedByte), so that a

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "arith/ArithmeticScreens.h"
@@ -22,6 +24,7 @@
 #include "files/SaveFile.h"
 #include "roots/RootFinderScreens.h"
 #include "store/LocationCopy.h"
+#include "support/FailingAllocation.h"
 #include "support/ScreenText.h"
 #include "support/TempDirectory.h"
 #include "support/TestKaldex.h"
@@ -75,7 +78,7 @@ TEST(RunCommand, EveryCommandItsRefusalsAndMistakes) {
          "",
          {"",
           "kaldex: roots: operand 1: '\u2212x\u00B3 + 1': Column 3 cannot be read: write powers "
-          "as ^n\n",
+          "as ^n (the character U+00B3)\n",
           2}},
         {{"roots", "x\u00B2 \u2212 2y"},
          "",
@@ -85,7 +88,8 @@ TEST(RunCommand, EveryCommandItsRefusalsAndMistakes) {
         {{"roots", "x^2-1\xFF"},
          "",
          {"",
-          "kaldex: roots: operand 1: 'x^2-1\xFF': Column 6 cannot be read: write powers as ^n\n",
+          "kaldex: roots: operand 1: 'x^2-1\xFF': Column 6 cannot be read: write powers as ^n (the "
+          "byte 0xFF, not UTF-8)\n",
           2}},
         {{"roots", "x^3-3x^2+3x-1"}, "", {"x = 1, M = 3\n", "", 0}},
         {{"roots", "x^2+1"}, "", {"x = + 1i, M = 1\nx = - 1i, M = 1\n", "", 0}},
@@ -293,7 +297,7 @@ TEST(RunCommand, EveryCommandItsRefusalsAndMistakes) {
         // its number while the others go on, and the worst status at the end.
         {{"mul", "-", "1e200x"},
          "x\r\nx^^2\n1e200\nx^100\n2\n",
-         {"1e+200*x^2\n2e+200*x\n",
+         {"1e+200*x^2\n\n\n\n2e+200*x\n",
           "kaldex: mul: line 2: 'x^^2': Expected a power from 0 to 100 at column 3\n"
           "kaldex: mul: line 3: Overflow error: a value is beyond the range of a double.\n"
           "kaldex: mul: line 4: The resulting polynomial will be of a degree greater than 100.\n",
@@ -305,8 +309,43 @@ TEST(RunCommand, EveryCommandItsRefusalsAndMistakes) {
          true},
         {{"roots", "-"},
          "x^2-1\n5\nx\n",
-         {"x = -1, M = 1\nx = 1 , M = 1\n\nx = 0, M = 1\n\n",
+         {"x = -1, M = 1\nx = 1 , M = 1\n\n\nx = 0, M = 1\n\n",
           "kaldex: roots: line 2: This is a constant: it has no roots to find.\n", 1}},
+        // Line for line: blank and comment lines skipped but counted, a byte order mark at the
+        // start dropped, and a refused line as many empty lines as a good answer has.
+        {{"deriv", "-"},
+         "\xEF\xBB\xBFx^2\nbad\n\n   \n  # a comment\nx^3\n",
+         {"2*x\n\n3*x^2\n", "kaldex: deriv: line 2: 'bad': The variable is x, not b, at column 1\n",
+          2}},
+        {{"deriv", "-"},
+         "x^2\n\xEF\xBB\xBFx\n",
+         {"2*x\n\n",
+          "kaldex: deriv: line 2: '\xEF\xBB\xBFx': Column 1 cannot be read: write powers as ^n "
+          "(the "
+          "character U+FEFF)\n",
+          2}},
+        {{"eval", "-", "1", "1e300"},
+         "x\nx^2\n\nx^^\n-x\n",
+         {"1\n1e+300\n1\n\n\n\n-1\n-1e+300\n",
+          "kaldex: eval: line 2: Overflow error: f(1e+300) is beyond the range of a double.\n"
+          "kaldex: eval: line 4: 'x^^': Expected a power from 0 to 100 at column 3\n",
+          2}},
+        {{"div", "-", "x"},
+         "x^2\nx^^\n# done\n",
+         {"x\n0\n\n\n", "kaldex: div: line 2: 'x^^': Expected a power from 0 to 100 at column 3\n",
+          2}},
+        {{"div", "-", "x"},
+         "x^2\nx^^\n# done\n",
+         {"{\"quotient\":{\"coefficients\":[0.0,1.0]},\"remainder\":{\"coefficients\":[0.0]},"
+          "\"line\":1}\n",
+          "kaldex: div: line 2: 'x^^': Expected a power from 0 to 100 at column 3\n", 2},
+         true},
+        {{"roots", "-"},
+         std::string(70000, 'x') + "\nx-1\n",
+         {"\nx = 1, M = 1\n\n", "kaldex: roots: line 1: the line is longer than 64 KiB\n", 2}},
+        {{"roots", "-"},
+         "x-1\n" + std::string(65536, ' ') + "\n" + std::string(65536, ' ') + "x",
+         {"x = 1, M = 1\n\n\n", "kaldex: roots: line 3: the line is longer than 64 KiB\n", 2}},
     };
     test::TempDirectory dir;
     WriteSaveFile(dir);
@@ -391,6 +430,114 @@ TEST(RunCommand, ResultsThatCannotBeWrittenAreNotReportedAsDone) {
         EXPECT_EQ(RunCommand(words, false, {in, out, err}, ".", 2), 1);
         EXPECT_EQ(err.str(),
                   "kaldex: deriv: the results could not be written to standard output\n");
+    }
+}
+
+// Standard input that gives `text`, then either ends or fails as reading a directory does; or,
+// with `endless`, gives "x" lines forever, counting what it gave.
+class TestInput : public std::streambuf {
+  public:
+    TestInput(std::string text, bool fails, bool endless = false)
+        : text_(std::move(text)), fails_(fails), endless_(endless) {}
+    std::size_t given = 0;
+
+  protected:
+    int_type underflow() override {
+        if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+        if (endless_)
+            text_ = "x\n";
+        else if (given > 0 && fails_)
+            throw std::system_error(EISDIR, std::generic_category());
+        else if (given > 0)
+            return traits_type::eof();
+        given += text_.size();
+        setg(text_.data(), text_.data(), text_.data() + text_.size());
+        return traits_type::to_int_type(*gptr());
+    }
+
+  private:
+    std::string text_;
+    bool fails_;
+    bool endless_;
+};
+
+// Standard output on a full device: every write fails.
+class FullDevice : public std::streambuf {
+  protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST(RunCommand, AFailureToReadOrWriteIsSaidAndAWriteFailureStopsTheBatch) {
+    for (const int workers : {1, 3}) {
+        SCOPED_TRACE(std::to_string(workers) + " workers");
+        {
+            TestInput input("x^2\nx^3\n", true);
+            std::istream in(&input);
+            std::ostringstream out, err;
+            EXPECT_EQ(RunCommand({"deriv", "-"}, false, {in, out, err}, ".", workers), 1);
+            EXPECT_EQ(out.str(), "2*x\n3*x^2\n");
+            EXPECT_EQ(err.str(), "kaldex: deriv: cannot read standard input: Is a directory\n");
+        }
+        {
+            // Endless input: the run ends only because it stops at the failed write.
+            TestInput input("", false, true);
+            std::istream in(&input);
+            FullDevice device;
+            std::ostream out(&device);
+            std::ostringstream err;
+            EXPECT_EQ(RunCommand({"deriv", "-"}, false, {in, out, err}, ".", workers), 1);
+            EXPECT_EQ(err.str(),
+                      "kaldex: deriv: the results could not be written to standard output\n");
+            EXPECT_LT(input.given, 100000U);
+        }
+    }
+}
+
+TEST(RunCommand, AnAllocationThatFailsAnywhereRefusesItsLineOrTheRunAndSaysSo) {
+    // Lines too long for a string's own room: reading them allocates.
+    const std::string input = "1*x^2 + 0*x + 0 + 0\n1*x^3 + 0*x + 0 + 0\n1*x^4 + 0*x + 0 + 0\n";
+    const std::string expected = "2*x\n3*x^2\n4*x^3\n";
+    for (const int workers : {1, 2}) {
+        // The failures reach a line's own answer, and the last count lets the run through.
+        bool lineRefused = false;
+        int status = -1;
+        for (long allowed = 0; allowed < 500; ++allowed) {
+            SCOPED_TRACE(std::to_string(workers) + " workers, failing after " +
+                         std::to_string(allowed));
+            std::istringstream in(input);
+            std::ostringstream out, err;
+            const std::vector<std::string> words = {"deriv", "-"};
+            const std::filesystem::path here = ".";
+            {
+                test::FailingAllocation failing(allowed);
+                status = RunCommand(words, false, {in, out, err}, here, workers);
+            }
+            if (status == 0) {
+                EXPECT_EQ(out.str(), expected);
+                EXPECT_EQ(err.str(), "");
+                continue;
+            }
+            EXPECT_EQ(status, 1);
+            const std::string said = err.str();
+            EXPECT_TRUE(said.find("Out of memory error.") != std::string::npos ||
+                        said.find("could not be written") != std::string::npos)
+                << said;
+            // Line for line: a refused line is an empty one, the others are their answers.
+            if (said.find("line ") != std::string::npos &&
+                said.find("written") == std::string::npos) {
+                lineRefused = true;
+                std::istringstream got(out.str()), wanted(expected);
+                std::string g, w;
+                while (std::getline(wanted, w)) {
+                    ASSERT_TRUE(std::getline(got, g)) << out.str();
+                    EXPECT_TRUE(g == w || g.empty()) << g;
+                }
+                EXPECT_FALSE(std::getline(got, g)) << out.str();
+            }
+        }
+        EXPECT_TRUE(lineRefused);
+        EXPECT_EQ(status, 0);
     }
 }
 

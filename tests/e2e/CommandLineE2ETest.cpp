@@ -30,19 +30,28 @@ std::string Slurp(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Runs a copy of the program in the harness's directory (no menu file, no terminal), standard
-// input from /dev/null, both outputs into files.
-Outcome RunWithoutTerminal(const PtyHarness& place, const std::string& arguments) {
+// Runs a shell script in the harness's directory with $K the program, bounded in time, and
+// takes what it wrote.
+Outcome RunScript(const PtyHarness& place, const std::string& script) {
     const std::filesystem::path dir = place.Directory();
-    const std::string command = "cd '" + dir.string() + "' && TERM=dumb '" +
-                                place.Options().binary + "' " + arguments +
-                                " < /dev/null > out.txt 2> err.txt";
+    {
+        std::ofstream file(dir / "script.sh");
+        file << script << "\n";
+    }
+    const std::string command = "cd '" + dir.string() + "' && K='" + place.Options().binary +
+                                "' timeout 120 sh script.sh > out.txt 2> err.txt";
     const int status = std::system(command.c_str());
     Outcome outcome;
     if (WIFEXITED(status)) outcome.status = WEXITSTATUS(status);
     outcome.out = Slurp(dir / "out.txt");
     outcome.err = Slurp(dir / "err.txt");
     return outcome;
+}
+
+// Runs a copy of the program in the harness's directory (no menu file, no terminal), standard
+// input from /dev/null, both outputs into files.
+Outcome RunWithoutTerminal(const PtyHarness& place, const std::string& arguments) {
+    return RunScript(place, "TERM=dumb \"$K\" " + arguments + " < /dev/null");
 }
 
 TEST(CommandLineE2E, FlagsAnswerMistakesGetTheUsageAndNoTerminalIsSaidInOneLine) {
@@ -116,6 +125,56 @@ TEST(CommandLineE2E, RootsOfStandardInputInAPipelineAsJsonLines) {
     EXPECT_EQ(Slurp(dir / "status.txt"), "2\n");
     EXPECT_EQ(Slurp(dir / "err.txt"),
               "kaldex: roots: line 2: 'x^^2': Expected a power from 0 to 100 at column 3\n");
+}
+
+TEST(CommandLineE2E, OtherToolsReadTheResultsAndNoFailureOfInputOrOutputPassesInSilence) {
+    struct Case {
+        std::string script;
+        int status;
+        std::string out;
+        std::string err;
+    };
+    const std::vector<Case> cases = {
+        // Numbers as awk, Python, jq and the program itself read them.
+        {"$K eval x 1e20 | awk '{print $1 * 2}'", 0, "2e+20\n", ""},
+        {"$K add 0.1 0.2 | python3 -c 'import sys; print(float(sys.stdin.read()) == 0.1 + 0.2)'", 0,
+         "True\n", ""},
+        {"$K --json factor 'x+1e17' | jq -c '.factors[0].coefficients'", 0,
+         "[\"100000000000000000\",1]\n", ""},
+        {"$K mul 'x+0.1' '1e20x-1' | $K eval - 3", 0, "9.3e+20\n", ""},
+        // Line for line under -, so that paste pairs each answer with its line.
+        {"printf 'x^2\\nbad\\n\\n# note\\nx^3\\n' > in.txt; $K deriv - < in.txt 2>/dev/null |"
+         " paste -d '|' - -",
+         0, "2*x|\n3*x^2|\n", ""},
+        // Failures to read: a directory, a closed descriptor.
+        {"$K roots - < /", 1, "", "kaldex: roots: cannot read standard input: Is a directory\n"},
+        {"$K roots - <&-", 1, "",
+         "kaldex: roots: cannot read standard input: Bad file descriptor\n"},
+        // A line beyond 64 KiB is refused as that line; the next one is answered.
+        {"{ head -c 100000 /dev/zero | tr '\\0' x; echo; echo x-1; } | $K roots -", 2,
+         "\nx = 1, M = 1\n\n", "kaldex: roots: line 1: the line is longer than 64 KiB\n"},
+        // Failures to write stop an endless batch.
+        {"yes x^2 | $K deriv - > /dev/full", 1, "",
+         "kaldex: deriv: the results could not be written to standard output\n"},
+        {"trap '' PIPE; yes x^2-1 2>/dev/null | { $K roots -; echo \"status $?\" >&2; } | head -1",
+         0, "x = -1, M = 1\n",
+         "kaldex: roots: the results could not be written to standard output\nstatus 1\n"},
+        {"$K --help > /dev/full", 1, "",
+         "kaldex: cannot write to standard output: No space left on device\n"},
+        {"$K --version > /dev/full", 1, "",
+         "kaldex: cannot write to standard output: No space left on device\n"},
+    };
+    PtyOptions options;
+    options.copyMenuFile = false;
+    options.copyBinary = true;
+    PtyHarness place(options);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const Outcome outcome = RunScript(place, c.script);
+        EXPECT_EQ(outcome.status, c.status);
+        EXPECT_EQ(outcome.out, c.out);
+        EXPECT_EQ(outcome.err, c.err);
+    }
 }
 
 TEST(CommandLineE2E, TheBuildsProgramFindsTheMenuFileBesideIt) {

@@ -1,5 +1,6 @@
 #include "support/FailingAllocation.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <new>
 
@@ -7,16 +8,15 @@ namespace kaldex::test {
 
 namespace {
 
-// Allocations left before the one that fails; -1 when none is to fail. The test binary runs
-// its tests one after another on one thread.
-long allocationsLeft = -1;
+// Allocations left before the one that fails; -1 when none is to fail. Counted by every
+// thread, so that the failure may come in a routine's own threads.
+std::atomic<long> allocationsLeft = -1;
 
 void* Allocate(std::size_t size) {
-    if (allocationsLeft == 0) {
-        allocationsLeft = -1;
-        throw std::bad_alloc();
+    long left = allocationsLeft.load();
+    while (left >= 0 && !allocationsLeft.compare_exchange_weak(left, left - 1)) {
     }
-    if (allocationsLeft > 0) --allocationsLeft;
+    if (left == 0) throw std::bad_alloc();  // the count is now -1: one failure only
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }

@@ -6,7 +6,8 @@
 
 namespace kaldex::test {
 
-// While it lives, the allocation after `allowed` more succeed throws; one failure only.
+// While it lives, the allocation after `allowed` more succeed throws, on whichever thread it
+// comes; one failure only.
 class FailingAllocation {
   public:
     explicit FailingAllocation(long allowed);
