@@ -14,8 +14,9 @@ packages=(cmake make g++ pkg-config libncurses-dev libgtest-dev libvterm-dev lib
 # does without them.
 if [ "${1:-}" = "--packaging" ]; then
     packages+=(dpkg-dev file lintian)
-    # The command line's tests read its output as scripts do: with Python and jq.
-    packages+=(python3 jq)
+    # The command line's tests read its output as scripts do, with Python and jq, and run the
+    # README's recipe for GNU parallel.
+    packages+=(python3 jq parallel)
 fi
 # With --formatting (make format, make format-check), the one formatter every machine uses:
 # Debian's clang-format 14, so that all of them format alike.
