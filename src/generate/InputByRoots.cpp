@@ -8,6 +8,7 @@
 #include "entry/GridEditor.h"
 #include "generate/GeneratedEntry.h"
 #include "generate/RootFactors.h"
+#include "store/RunTimeError.h"
 #include "text/NumberText.h"
 #include "ui/EntryInProgress.h"
 #include "ui/FunctionKeys.h"
@@ -123,7 +124,15 @@ void InputByRoots(Kaldex& kaldex) {
         ShowDegreeAlert(screen, plan.degree, location);
         return;
     }
-    BuildPolynomialFromRoots(kaldex.store, location, plan);
+    try {
+        BuildPolynomialFromRoots(kaldex.store, location, plan);
+    } catch (const RunTimeError& error) {
+        // The entry ends with words that say which value was too large.
+        if (error.Number() != kErrorOverflow) throw;
+        throw RunTimeError(kErrorOverflow,
+                           "Overflow error: the polynomial of these roots is beyond the range of "
+                           "a double.");
+    }
     entry.Finish();
     ShowGeneratedPolynomial(kaldex, location);
     if (plan.degree > 0) ShowRootList(kaldex, location);

@@ -108,10 +108,16 @@ ScreenEnd RunCancellable(Kaldex& kaldex, const std::function<void(Kaldex&)>& scr
         return ScreenEnd::Failed;
     }
     if (running.IsOperation()) {
-        std::optional<ChangeStep> step =
-            StepBetween(before, kaldex.store, savedBefore, kaldex.savedOrLoaded,
-                        change.empty() ? "the last change" : std::string(change));
-        if (step) RecordStep(kaldex.changes, std::move(*step));
+        try {
+            std::optional<ChangeStep> step =
+                StepBetween(before, kaldex.store, savedBefore, kaldex.savedOrLoaded,
+                            change.empty() ? "the last change" : std::string(change));
+            if (step) RecordStep(kaldex.changes, std::move(*step));
+        } catch (const std::bad_alloc&) {
+            // The change is made; without the memory to keep it, no step before it can be taken
+            // back in order either.
+            kaldex.changes = ChangeHistory{};
+        }
     }
     return ScreenEnd::Finished;
 }

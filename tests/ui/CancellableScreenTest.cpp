@@ -230,7 +230,7 @@ TEST(RunCancellable, AFailureEndsTheOperationWithItsLocationsPutBack) {
         {kCalculus, "1\r1-1D300\r", "Overflow error: f(-1D+300) is beyond the range of a double."},
         // Input by roots: (x - 1D200)^2 has a coefficient beyond a double.
         {kInput, "2\r7\r 1D200\t\t2\x1b",
-         "Overflow error: a value is beyond the range of a double."},
+         "Overflow error: the polynomial of these roots is beyond the range of a double."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
