@@ -37,6 +37,12 @@ struct WindowView {
 
 WindowView ViewOnWindow(const Screen& screen, int lines);
 
+// Where the cursor puts a window of `lines` lines, lower than the screen, on the rows from
+// `top` down (top up to the screen's rows minus those lines).
+constexpr int CursorRowForViewFrom(int top, int lines) {
+    return top + lines - 2;
+}
+
 // The cells of the view, one screen row after another in the order of its lines.
 void CopyView(const Screen& screen, const WindowView& view, Screen::Cells& into);
 

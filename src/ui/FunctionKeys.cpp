@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/WindowView.h"
 #include "text/Classification.h"
 #include "text/NumberText.h"
 #include "text/PolynomialText.h"
@@ -44,6 +45,56 @@ std::string FiftyRowsRefusal(int windowRows) {
         "50 rows need a window 50 rows high, not " + std::to_string(windowRows) + ".";
     message.resize(std::max(message.size(), kIdleKeyMessages[0].size()), ' ');
     return message;
+}
+
+// The last line of a help page on a window lower than the screen, for a page taller than the
+// rows above it and for one that fits.
+constexpr std::string_view kHelpScrollLegend =
+    " Up, Down, PgUp, PgDn: more of this page; any other key goes back.              ";
+constexpr std::string_view kHelpPauseLegend =
+    "                           PRESS ANY KEY TO CONTINUE                            ";
+static_assert(kHelpScrollLegend.size() == 80 && kHelpPauseLegend.size() == 80);
+
+// Shows the help page and returns the key that leaves it. A window that shows the whole screen
+// shows the page above the pause; a lower one shows it from its title, the keys that move it on
+// the last line, for as long as they are pressed, following changes of the window's size.
+KeyCode ShowHelpPageUntilKey(Kaldex& kaldex, const HelpPage& page) {
+    Console& console = kaldex.console;
+    Screen& screen = console.screen;
+    ShowHelpPage(console, page);
+    int top = 1;
+    for (;;) {
+        const int lines = console.terminal.WindowRows();
+        if (lines >= screen.Rows()) {
+            DrawStatusLine(console);
+            return PressAnyKey(kaldex);
+        }
+        const int above = std::max(1, lines - 1);  // the rows above the last line
+        const int last = std::max(1, HelpPageRows(page) - above + 1);
+        const bool scrolls = last > 1;
+        top = std::clamp(top, 1, last);
+        DrawStatusLine(console, scrolls ? kHelpScrollLegend : kHelpPauseLegend);
+        screen.MoveCursor(CursorRowForViewFrom(top, lines), 1, false);
+        const KeyCode key = console.ReadKeyOrResize();
+        if (key == keys::kWindowResized) continue;
+        const int step = std::max(1, above - 1);  // a line of the last view stays in sight
+        if (scrolls && key == keys::kUp) {
+            --top;
+        } else if (scrolls && key == keys::kDown) {
+            ++top;
+        } else if (scrolls && key == keys::kPgUp) {
+            top -= step;
+        } else if (scrolls && key == keys::kPgDn) {
+            top += step;
+        } else if (scrolls && key == keys::kHome) {
+            top = 1;
+        } else if (scrolls && key == keys::kEnd) {
+            top = last;
+        } else {
+            kaldex.flags[kPauseKeyFlag] = 1;  // as PressAnyKey leaves it
+            return key;
+        }
+    }
 }
 
 void WriteMessage(Screen& screen, std::string_view message) {
@@ -169,8 +220,7 @@ Served Serve(Kaldex& kaldex, int n, KeyCode& key) {
             // The page has a pause of its own; then the screen comes back cell for cell, and at
             // a pause the pause with it, as after the shell-out.
             const Screen before = screen;
-            ShowHelpPage(kaldex.console, *page);
-            key = PressAnyKey(kaldex);
+            key = ShowHelpPageUntilKey(kaldex, *page);
             screen = before;
             if (atPause && FunctionKeyNumber(key) == 0) key = PressAnyKey(kaldex);
             break;

@@ -173,6 +173,10 @@ const std::vector<HelpPage>& HelpPages() {
     return kPages;
 }
 
+int HelpPageRows(const HelpPage& page) {
+    return static_cast<int>(page.lines.size() + std::size(kKeyLines)) + 3;
+}
+
 const HelpPage* HelpPageFor(int place) {
     for (const HelpPage& page : HelpPages()) {
         if (page.place == place) return &page;

@@ -2,7 +2,8 @@
 // What F1 shows: a page of text for the place the user is in (a menu with its screens and
 // pauses, the graph, the pause after the start-up explanation), saying what the items there do,
 // which locations they read and write, and which keys work. Every page is in the one table of
-// HelpPages.cpp and fits one 25-row screen with its pause.
+// HelpPages.cpp and fits one 25-row screen with its pause; a lower window shows it from its
+// title and scrolls it (see the function keys).
 
 #include <string_view>
 #include <vector>
@@ -27,6 +28,9 @@ struct HelpPage {
 };
 
 const std::vector<HelpPage>& HelpPages();
+
+// The rows a page takes from the title row down, the rows it ends with included.
+int HelpPageRows(const HelpPage& page);
 
 // The page of the place, or nullptr when it has none.
 const HelpPage* HelpPageFor(int place);

@@ -47,6 +47,34 @@ TEST(FunctionKeysE2E, ShellOutAtAPauseRestoresTheScreenAndThePause) {
     EXPECT_TRUE(pty.WaitForTextAt(1, 24, kMainTitle));
 }
 
+// A help page taller than a window of 12 rows starts at its title and scrolls to its last line
+// and back; another key gives the menu back.
+TEST(FunctionKeysE2E, AHelpPageScrollsOnALowWindow) {
+    PtyOptions options;
+    options.rows = 12;
+    PtyHarness pty(options);
+    ASSERT_TRUE(ReachMainMenu(pty));
+    ChooseItem(pty, '1');
+    ASSERT_TRUE(pty.WaitForTextAt(1, 27, "Polynomial Arithmetic Menu"));
+    const std::string legend = " Up, Down, PgUp, PgDn: more of this page; any other key goes back.";
+    const std::string title = "Help: Polynomial Arithmetic Menu";
+    pty.SendKey(Key::F1);
+    ASSERT_TRUE(pty.WaitForTextAnywhere(title));
+    EXPECT_NE(pty.RowText(1).find(title), std::string::npos) << pty.ScreenDump();
+    EXPECT_TRUE(pty.WaitForTextAt(12, 1, legend));
+    pty.SendKey(Key::End);
+    EXPECT_TRUE(
+        pty.WaitUntil([&] { return pty.RowText(11).find("More: man kaldex") != std::string::npos; },
+                      "the page's last line above the legend"));
+    pty.SendKey(Key::PgUp);
+    pty.SendKey(Key::Home);
+    EXPECT_TRUE(pty.WaitUntil([&] { return pty.RowText(1).find(title) != std::string::npos; },
+                              "the page's title on the first line again"));
+    pty.SendText("x");
+    EXPECT_TRUE(pty.WaitForTextAt(1, 27, "Polynomial Arithmetic Menu"));
+    EXPECT_TRUE(pty.WaitForTextAt(12, 1, kLegend));
+}
+
 // At the pause under a listing, every function key's service ends with that listing and its
 // pause again: the keys with a screen of their own after their key, the others at once.
 TEST(FunctionKeysE2E, EveryFunctionKeyAtAPauseBringsThePauseBack) {

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "console/MenuTables.h"
+#include "console/WindowView.h"
 #include "shell/Shell.h"
 #include "support/ScreenText.h"
 #include "support/TestKaldex.h"
@@ -89,6 +92,71 @@ TEST(HelpPages, FOneShowsThePageOfThePlaceAndGivesTheScreenBack) {
         EXPECT_EQ(back.screen().CursorColumn(), probe.screen().CursorColumn());
         EXPECT_EQ(back.screen().CursorVisible(), probe.screen().CursorVisible());
     }
+}
+
+// On a window lower than the screen the page is shown from its title, and the keys that move
+// it, named on the last line, move it as far as its last row; any other key gives the screen
+// back. A page that fits shows the pause on that line instead.
+TEST(HelpPages, ALowWindowShowsThePageFromItsTitleAndScrollsIt) {
+    const HelpPage& page = *HelpPageFor(kArithmeticMenu);
+    const int pageRows = HelpPageRows(page);
+    const int lines = 12;
+    const int last = pageRows - (lines - 1) + 1;  // the top row with the page's end in view
+    ASSERT_GT(last, 1) << "the page must be taller than the window";
+    const struct {
+        std::vector<KeyCode> keys;
+        int top;
+    } cases[] = {
+        {{}, 1},
+        {{keys::kUp}, 1},
+        {{keys::kDown}, 2},
+        {{keys::kDown, keys::kDown, keys::kUp}, 2},
+        {{keys::kPgDn}, std::min(1 + (lines - 2), last)},
+        {{keys::kPgDn, keys::kPgDn, keys::kPgDn}, last},
+        {{keys::kEnd}, last},
+        {{keys::kEnd, keys::kPgUp}, std::max(1, last - (lines - 2))},
+        {{keys::kEnd, keys::kHome}, 1},
+    };
+    const std::vector<KeyCode> toThePage = {"x", keys::kEnter, FunctionKey(1)};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.keys));
+        TestKaldex t;
+        t.terminal.windowRows = lines;
+        t.terminal.Feed(toThePage);
+        t.terminal.Feed(c.keys);
+        EXPECT_FALSE(t.Run(RunKaldex));
+        const WindowView view = ViewOnWindow(t.screen(), lines);
+        EXPECT_EQ(view.rows.front(), c.top) << Dump(t.screen());
+        EXPECT_EQ(
+            RowText(t.screen(), 25),
+            " Up, Down, PgUp, PgDn: more of this page; any other key goes back.              ");
+        if (c.top == 1) {
+            EXPECT_NE(TrimmedRow(t.screen(), 1).find("Help: "), std::string::npos);
+        }
+        if (c.top == last) {
+            EXPECT_NE(TrimmedRow(t.screen(), view.rows[lines - 2]).find("man kaldex"),
+                      std::string::npos);
+        }
+    }
+    // Any other key goes back to the menu as it was.
+    TestKaldex probe;
+    probe.terminal.windowRows = lines;
+    probe.terminal.Feed({"x", keys::kEnter});
+    EXPECT_FALSE(probe.Run(RunKaldex));
+    TestKaldex back;
+    back.terminal.windowRows = lines;
+    back.terminal.Feed(toThePage);
+    back.terminal.Feed({keys::kDown, "x"});
+    EXPECT_FALSE(back.Run(RunKaldex));
+    EXPECT_TRUE(back.screen().AllCells() == probe.screen().AllCells()) << Dump(back.screen());
+
+    // At 24 lines the page fits above the last line: shown whole from its title, the pause there.
+    TestKaldex fits;
+    fits.terminal.windowRows = 24;
+    fits.terminal.Feed(toThePage);
+    EXPECT_FALSE(fits.Run(RunKaldex));
+    EXPECT_EQ(ViewOnWindow(fits.screen(), 24).rows.front(), 1);
+    EXPECT_EQ(TrimmedRow(fits.screen(), 25), std::string(27, ' ') + "PRESS ANY KEY TO CONTINUE");
 }
 
 // A place without a page of its own keeps the one sentence.
