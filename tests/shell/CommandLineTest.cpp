@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,11 @@ TEST(AnswerCommandLine, OptionsAnywhereBeforeDoubleDashAndAnythingElseIsAMistake
         EXPECT_EQ(answer.command, c.command);
         EXPECT_EQ(answer.json, c.json);
     }
+}
+
+TEST(UsageText, FitsAnEightyColumnTerminal) {
+    std::istringstream usage(UsageText());
+    for (std::string line; std::getline(usage, line);) EXPECT_LE(line.size(), 80U) << line;
 }
 
 }  // namespace
