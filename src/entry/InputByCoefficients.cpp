@@ -141,8 +141,11 @@ void InputByCoefficients(Kaldex& kaldex) {
     Screen& screen = console.screen;
     PolynomialStore& store = kaldex.store;
 
-    const auto [location, degree, typed] = AskLocationAndDegree(kaldex);
-    if (typed) {
+    // Named copies, not bindings: the crash rescue's lambda below captures the degree.
+    const LocationAndDegree answers = AskLocationAndDegree(kaldex);
+    const int location = answers.location;
+    const int degree = answers.degree;
+    if (const std::optional<TypedPolynomial>& typed = answers.typed) {
         // No grid: the polynomial is stored whole once the modify or overwrite question has
         // its answer, which changes nothing else here.
         if (!IsEmpty(store, location) && AskOverwrite(console)) ClearLocation(store, location);
