@@ -238,7 +238,7 @@ void Roots(Run& run) {
     if (degree < 0) return run.Refuse("This is the zero polynomial: it has no roots to find.");
     if (degree == 0) return run.Refuse("This is a constant: it has no roots to find.");
     // Any degree the store holds (up to 100); the root finder's screens keep their limit of 50.
-    const CertifiedRootList list = FindCertifiedRoots(c);
+    const CertifiedRootList list = FindCertifiedRoots(c, ExactValuesOf(run.store(), kF));
     if (!list.certified)
         run.Note("The bound of the work was reached: roots marked so are approximations.");
     if (run.json()) {
@@ -276,7 +276,7 @@ Json IntegerJson(const std::string& digits) {
 void Factor(Run& run) {
     const std::span<const double> c = run.Coefficients(kF);
     if (RealDegree(c) < 0) return run.Refuse("The zero polynomial has no factorisation.");
-    const Factorisation f = FactorOverRationals(c);
+    const Factorisation f = FactorOverRationals(c, ExactValuesOf(run.store(), kF));
     if (run.json()) {
         Json factors = Json::array();
         for (const IntegerFactor& factor : f.factors) {

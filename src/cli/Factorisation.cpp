@@ -19,8 +19,9 @@ IntegerFactor FactorOf(const fmpz_poly_struct* poly, int power) {
 
 }  // namespace
 
-Factorisation FactorOverRationals(std::span<const double> coefficients) {
-    const ExactPolynomial exact = ExactPolynomialOf(coefficients);
+Factorisation FactorOverRationals(std::span<const double> coefficients,
+                                  std::span<const mpq_class> kept) {
+    const ExactPolynomial exact = ExactPolynomialOf(coefficients, kept);
     const fmpz_poly_struct* primitive = exact.polynomial.get();
 
     Rational content;

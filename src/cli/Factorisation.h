@@ -3,6 +3,8 @@
 // polynomial reads it (its shortest decimal), the rational content taken out, the power of x, then
 // FLINT's factoring over the integers of what is left into irreducible factors with their powers.
 
+#include <gmpxx.h>
+
 #include <span>
 #include <string>
 #include <vector>
@@ -23,6 +25,8 @@ struct Factorisation {
 };
 
 // Coefficients from power 0 up, at least one of them not 0.
-Factorisation FactorOverRationals(std::span<const double> coefficients);
+// The kept exact values, when given, stand for the doubles.
+Factorisation FactorOverRationals(std::span<const double> coefficients,
+                                  std::span<const mpq_class> kept = {});
 
 }  // namespace kaldex

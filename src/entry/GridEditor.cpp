@@ -7,6 +7,7 @@
 #include "entry/FieldEditor.h"
 #include "text/NumberText.h"
 #include "text/NumberValidation.h"
+#include "text/ShortestDecimal.h"
 
 namespace kaldex {
 
@@ -59,7 +60,9 @@ std::string EditingText(const RootEntry& record, int column) {
     return WithoutLeadingBlank(NumberText(value));
 }
 
-void StoreCell(RootEntry& record, int column, const std::string& text) {
+// Stores what the cell was left with, noting the exact value of a first-column number taken.
+void StoreCell(RootEntry& record, int column, const std::string& text,
+               std::optional<mpq_class>* typed) {
     if (column == 3) {
         record.multiplicity = ValidateNumberText(text, 0, 50) == 0
                                   ? static_cast<std::int16_t>(ParseNumber(text).value)
@@ -70,6 +73,8 @@ void StoreCell(RootEntry& record, int column, const std::string& text) {
     // A number beyond the range of a double is not taken: the cell keeps what it held.
     if (parsed.overflow || !std::isfinite(parsed.value)) return;
     (column == 2 ? record.imaginary : record.real) = parsed.value;
+    if (column == 1 && typed != nullptr)
+        *typed = ExactNumberText(text).value_or(ExactDecimal(parsed.value));
 }
 
 void NextRow(GridState& s, const GridLayout& layout) {
@@ -155,7 +160,8 @@ void DrawGrid(Console& console, std::span<const RootEntry> records, const GridLa
 }
 
 int EditGrid(Console& console, std::span<RootEntry> records, const GridLayout& given,
-             const std::function<void(std::span<const RootEntry>)>& typedSoFar) {
+             const std::function<void(std::span<const RootEntry>)>& typedSoFar,
+             std::span<std::optional<mpq_class>> typed) {
     GridLayout layout = given;
     // Never open more rows than the caller gave records for.
     layout.rowLimit = std::clamp(layout.rowLimit, 1, static_cast<int>(records.size()));
@@ -167,10 +173,16 @@ int EditGrid(Console& console, std::span<RootEntry> records, const GridLayout& g
         DrawGrid(console, records, layout, state);
         RootEntry& record = records[static_cast<std::size_t>(state.row)];
         std::string text = EditingText(record, state.column);
-        const auto cellSoFar = [&](const std::string& typed) {
+        const auto cellSoFar = [&](const std::string& typedText) {
             soFar.assign(records.begin(), records.end());
-            StoreCell(soFar[static_cast<std::size_t>(state.row)], state.column, typed);
+            StoreCell(soFar[static_cast<std::size_t>(state.row)], state.column, typedText, nullptr);
             typedSoFar(soFar);
+        };
+        const std::string shown = text;
+        const auto row = static_cast<std::size_t>(state.row);
+        // A cell passed through as shown keeps the exact value it stands for.
+        const auto typedValue = [&]() -> std::optional<mpq_class>* {
+            return row < typed.size() && text != shown ? &typed[row] : nullptr;
         };
         KeyCode key;
         try {
@@ -180,10 +192,10 @@ int EditGrid(Console& console, std::span<RootEntry> records, const GridLayout& g
                             typedSoFar ? std::function<void(const std::string&)>(cellSoFar)
                                        : std::function<void(const std::string&)>());
         } catch (...) {
-            StoreCell(record, state.column, text);  // the cell counts as left
+            StoreCell(record, state.column, text, typedValue());  // the cell counts as left
             throw;
         }
-        StoreCell(record, state.column, text);
+        StoreCell(record, state.column, text, typedValue());
         if (key == keys::kEsc) break;
         MoveInGrid(state, key, layout);
     }

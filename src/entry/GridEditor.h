@@ -7,7 +7,10 @@
 // Every cell is a FieldEditor field. Headings above the table belong to the caller; the row
 // labels are drawn here.
 
+#include <gmpxx.h>
+
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -59,8 +62,10 @@ void DrawGrid(Console& console, std::span<const RootEntry> records, const GridLa
 // from 0 to 50 is stored as 1, and a real or imaginary part beyond the range of a double keeps its
 // previous value. Sets the text window to the grid's rows and leaves it so. Returns the number of
 // rows opened. `typedSoFar`, when given, is told before each key what the records would be were
-// the cell being edited left now, so that a crash can rescue them.
+// the cell being edited left now, so that a crash can rescue them. Where typed has a place for a
+// row, a first-column cell left with a number typed notes there the number's exact value.
 int EditGrid(Console& console, std::span<RootEntry> records, const GridLayout& layout,
-             const std::function<void(std::span<const RootEntry>)>& typedSoFar = {});
+             const std::function<void(std::span<const RootEntry>)>& typedSoFar = {},
+             std::span<std::optional<mpq_class>> typed = {});
 
 }  // namespace kaldex

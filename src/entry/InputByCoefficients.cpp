@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "entry/GridEditor.h"
 #include "entry/TypedEntry.h"
@@ -99,12 +100,20 @@ bool AskOverwrite(Console& console) {
     return LowerCaseKey(key) == "o";
 }
 
+// Exact values by row: those a cell was left with, else those the location kept.
+using TypedValues = std::array<std::optional<mpq_class>, kDegreeLimit + 1>;
+
 // The location as the grid leaves it.
 LocationCopy TypedCoefficients(const LocationCopy& before, std::span<const RootEntry> records,
-                               int degree) {
+                               const TypedValues& typedValues, int degree) {
     std::array<double, kDegreeLimit + 1> typed{};
-    for (int k = 0; k <= degree; ++k) typed[k] = records[static_cast<std::size_t>(k)].real;
-    return EnteredLocation(before, std::span(typed).first(static_cast<std::size_t>(degree) + 1));
+    std::vector<mpq_class> exact;
+    for (int k = 0; k <= degree; ++k) {
+        typed[k] = records[static_cast<std::size_t>(k)].real;
+        exact.push_back(typedValues[k].value_or(ExactDecimal(typed[k])));
+    }
+    return EnteredLocation(before, std::span(typed).first(static_cast<std::size_t>(degree) + 1),
+                           exact);
 }
 
 }  // namespace
@@ -133,6 +142,8 @@ void ShowEnteredPolynomial(Kaldex& kaldex, int location) {
     screen.WriteLine("Your polynomial is a " + kaldex.LastClassification + ", and has the form:");
     screen.WriteLine("");
     screen.WriteLine(PolynomialLine("f(x) = ", kaldex.store, location));
+    if (const std::string kept = KeptValuesLine(kaldex.store, location); !kept.empty())
+        screen.WriteLine(kept);
     screen.WriteLine("");
 }
 
@@ -172,8 +183,12 @@ void InputByCoefficients(Kaldex& kaldex) {
     const int top = screen.CursorRow();
 
     std::array<RootEntry, kDegreeLimit + 1> records{};
+    TypedValues typedValues;
     if (!overwrite) {
         for (int k = 0; k <= degree; ++k) records[k].real = store.CoefficientTable[location][k];
+        const std::span<const mpq_class> kept = ExactValuesOf(store, location);
+        for (std::size_t k = 0; k < kept.size() && k < typedValues.size(); ++k)
+            typedValues[k] = kept[k];
     }
     GridLayout layout;
     layout.mode = GridMode::OneColumn;
@@ -184,16 +199,16 @@ void InputByCoefficients(Kaldex& kaldex) {
     layout.left = 10;
     // A crash handler is kept ready to rescue what has been typed so far, key by key.
     const auto rescueTyped = [&](std::span<const RootEntry> typed) {
-        entry.RescueAs(TypedCoefficients(entry.Before(), typed, degree));
+        entry.RescueAs(TypedCoefficients(entry.Before(), typed, typedValues, degree));
     };
     try {
-        EditGrid(console, records, layout, rescueTyped);
+        EditGrid(console, records, layout, rescueTyped, typedValues);
     } catch (...) {
         // The program is ending: the rescue file keeps what has been typed so far.
-        entry.RescueAs(TypedCoefficients(entry.Before(), records, degree));
+        entry.RescueAs(TypedCoefficients(entry.Before(), records, typedValues, degree));
         throw;
     }
-    RestoreLocation(store, TypedCoefficients(entry.Before(), records, degree));
+    RestoreLocation(store, TypedCoefficients(entry.Before(), records, typedValues, degree));
     entry.Finish();
     ShowTitle(console, console.CurrentTitle, kSubtitle);
     ShowEnteredPolynomial(kaldex, location);

@@ -927,8 +927,9 @@ bool IsReal(const CertifiedRoot& r) {
     return r.imaginary.digits == "0";
 }
 
-CertifiedRootList FindCertifiedRoots(std::span<const double> coefficients) {
-    return FindCertifiedRoots(ExactPolynomialOf(coefficients));
+CertifiedRootList FindCertifiedRoots(std::span<const double> coefficients,
+                                     std::span<const mpq_class> kept) {
+    return FindCertifiedRoots(ExactPolynomialOf(coefficients, kept));
 }
 
 CertifiedRootList FindCertifiedRoots(const ExactPolynomial& polynomial, RootProof proof) {

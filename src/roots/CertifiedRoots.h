@@ -51,7 +51,8 @@ bool IsReal(const CertifiedRoot& root);
 enum class RootProof { DoublesFirst, BallsOnly, DoublesOnly };
 
 // Coefficients from power 0 upwards (as many as the nominal degree plus one).
-CertifiedRootList FindCertifiedRoots(std::span<const double> coefficients);
+CertifiedRootList FindCertifiedRoots(std::span<const double> coefficients,
+                                     std::span<const mpq_class> kept = {});
 CertifiedRootList FindCertifiedRoots(const ExactPolynomial& polynomial,
                                      RootProof proof = RootProof::DoublesFirst);
 

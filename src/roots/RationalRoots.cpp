@@ -26,9 +26,10 @@ void AddPrimePowers(const fmpz_t value, std::vector<std::pair<std::string, ulong
 
 }  // namespace
 
-RationalRootResult FindRationalRoots(std::span<const double> coefficients) {
+RationalRootResult FindRationalRoots(std::span<const double> coefficients,
+                                     std::span<const mpq_class> kept) {
     RationalRootResult out;
-    const ExactPolynomial exact = ExactPolynomialOf(coefficients);
+    const ExactPolynomial exact = ExactPolynomialOf(coefficients, kept);
     out.degree = exact.degree;
     out.zeroRoots = exact.zeroRoots;
     if (exact.degree < 1) return out;

@@ -3,6 +3,8 @@
 // (ExactPolynomial) is factored over the integers by FLINT, and its linear factors are its
 // rational roots. No candidate is tried in floating point.
 
+#include <gmpxx.h>
+
 #include <span>
 #include <string>
 #include <vector>
@@ -36,6 +38,7 @@ struct RationalRootResult {
 
 // Coefficients from power 0 upwards (as many as the nominal degree plus one); the degree must
 // be 1 or more.
-RationalRootResult FindRationalRoots(std::span<const double> coefficients);
+RationalRootResult FindRationalRoots(std::span<const double> coefficients,
+                                     std::span<const mpq_class> kept = {});
 
 }  // namespace kaldex

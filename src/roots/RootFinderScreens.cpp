@@ -45,6 +45,11 @@ std::span<const double> Coefficients(const Kaldex& kaldex, int location) {
     return {kaldex.store.CoefficientTable[location].data(), static_cast<std::size_t>(degree) + 1};
 }
 
+// What was typed beyond the doubles, which the exact methods solve instead.
+std::span<const mpq_class> Kept(const Kaldex& kaldex, int location) {
+    return ExactValuesOf(kaldex.store, location);
+}
+
 // The location question, the polynomial with its name, and the refusals; the real degree of a
 // polynomial whose roots can be found, or -1 (the screen then ends, pausing).
 int StartRootScreen(Kaldex& kaldex, std::string_view subtitle, int& location) {
@@ -306,7 +311,8 @@ bool RationalRootScreen(Kaldex& kaldex) {
     Screen& screen = kaldex.console.screen;
     int location = 0;
     if (StartRootScreen(kaldex, kRationalRootSubtitle, location) < 0) return location >= 0;
-    const RationalRootResult r = FindRationalRoots(Coefficients(kaldex, location));
+    const RationalRootResult r =
+        FindRationalRoots(Coefficients(kaldex, location), Kept(kaldex, location));
     screen.WriteLine("The coefficients as the decimals they show, scaled to integers:");
     if (r.zeroRoots > 0)
         screen.WriteLine("the factor x^" + WithoutLeadingBlank(IntegerText(r.zeroRoots)) +
@@ -353,7 +359,7 @@ bool NewtonScreen(Kaldex& kaldex) {
         screen.WriteLine(WithoutLeadingBlank(IntegerText(static_cast<long>(i) + 1)) + ": " +
                          DoubleRootText(run.steps[i].x) +
                          ", |f(x)| = " + NumberPartText(run.steps[i].residual));
-    const ExactPolynomial exact = ExactPolynomialOf(c);
+    const ExactPolynomial exact = ExactPolynomialOf(c, Kept(kaldex, location));
     for (const std::string& line : NewtonEndLines(run, exact, FindCertifiedRoots(exact)))
         screen.WriteLine(line);
     return true;
@@ -370,7 +376,7 @@ bool FormulaScreen(Kaldex& kaldex) {
         return true;
     }
     const std::span<const double> c = Coefficients(kaldex, location);
-    const FormulaResult f = SolveByFormula(c);
+    const FormulaResult f = SolveByFormula(c, Kept(kaldex, location));
     static constexpr std::string_view kNames[] = {"", "x = -b/a", "The quadratic formula",
                                                   "Cardano's formula", "Ferrari's formula"};
     screen.WriteLine(std::string(kNames[degree]) + ", in double precision:");
@@ -390,7 +396,8 @@ bool FormulaScreen(Kaldex& kaldex) {
         screen.WriteLine("Newton's method on the exact polynomial corrected " +
                          CountText(f.correctedRoots, "root") + " by up to " +
                          DifferenceText(f.largestCorrection) + ".");
-    const double difference = LargestRelativeDifference(f.roots, FindCertifiedRoots(c));
+    const double difference =
+        LargestRelativeDifference(f.roots, FindCertifiedRoots(c, Kept(kaldex, location)));
     screen.WriteLine(DifferenceLine("From the certified roots", difference));
     return true;
 }
@@ -470,7 +477,8 @@ bool AllMethodsScreen(Kaldex& kaldex) {
     const int degree = StartRootScreen(kaldex, kAllMethodsSubtitle, location);
     if (degree < 0) return location >= 0;
     const std::span<const double> c = Coefficients(kaldex, location);
-    const ExactPolynomial exact = ExactPolynomialOf(c);
+    const std::span<const mpq_class> kept = Kept(kaldex, location);
+    const ExactPolynomial exact = ExactPolynomialOf(c, kept);
     const CertifiedRootList list = FindCertifiedRoots(exact);
     if (list.certified)
         screen.WriteLine("Every digit proven by ball arithmetic, multiplicities exact:");
@@ -483,9 +491,9 @@ bool AllMethodsScreen(Kaldex& kaldex) {
     ShowRootLines(kaldex, lines);
     screen.WriteLine("");
 
-    screen.WriteLine(Fractions(FindRationalRoots(c)));
+    screen.WriteLine(Fractions(FindRationalRoots(c, kept)));
     if (degree <= kFormulaDegreeLimit) {
-        const FormulaResult f = SolveByFormula(c);
+        const FormulaResult f = SolveByFormula(c, kept);
         if (f.finite)
             screen.WriteLine(
                 DifferenceLine("Formula for degree " + WithoutLeadingBlank(IntegerText(degree)),

@@ -531,11 +531,12 @@ bool Matchable(const CertifiedRoot& root) {
 
 }  // namespace
 
-FormulaResult SolveByFormula(std::span<const double> coefficients) {
+FormulaResult SolveByFormula(std::span<const double> coefficients,
+                             std::span<const mpq_class> kept) {
     FormulaResult out;
-    out.degree = RealDegree(coefficients);
+    const ExactPolynomial exact = ExactPolynomialOf(coefficients, kept);
+    out.degree = exact.degree;
     if (out.degree < 1 || out.degree > kFormulaDegreeLimit) return out;
-    const ExactPolynomial exact = ExactPolynomialOf(coefficients);
     if (out.degree >= 2) {
         out.hasDiscriminant = true;
         out.discriminant = ExactDiscriminant(exact);

@@ -46,7 +46,8 @@ struct FormulaResult {
 };
 
 // Coefficients from power 0 upwards; nothing is solved for a real degree outside 1 to 4.
-FormulaResult SolveByFormula(std::span<const double> coefficients);
+FormulaResult SolveByFormula(std::span<const double> coefficients,
+                             std::span<const mpq_class> kept = {});
 
 // The largest relative difference between the roots found in double precision and the
 // certified ones (each matched with the nearest certified root of those with no part beyond the

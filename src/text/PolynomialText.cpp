@@ -43,6 +43,11 @@ void AppendFitted(std::string& text, std::string_view term) {
     text += term;
 }
 
+std::string KeptValuesLine(const PolynomialStore& store, int location) {
+    if (ExactValuesOf(store, location).empty()) return "";
+    return "Some coefficients do not fit a double: stored rounded, solved as typed.";
+}
+
 std::string PolynomialLine(std::string_view prefix, const PolynomialStore& store, int location) {
     std::string text(prefix);
     const std::string& tag = store.LocationTag[location];

@@ -17,6 +17,9 @@ std::string PolynomialText(const PolynomialStore& store, int location);
 // followed by the text form, fitted from the column where the prefix ends so that no term is
 // split across screen lines. Only the prefix for an empty location.
 std::string PolynomialLine(std::string_view prefix, const PolynomialStore& store, int location);
+// Under a typed polynomial's text: the line saying that its location keeps coefficients a double
+// does not hold, beside their rounded doubles; empty when it keeps none.
+std::string KeptValuesLine(const PolynomialStore& store, int location);
 // For degree 3: "a(3)x^3 + a(2)x^2 + a(1)x + a(0)".
 std::string GeneralFormText(int degree);
 // The prefix and the general form, fitted as PolynomialLine fits the text form.

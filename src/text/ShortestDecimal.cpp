@@ -1,7 +1,9 @@
 #include "text/ShortestDecimal.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <string>
 
 namespace kaldex {
 
@@ -34,19 +36,79 @@ ScaledDecimal ShortestDecimal(double value) {
     return out;
 }
 
+namespace {
+
+// mantissa * 10^exponent in lowest terms.
+mpq_class ScaledValue(const mpz_class& mantissa, long exponent) {
+    mpz_class scale;
+    mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(std::labs(exponent)));
+    if (exponent >= 0) return mpq_class(mantissa * scale);
+    mpq_class out(mantissa, scale);
+    out.canonicalize();
+    return out;
+}
+
+// Decimal exponents beyond these leave a double nothing but 0 or an overflow: DBL_MAX is below
+// 1D+309 and the smallest double above 4D-324; the margin covers the digits of a long mantissa.
+constexpr long kExactExponentLimit = 400;
+
+}  // namespace
+
 mpq_class ExactDecimal(double value) {
     const ScaledDecimal decimal = ShortestDecimal(value);
-    mpz_class scale;
-    mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(std::abs(decimal.exponent)));
-    const mpz_class mantissa(static_cast<signed long>(decimal.mantissa));
-    mpq_class out;
-    if (decimal.exponent >= 0) {
-        out = mpq_class(mantissa * scale);
-    } else {
-        out = mpq_class(mantissa, scale);
-        out.canonicalize();
+    return ScaledValue(mpz_class(static_cast<signed long>(decimal.mantissa)), decimal.exponent);
+}
+
+std::optional<mpq_class> ExactNumberText(std::string_view text) {
+    std::string digits;
+    bool negative = false, point = false, any = false;
+    long fraction = 0;
+    std::size_t i = 0;
+    const auto skipBlanks = [&] {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    };
+    skipBlanks();
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == ' ' || c == '\t') continue;
+        if (c == '.' && !point) {
+            point = true;
+        } else if (c >= '0' && c <= '9') {
+            any = true;
+            if (!digits.empty() || c != '0') digits += c;
+            if (point) ++fraction;
+        } else {
+            break;
+        }
     }
-    return out;
+    if (!any) return std::nullopt;
+    long exponent = 0;
+    if (i < text.size()) {
+        const char marker = text[i++];
+        if (marker != 'E' && marker != 'e' && marker != 'D' && marker != 'd') return std::nullopt;
+        skipBlanks();
+        bool negativeExponent = false;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            negativeExponent = text[i++] == '-';
+        bool exponentDigits = false;
+        for (; i < text.size(); ++i) {
+            const char c = text[i];
+            if (c == ' ' || c == '\t') continue;
+            if (c < '0' || c > '9') return std::nullopt;
+            exponentDigits = true;
+            exponent = std::min(exponent * 10 + (c - '0'), 1000000000L);
+        }
+        if (!exponentDigits) return std::nullopt;
+        if (negativeExponent) exponent = -exponent;
+    }
+    if (digits.empty()) return mpq_class(0);
+    // The exponent of the leading digit decides whether a double lies anywhere near.
+    const long leading = exponent - fraction + static_cast<long>(digits.size()) - 1;
+    if (std::labs(leading) > kExactExponentLimit) return std::nullopt;
+    mpz_class mantissa(digits, 10);
+    if (negative) mantissa = -mantissa;
+    return ScaledValue(mantissa, exponent - fraction);
 }
 
 std::vector<mpq_class> ValuesBeyondDoubles(std::span<const double> doubles,

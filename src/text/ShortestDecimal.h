@@ -8,7 +8,9 @@
 #include <gmpxx.h>
 
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace kaldex {
@@ -25,6 +27,12 @@ ScaledDecimal ShortestDecimal(double value);
 
 // The same number as an exact rational in lowest terms.
 mpq_class ExactDecimal(double value);
+
+// The exact value of a decimal number as typed: an optional sign, digits with at most one point,
+// an optional E or D exponent; blanks ignored. Nothing for any other text, and for a value whose
+// exponent lies so far beyond a double's range that no double is near it (the double it reads
+// as, 0 or an overflow, is all there is to keep).
+std::optional<mpq_class> ExactNumberText(std::string_view text);
 
 // The exact values worth keeping beside the doubles (from power 0 up, as many as there are
 // doubles): all of them when one differs from its double's shortest decimal, else none. A power

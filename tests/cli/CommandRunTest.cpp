@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <bit>
 #include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <numbers>
 #include <random>
 #include <regex>
 #include <span>
@@ -24,10 +26,13 @@
 #include "files/SaveFile.h"
 #include "roots/RootFinderScreens.h"
 #include "store/LocationCopy.h"
+#include "support/Chebyshev.h"
+#include "support/ExactPolynomials.h"
 #include "support/FailingAllocation.h"
 #include "support/ScreenText.h"
 #include "support/TempDirectory.h"
 #include "support/TestKaldex.h"
+#include "text/NumberText.h"
 #include "text/TypedPolynomial.h"
 
 namespace kaldex {
@@ -113,7 +118,8 @@ TEST(RunCommand, EveryCommandItsRefusalsAndMistakes) {
           "\n",
           "", 0},
          true},
-        {{"roots", "x - 4.9e-324"}, "", {"x = 5e-324, M = 1\n", "", 0}},
+        // The text gives the root of the operand as typed, which no double holds.
+        {{"roots", "x - 4.9e-324"}, "", {"x = 4.9e-324, M = 1\n", "", 0}},
         {{"roots", "1e-320x^2 - 2e-320x + 1e308"},
          "",
          {R"({"roots":[{"re":1.0,"im":"1e+314","multiplicity":1},)"
@@ -399,6 +405,37 @@ TEST(RunCommand, PolynomialOperandsAreExpressions) {
                           2};
         EXPECT_EQ(RunWords({"mul", c.operand, "1"}, false, "", dir.path(), 1), expected);
     }
+}
+
+// Coefficients beyond a double are solved and factored as typed: the expanded product of x - k
+// to 20 has the roots 1 to 20, Chebyshev's T_50 fifty real roots cos((2k - 1) pi / 100).
+TEST(RunCommand, OperandsAreTakenExactlyAsTyped) {
+    const test::TempDirectory dir;
+    const std::string product = test::IntegerPolynomialLine(test::ExpandedProduct(20));
+    std::string roots;
+    for (int k = 1; k <= 20; ++k) {
+        roots += "x = " + std::to_string(k) + (k < 10 ? " " : "") + ", M = 1\n";
+    }
+    const Outcome found = RunWords({"roots", product}, false, "", dir.path(), 1);
+    EXPECT_EQ(found, (Outcome{roots, "", 0}));
+    const Outcome factored = RunWords({"factor", product}, false, "", dir.path(), 1);
+    EXPECT_EQ(std::count(factored.out.begin(), factored.out.end(), '('), 20) << factored;
+
+    const std::string t50 = test::IntegerPolynomialLine(test::Chebyshev<mpz_class>(50));
+    const Outcome listed = RunWords({"roots", t50}, false, "", dir.path(), 1);
+    std::istringstream lines(listed.out);
+    std::string line;
+    int real = 0;
+    for (double previous = -2; std::getline(lines, line); ++real) {
+        ASSERT_EQ(line.find('i'), std::string::npos) << line;
+        const double x = ParseNumber(line.substr(4, line.find(',') - 4)).value;
+        EXPECT_GT(x, previous) << line;
+        EXPECT_NEAR(x, std::cos((2 * (50 - real) - 1) * std::numbers::pi / 100), 1e-15) << line;
+        previous = x;
+    }
+    EXPECT_EQ(real, 50);
+    EXPECT_EQ(listed.status, 0);
+    EXPECT_EQ(listed.err, "") << "every root certified";
 }
 
 TEST(RunCommand, SeveralWorkersWriteEveryAnswerOnceInOrderWithStandardInputTiedToOutput) {

@@ -116,6 +116,35 @@ TEST_F(InputByCoefficientsTest, ModifyKeepsUntouchedCoefficients) {
                  "f(x) = 3x^2 + 5x + 1", ""}));
 }
 
+// A coefficient a double does not hold is kept as typed in the grid, and stays kept while the
+// grid modifies the others; a cell typed again takes what is typed there.
+TEST_F(InputByCoefficientsTest, KeepsWhatADoubleCannotHold) {
+    const std::string note =
+        "Some coefficients do not fit a double: stored rounded, solved as typed.";
+    const std::string tiny = "-100000000000000000001/100000000000000000000";
+    const auto kept = [this](int location) {
+        std::vector<std::string> values;
+        for (const mpq_class& v : ExactValuesOf(t.store(), location)) values.push_back(v.get_str());
+        return values;
+    };
+    t.terminal.Type("3\r1\r-1.00000000000000000001\r1\x1b");
+    ASSERT_TRUE(Run());
+    EXPECT_EQ(Coefficients(3)[0], -1.0);
+    EXPECT_EQ(kept(3), (std::vector<std::string>{tiny, "1"}));
+    EXPECT_EQ(TrimmedRow(t.screen(), 6), note);
+
+    t.terminal.Type("3\r1\rm\r");
+    t.terminal.Feed({keys::kDelete, "2", keys::kEsc});
+    ASSERT_TRUE(Run());
+    EXPECT_EQ(kept(3), (std::vector<std::string>{tiny, "2"}));
+
+    t.terminal.Type("3\r1\rm");
+    t.terminal.Feed({keys::kDelete, keys::kDelete, "-3", keys::kEsc});
+    ASSERT_TRUE(Run());
+    EXPECT_EQ(kept(3), std::vector<std::string>{}) << "nothing left beyond a double";
+    EXPECT_EQ(TrimmedRow(t.screen(), 6), "");
+}
+
 TEST_F(InputByCoefficientsTest, ZeroLeadingCoefficientsAreDropped) {
     t.terminal.Type("4\r3\r5\r2\x1b");  // a(0) = 5, a(1) = 2, a(2) and a(3) left 0
     ASSERT_TRUE(Run());

@@ -117,7 +117,8 @@ TEST(SaveFileRoundTrip, EveryKindOfStoreComesBack) {
     for (const Case& c : cases) {
         PolynomialStore original;
         c.fill(original);
-        PolynomialStore loaded;
+        PolynomialStore loaded = original;  // exact values kept with what it holds are dropped
+        for (int l = 0; l < kLocationCount; ++l) KeepExactValues(loaded, l, {mpq_class(1, 3)});
         SetPolynomial(loaded, 9, {123});  // whatever was there before is replaced
         loaded.RootCountTable[9] = 1;
         const SaveFileContents contents = ParseSaveFile(SaveFileText(original));
@@ -126,6 +127,7 @@ TEST(SaveFileRoundTrip, EveryKindOfStoreComesBack) {
         for (int l = 0; l < kLocationCount; ++l) {
             SCOPED_TRACE(std::string(c.name) + ", location " + std::to_string(l));
             EXPECT_EQ(loaded.RootCountTable[l], 0);
+            EXPECT_TRUE(ExactValuesOf(loaded, l).empty());
             EXPECT_EQ(loaded.RootTable[l], PolynomialStore{}.RootTable[l]);
             if (l > 10 || original.LocationTag[l].empty()) {
                 EXPECT_EQ(loaded.LocationTag[l], "");

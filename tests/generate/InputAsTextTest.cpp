@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "roots/RootFinderScreens.h"
+#include "support/ExactPolynomials.h"
 #include "support/ScreenText.h"
 #include "support/TestKaldex.h"
 #include "ui/UnsavedChanges.h"
@@ -77,10 +79,13 @@ TEST(InputAsText, NormalisesAndReplacesEveryPower) {
     }
 }
 
-// What the doubles cannot hold is kept exact beside them: the product's coefficients beyond 2^53,
-// a power of ten a double rounds, a non-zero value that rounds to 0; a polynomial the doubles hold
+// What the doubles cannot hold is kept exact beside them, and the result says so under the text:
+// the product's coefficients beyond 2^53, a power of ten a double rounds, a non-zero value that
+// rounds to 0, more digits than a double keeps; a polynomial the doubles' shortest decimals hold
 // keeps nothing beside them.
 TEST(InputAsText, KeepsTheExactCoefficientsComputed) {
+    const std::string note =
+        "Some coefficients do not fit a double: stored rounded, solved as typed.";
     std::string product;
     for (int root = 1; root <= 20; ++root) product += "(x-" + std::to_string(root) + ")";
     const struct {
@@ -113,6 +118,11 @@ TEST(InputAsText, KeepsTheExactCoefficientsComputed) {
         {"1e-400x + x^2", {"0", "1/1" + std::string(400, '0'), "1"}},
         {"(x+0.1)^2", {}},
         {"2(x+1)^2 - 3", {}},
+        {"x - 8.2", {}},
+        {"x - .30000000000000004", {}},
+        {"x - 1.00000000000000000001", {"-100000000000000000001/100000000000000000000", "1"}},
+        {"9007199254740993x^2 - 1", {"-1", "0", "9007199254740993"}},
+        {"0.1x + 0.2x", {}},  // the sum rounded once: .3
     };
     for (const auto& c : cases) {
         TextEntry e;
@@ -120,7 +130,21 @@ TEST(InputAsText, KeepsTheExactCoefficientsComputed) {
         std::vector<std::string> kept;
         for (const mpq_class& v : ExactValuesOf(e.t.store(), 1)) kept.push_back(v.get_str());
         EXPECT_EQ(kept, c.kept) << c.typed;
+        bool noted = false;
+        for (int row = 1; row <= e.t.screen().Rows(); ++row)
+            noted |= TrimmedRow(e.t.screen(), row) == note;
+        EXPECT_EQ(noted, !c.kept.empty()) << c.typed;
     }
+
+    // The expanded product of x - k to 20 is solved as typed: its roots are 1 to 20.
+    TextEntry e;
+    ASSERT_TRUE(e.Run("3\r" + IntegerPolynomialLine(ExpandedProduct(20)) + "\r"));
+    EXPECT_EQ(ExactValuesOf(e.t.store(), 3).size(), 21u);
+    e.t.terminal.Type("3 ");
+    ASSERT_TRUE(e.t.Run([](Kaldex& k) { AllMethodsScreen(k); }));
+    ASSERT_EQ(e.t.store().RootCountTable[3], 20) << Dump(e.t.screen());
+    for (int k = 1; k <= 20; ++k)
+        EXPECT_EQ(e.t.store().RootTable[3][k], (RootEntry{1.0 * k, 0, 1}));
 }
 
 // "n" at the overwrite question, or an empty line, leaves the store as it was.

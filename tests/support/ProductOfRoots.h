@@ -1,17 +1,18 @@
 #pragma once
 // A polynomial whose roots are known: the coefficients, from power 0 up, of the product of
-// x - r over the given real roots, each product formed in doubles. Header only, so the
-// benchmarks can use it too.
+// x - r over the given real roots, each product formed in doubles (or in another number type,
+// such as GMP's integers for exact coefficients). Header only, so the benchmarks can use it too.
 
 #include <cstddef>
 #include <vector>
 
 namespace kaldex::test {
 
-inline std::vector<double> ProductOfRoots(const std::vector<double>& roots) {
-    std::vector<double> c{1.0};
-    for (double r : roots) {
-        std::vector<double> next(c.size() + 1, 0.0);
+template <typename Number = double>
+std::vector<Number> ProductOfRoots(const std::vector<Number>& roots) {
+    std::vector<Number> c{1};
+    for (const Number& r : roots) {
+        std::vector<Number> next(c.size() + 1, 0);
         for (std::size_t i = 0; i < c.size(); ++i) {
             next[i + 1] += c[i];
             next[i] -= r * c[i];

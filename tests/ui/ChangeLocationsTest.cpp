@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,19 @@ TEST_F(ChangeLocationsTest, RootListKeepsThePolynomialItWasStoredFor) {
         }
         EXPECT_TRUE(RowsAre(fresh.screen(), 6, listing)) << changedAtSource;
     }
+}
+
+// Values kept beside the doubles go with the copy; the location written over loses its own.
+TEST_F(ChangeLocationsTest, KeptExactValuesGoWithTheCopy) {
+    const std::vector<mpq_class> typed{mpq_class("10000000000000000001/10000000000000000000"), 0,
+                                       1};
+    KeepExactValues(t.store(), 1, typed);
+    KeepExactValues(t.store(), 5, {mpq_class("-20000000000000000001/10000000000000000000"), 1});
+    ASSERT_TRUE(Copy("1", "5"));
+    const std::span<const mpq_class> kept = ExactValuesOf(t.store(), 5);
+    EXPECT_EQ(std::vector<mpq_class>(kept.begin(), kept.end()), typed);
+    ASSERT_TRUE(Copy("0", "1"));
+    EXPECT_TRUE(ExactValuesOf(t.store(), 1).empty());
 }
 
 TEST_F(ChangeLocationsTest, EmptySourceEmptiesTheTarget) {
