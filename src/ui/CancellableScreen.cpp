@@ -38,16 +38,17 @@ void ResetScreenState(Screen& display) {
     display.SetTextWindow(2, display.Rows() - 1);
 }
 
+// The line goes below what the operation wrote last, in the text window the menus use.
 void ShowFailure(Kaldex& kaldex, const std::string& line) {
     Screen& display = kaldex.console.screen;
+    // A failure with the cursor on the title or the status line writes from the row nearest it.
+    const int row = std::clamp(display.CursorRow(), 2, display.Rows() - 1);
+    const int column = row == display.CursorRow() ? display.CursorColumn() : 1;
     display.SetColours(kNormalColours);
     display.SetTextWindow(2, display.Rows() - 1);
-    // A failure inside the status line or the title leaves the line where text may stand.
-    const int row = std::clamp(display.CursorRow(), 2, display.Rows() - 1);
-    display.MoveCursor(row, row == display.CursorRow() ? display.CursorColumn() : 1, false);
+    display.MoveCursor(row, column, false);
     display.WriteLine("");
     display.WriteLine(line);
-    ResetScreenState(display);
 }
 
 }  // namespace

@@ -216,6 +216,14 @@ TEST(RunCancellable, ScreensThatEndKeepTheirWork) {
 namespace kaldex::test {
 namespace {
 
+// The first row that holds the text, 0 when none does.
+int RowOf(const Screen& screen, const std::string& text) {
+    for (int row = 1; row <= screen.Rows(); ++row) {
+        if (TrimmedRow(screen, row).find(text) != std::string::npos) return row;
+    }
+    return 0;
+}
+
 // A run-time failure inside an operation ends it, not the program: one line says what happened,
 // every location it was writing is as it was, the menu pauses and then comes back, and the
 // failure is no change that F7 takes back (what F8 could do again stays).
@@ -224,9 +232,11 @@ TEST(RunCancellable, AFailureEndsTheOperationWithItsLocationsPutBack) {
         const Menu& menu;
         std::string keys;  // up to the pause after the failure
         std::string line;
+        std::string above = {};  // a row the line stands below
     };
     const Case cases[] = {
-        {kCalculus, "1\r11D+200\r", "Overflow error: f(1D+200) is beyond the range of a double."},
+        {kCalculus, "1\r11D+200\r", "Overflow error: f(1D+200) is beyond the range of a double.",
+         "Input a value for x (or q to quit) -->? 1D+200"},
         {kCalculus, "1\r1-1D300\r", "Overflow error: f(-1D+300) is beyond the range of a double."},
         // Input by roots: (x - 1D200)^2 has a coefficient beyond a double.
         {kInput, "2\r7\r 1D200\t\t2\x1b",
@@ -252,6 +262,9 @@ TEST(RunCancellable, AFailureEndsTheOperationWithItsLocationsPutBack) {
         EXPECT_NE(Dump(t.screen()).find("|" + c.line + "\n"), std::string::npos)
             << Dump(t.screen());
         EXPECT_NE(TrimmedRow(t.screen(), 24).find("PRESS ANY KEY"), std::string::npos);
+        if (!c.above.empty()) {
+            EXPECT_LT(RowOf(t.screen(), c.above), RowOf(t.screen(), c.line)) << Dump(t.screen());
+        }
         EXPECT_TRUE(t.store() == before);
         EXPECT_FALSE(t.kaldex.entryInProgress);
         EXPECT_TRUE(t.kaldex.changes.done.empty());
