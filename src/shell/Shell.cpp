@@ -25,6 +25,16 @@ namespace kaldex {
 
 namespace {
 
+// A window lower than the screen always shows the status line on its last line, with the keys
+// it names; the two screens that clear it draw it again there.
+void KeepStatusLineOnALowWindow(Kaldex& kaldex) {
+    Console& console = kaldex.console;
+    if (console.terminal.WindowRows() >= console.screen.Rows()) return;
+    const std::uint8_t colour = console.screen.Colour();
+    DrawStatusLine(console);
+    console.screen.SetColours(colour & 0x0F, colour >> 4);
+}
+
 constexpr std::string_view kMainTitle = "Polynomial Program Main Menu v0.2";
 constexpr std::string_view kFarewell = "Thank you for using KALDEX.";
 constexpr std::string_view kUnsavedWarning =
@@ -43,6 +53,8 @@ bool ConfirmQuit(Kaldex& kaldex) {
     do {
         screen.SetTextWindow(1, screen.Rows() - 1);
         screen.ClearScreen();
+        KeepStatusLineOnALowWindow(kaldex);
+        screen.SetTextWindow(1, screen.Rows() - 1);
         if (unsaved) {
             screen.MoveCursor(row + 1, 1, false);
             screen.Write(kUnsavedWarning);
@@ -64,6 +76,7 @@ void RunKaldex(Kaldex& kaldex) {
     int mainMenuItem = 1;
     screen.SetColours(kExplanationColours);
     screen.ClearScreen();
+    KeepStatusLineOnALowWindow(kaldex);
     ShowExplanation(kaldex);
     kaldex.helpPlace = kHelpAtStart;
     StandardPause(kaldex);

@@ -532,6 +532,24 @@ TEST(ShellE2E, ACrashDuringTheShellOutLeavesNoShellBehind) {
     EXPECT_EQ(pty.ReadFile("verdict"), "in time\n");
 }
 
+// On a window of 24 rows the last line shows the status line at the start-up explanation and at
+// the quit question as at every other screen.
+TEST(ShellE2E, TheStatusLineAtTheExplanationAndTheQuitQuestionOnALowWindow) {
+    PtyOptions options;
+    options.rows = 24;
+    PtyHarness pty(options);
+    pty.Start();
+    ASSERT_TRUE(pty.WaitForTextAt(23, 28, kPause));
+    EXPECT_TRUE(pty.WaitForTextAt(24, 1, kLegend));
+    pty.SendText(" ");
+    ASSERT_TRUE(pty.WaitForTextAt(1, 24, kMainTitle));
+    pty.SendKey(Key::Esc);
+    ASSERT_TRUE(pty.WaitForTextAnywhere(kQuitQuestion));
+    EXPECT_TRUE(pty.WaitForTextAt(24, 1, kLegend));
+    pty.SendText("y");
+    EXPECT_TRUE(pty.WaitForExit());
+}
+
 // SHELL naming no program: one line says so and why, and the program goes on.
 TEST(ShellE2E, AShellThatCannotStartIsSaidAndTheProgramGoesOn) {
     PtyOptions options;

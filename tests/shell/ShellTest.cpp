@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/ScreenText.h"
 #include "support/TestKaldex.h"
@@ -47,6 +48,41 @@ TEST(StartUp, ExplanationFirstWithoutStatusLine) {
     EXPECT_EQ(ColoursAt(s, 1, 34), (Colours{11, 1}));
     EXPECT_EQ(ColoursAt(s, 12, 5), (Colours{11, 1}));
     EXPECT_EQ(ColoursAt(s, 25, 1), (Colours{11, 1}));
+}
+
+// A window lower than the screen keeps the status line on its last line: at the start-up
+// explanation and the quit question too, which clear it on a window that shows the whole screen.
+TEST(StartUp, TheStatusLineStaysOnALowWindow) {
+    const struct {
+        const char* where;
+        std::vector<KeyCode> keys;
+    } places[] = {
+        {"the explanation", {}},
+        {"the quit question", {"x", keys::kEsc}},
+    };
+    for (const auto& place : places) {
+        for (const int windowRows : {24, 25}) {
+            SCOPED_TRACE(testing::Message() << place.where << ", " << windowRows << " rows");
+            Fresh t;
+            t.terminal.windowRows = windowRows;
+            t.terminal.Feed(place.keys);
+            EXPECT_FALSE(t.Run(RunKaldex));
+            EXPECT_EQ(RowText(t.screen(), 25), windowRows < 25 ? kStatusLine : std::string(80, ' '))
+                << Dump(t.screen());
+        }
+    }
+    // The explanation keeps its colours, the quit question its place.
+    Fresh low;
+    low.terminal.windowRows = 24;
+    EXPECT_FALSE(low.Run(RunKaldex));
+    EXPECT_EQ(ColoursAt(low.screen(), 12, 5), (Colours{11, 1}));
+    EXPECT_EQ(ColoursAt(low.screen(), 25, 1), (Colours{14, 0}));
+    Fresh quit;
+    quit.terminal.windowRows = 24;
+    quit.terminal.Feed({"x", keys::kEsc});
+    EXPECT_FALSE(quit.Run(RunKaldex));
+    EXPECT_EQ(TrimmedRow(quit.screen(), 12), "Are you sure you want to quit (y/n)-->");
+    EXPECT_EQ(quit.screen().WindowTop(), 1);
 }
 
 TEST(StartUp, MainMenuAfterThePauseWithStatusLine) {
