@@ -1,6 +1,7 @@
 // One redraw of the graph at degree 50 after a key has moved the view: the y range sampled
 // again, the title, the graph and the status line drawn into the screen, and the painter's
-// difference for the terminal, at 25 and at 50 rows. And the work of the graph's location key
+// difference for the terminal, at 25 and at 50 rows, and of two polynomials whose values only
+// ball arithmetic gets right. And the work of the graph's location key
 // at degree 50: the real roots and the automatic x range with the turning points.
 
 #include <benchmark/benchmark.h>
@@ -45,6 +46,28 @@ PainterSetup XtermSetup(int lines) {
     return setup;
 }
 
+// The polynomials of degree 50 a graph is drawn of: 0, small integer coefficients over
+// [-1.2, 1.2]; 1, (x - 1)^50 over [0, 2]; 2, the product of x - k for k = 1 to 50 over [0, 51].
+// The last two are where Horner's rule in doubles is noise and most values need ball
+// arithmetic.
+std::vector<double> Degree50(int kind, GraphRange& x) {
+    if (kind == 1) {
+        x = {0, 2};
+        return test::ProductOfRoots(std::vector<double>(50, 1.0));
+    }
+    if (kind == 2) {
+        x = {0, 51};
+        std::vector<double> roots;
+        for (int k = 1; k <= 50; ++k) roots.push_back(k);
+        return test::ProductOfRoots(roots);
+    }
+    x = {-1.2, 1.2};
+    std::vector<double> coefficients(51);
+    for (std::size_t k = 0; k <= 50; ++k)
+        coefficients[k] = static_cast<double>(k % 7) - 3 + static_cast<double>(k) / 8;
+    return coefficients;
+}
+
 void BM_GraphRedrawDegree50(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
     NoTerminal terminal;
@@ -52,13 +75,11 @@ void BM_GraphRedrawDegree50(benchmark::State& state) {
     console.screen.SetRows(rows);
     console.screen.SetScreenMode();
     console.CurrentTitle = "Graphing a Polynomial Menu";
-    std::vector<double> coefficients(51);
-    for (std::size_t k = 0; k <= 50; ++k)
-        coefficients[k] = static_cast<double>(k % 7) - 3 + static_cast<double>(k) / 8;
+    GraphRange x;
+    const std::vector<double> coefficients = Degree50(static_cast<int>(state.range(1)), x);
     const GraphedPolynomial graphed{coefficients, {-1.0, 0.5}, ": f(x) = ..."};
     ScreenPainter painter(XtermSetup(rows));
     std::string out;
-    GraphRange x{-1.2, 1.2};
     int quarters = 1;
     for (auto _ : state) {
         // Right, then Left, so the view keeps moving between two places.
@@ -70,7 +91,12 @@ void BM_GraphRedrawDegree50(benchmark::State& state) {
         benchmark::DoNotOptimize(out.data());
     }
 }
-BENCHMARK(BM_GraphRedrawDegree50)->Arg(25)->Arg(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GraphRedrawDegree50)
+    ->Args({25, 0})
+    ->Args({50, 0})
+    ->Args({25, 1})
+    ->Args({25, 2})
+    ->Unit(benchmark::kMicrosecond);
 
 // Argument 0: the product of (x - k) for k = 1 to 50; 1: T_50; 2: (x - 1)^50.
 void BM_GraphLocationKeyDegree50(benchmark::State& state) {

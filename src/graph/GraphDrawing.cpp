@@ -86,25 +86,18 @@ bool InRange(const GraphRange& range, double value) {
 
 // The dots of each column in the first `rows` rows: bit 0 for the upper half of a cell, bit 1
 // for the lower. A column whose values pass an edge of the view gets an arrow in its edge cell,
-// in place of the dots there.
-void DrawCurve(Canvas& canvas, int rows, const ColumnSamples& samples, const GraphRange& y) {
+// in place of the dots there. The samples are positions proven to lie in the dots of their
+// values (SampleDots), so no dot is lit, and no arrow drawn, for a value that rounding alone
+// put there.
+void DrawCurve(Canvas& canvas, int rows, const ColumnSamples& positions) {
     const int dots = 2 * rows;
     std::vector<unsigned char> halves(static_cast<std::size_t>(rows));
     for (int column = 0; column < kGraphColumns; ++column) {
-        double lowest = INFINITY;
-        double highest = -INFINITY;
-        bool any = false;
-        for (int i = 2 * column; i <= 2 * column + 2; ++i) {
-            const double v = samples[static_cast<std::size_t>(i)];
-            if (std::isnan(v)) continue;
-            lowest = std::min(lowest, v);
-            highest = std::max(highest, v);
-            any = true;
-        }
-        if (!any) continue;
-        if (highest >= y.low && lowest <= y.high) {
-            const int first = TopDot(StepsFromHigh(y, highest, dots), dots);
-            const int last = std::max(first, BottomDot(StepsFromHigh(y, lowest, dots), dots));
+        const auto firstSample = positions.begin() + 2 * column;
+        const auto [top, bottom] = std::minmax_element(firstSample, firstSample + 3);
+        if (*top <= dots && *bottom >= 0.0) {
+            const int first = TopDot(*top, dots);
+            const int last = std::max(first, BottomDot(*bottom, dots));
             std::fill(halves.begin(), halves.end(), 0);
             for (int d = first; d <= last; ++d)
                 halves[static_cast<std::size_t>(d / 2)] |= static_cast<unsigned char>(1 << (d % 2));
@@ -116,8 +109,8 @@ void DrawCurve(Canvas& canvas, int rows, const ColumnSamples& samples, const Gra
                 canvas.Put(row, column, block, kCurveColour);
             }
         }
-        if (highest > y.high) canvas.Put(0, column, kCutAbove, kCurveColour);
-        if (lowest < y.low) canvas.Put(rows - 1, column, kCutBelow, kCurveColour);
+        if (*top < 0.0) canvas.Put(0, column, kCutAbove, kCurveColour);
+        if (*bottom > dots) canvas.Put(rows - 1, column, kCutBelow, kCurveColour);
     }
 }
 
@@ -223,7 +216,7 @@ GraphCells DrawGraph(std::span<const double> coefficients, const GraphRange& x, 
         for (int row = 0; row < plane; ++row)
             canvas.Put(row, axisColumn, row == axisRow ? kCross : kVerticalLine, kGraphColour);
     }
-    DrawCurve(canvas, plane, SampleColumns(coefficients, x), y);
+    DrawCurve(canvas, plane, SampleDots(coefficients, x, y, 2 * plane));
 
     const AxisTicks xTicks = RoundTicks(x, kGraphColumns, kXTickSpacing);
     const AxisTicks yTicks = RoundTicks(y, plane, kYTickSpacing);

@@ -1,9 +1,66 @@
 #include "graph/GraphSamples.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <cstddef>
+#include <vector>
+
+#include "roots/ValuesInBalls.h"
 
 namespace kaldex {
+
+namespace {
+
+// The unit of rounding of a double, and half the smallest subnormal's spacing doubled.
+constexpr double kUnit = DBL_EPSILON / 2;
+constexpr double kTiny = 0x1p-1074;
+// A value is decided for the automatic y range when its bound is below this share of it.
+constexpr double kValueShare = 0x1p-30;
+
+double SamplePoint(const GraphRange& x, int i) {
+    return StepPoint(x, i, kGraphSamples - 1);
+}
+
+// Where the positions of the values between low and high (low <= high) lie in the view cut into
+// dots: the dot both ends are proven to share, else -1 (undecided). Each position is measured in
+// doubles to within a few units of rounding, which the margin covers.
+double SharedDot(const GraphRange& y, double low, double high, int dots) {
+    const double top = StepsFromHigh(y, high, dots), bottom = StepsFromHigh(y, low, dots);
+    if (!std::isfinite(top) || !std::isfinite(bottom)) return -1.0;
+    const double first = top - 8 * kUnit * std::fabs(top);
+    const double last = bottom + 8 * kUnit * std::fabs(bottom);
+    if (last < 0.0) return -0.5;
+    if (first > dots) return dots + 0.5;
+    const double k = std::floor(first);
+    if (first > k && last < k + 1) return k + 0.5;
+    return -1.0;
+}
+
+// The samples over x: decide(point, decided) gives each from the doubles and says whether it
+// could; the others come from resolve, all together, so that the exact polynomial is built once
+// and only where it is needed.
+template <typename Decide, typename Resolve>
+ColumnSamples Samples(const GraphRange& x, Decide decide, Resolve resolve) {
+    ColumnSamples samples{};
+    std::vector<int> undecided;
+    std::vector<double> points;
+    for (int i = 0; i < kGraphSamples; ++i) {
+        const double point = SamplePoint(x, i);
+        bool decided = false;
+        samples[static_cast<std::size_t>(i)] = decide(point, decided);
+        if (!decided) {
+            undecided.push_back(i);
+            points.push_back(point);
+        }
+    }
+    const std::vector<double> resolved = resolve(points);
+    for (std::size_t k = 0; k < undecided.size(); ++k)
+        samples[static_cast<std::size_t>(undecided[k])] = resolved[k];
+    return samples;
+}
+
+}  // namespace
 
 std::span<const double> GraphedCoefficients(const PolynomialStore& store, int location) {
     const auto& c = store.CoefficientTable[static_cast<std::size_t>(location)];
@@ -20,12 +77,49 @@ double GraphValue(std::span<const double> coefficients, double x) {
     return value;
 }
 
+BoundedValue BoundedGraphValue(std::span<const double> coefficients, double x) {
+    // Horner's rule errs by at most 2n units of rounding of sum |c_k| |x|^k (n the degree); each
+    // coefficient differs from its decimal by at most a unit of it, or half the spacing of the
+    // subnormals, and underflow in a product by as much again, carried up by |x|^k. The sums are
+    // rounded too: the last factor covers that, and the rounding of the bound itself.
+    double value = 0.0, size = 0.0, powers = 0.0;
+    const double a = std::fabs(x);
+    for (std::size_t k = coefficients.size(); k-- > 0;) {
+        value = value * x + coefficients[k];
+        size = size * a + std::fabs(coefficients[k]);
+        powers = powers * a + 1.0;
+    }
+    const double n = static_cast<double>(coefficients.size());
+    const double bound = ((2 * n + 1) * kUnit * size + 2 * kTiny * powers) * 1.01;
+    return {value, std::isfinite(value) ? bound : HUGE_VAL};
+}
+
 ColumnSamples SampleColumns(std::span<const double> coefficients, const GraphRange& x) {
-    ColumnSamples samples{};
-    for (int i = 0; i < kGraphSamples; ++i)
-        samples[static_cast<std::size_t>(i)] =
-            GraphValue(coefficients, StepPoint(x, i, kGraphSamples - 1));
-    return samples;
+    return Samples(
+        x,
+        [&](double point, bool& decided) {
+            const BoundedValue v = BoundedGraphValue(coefficients, point);
+            decided = v.bound <= kValueShare * std::fabs(v.value);
+            return v.value;
+        },
+        [&](const std::vector<double>& points) { return ValuesInBalls(coefficients, points); });
+}
+
+ColumnSamples SampleDots(std::span<const double> coefficients, const GraphRange& x,
+                         const GraphRange& y, int dots) {
+    return Samples(
+        x,
+        [&](double point, bool& decided) {
+            const BoundedValue v = BoundedGraphValue(coefficients, point);
+            const double low = std::nextafter(v.value - v.bound, -HUGE_VAL);
+            const double high = std::nextafter(v.value + v.bound, HUGE_VAL);
+            const double dot = std::isfinite(v.bound) ? SharedDot(y, low, high, dots) : -1.0;
+            decided = dot != -1.0;
+            return dot;
+        },
+        [&](const std::vector<double>& points) {
+            return DotPositionsInBalls(coefficients, points, DotScale{y.high, y.low, dots});
+        });
 }
 
 }  // namespace kaldex

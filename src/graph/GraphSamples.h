@@ -1,7 +1,11 @@
 #pragma once
-// The values a graph is drawn from: the polynomial evaluated at the edges and centres of the
-// screen's columns. Evaluation here never raises the overflow error: a value beyond the range of
-// a double comes back as an infinity and is drawn beyond the edge of the view.
+// The values a graph is drawn from: the polynomial the root finder solves (each stored double
+// read as its shortest decimal) at the edges and centres of the screen's columns. A value counts
+// only where it is proven: Horner's rule in doubles with a bound on its error decides almost
+// every sample, and ball arithmetic (ValuesInBalls) the few it cannot, so that near the roots of
+// an ill-conditioned polynomial the graph shows the polynomial and not the rounding. Evaluation
+// here never raises the overflow error: a value beyond the range of a double is drawn beyond the
+// edge of the view.
 
 #include <array>
 #include <span>
@@ -22,9 +26,27 @@ using ColumnSamples = std::array<double, kGraphSamples>;
 // coefficient is not 0.0): one coefficient 0.0 for the zero polynomial or an empty location.
 std::span<const double> GraphedCoefficients(const PolynomialStore& store, int location);
 
-// The value at x by Horner's rule; an infinity where it leaves the range of a double.
+// The value at x by Horner's rule on the doubles; an infinity where it leaves the range of a
+// double.
 double GraphValue(std::span<const double> coefficients, double x);
 
+// A value by Horner's rule and a bound on its distance from the exact value (the rounding of
+// each step and of each coefficient from its decimal); the bound is infinite where the doubles
+// overflow.
+struct BoundedValue {
+    double value = 0.0;
+    double bound = 0.0;
+};
+BoundedValue BoundedGraphValue(std::span<const double> coefficients, double x);
+
+// The values at the samples, each to 30 bits at least: what the automatic y range is chosen
+// from. An infinity where a value lies beyond the range of a double.
 ColumnSamples SampleColumns(std::span<const double> coefficients, const GraphRange& x);
+
+// The samples as positions in the y range cut into `dots` dots from the top, each proven to lie
+// in the dot of its value: k + 0.5 inside dot k, exactly k on the edge above it, -0.5 above the
+// view and dots + 0.5 below it.
+ColumnSamples SampleDots(std::span<const double> coefficients, const GraphRange& x,
+                         const GraphRange& y, int dots);
 
 }  // namespace kaldex
