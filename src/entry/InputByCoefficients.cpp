@@ -198,8 +198,10 @@ void InputByCoefficients(Kaldex& kaldex) {
     layout.width = 25;
     layout.left = 10;
     // A crash handler is kept ready to rescue what has been typed so far, key by key.
-    const auto rescueTyped = [&](std::span<const RootEntry> typed) {
-        entry.RescueAs(TypedCoefficients(entry.Before(), typed, typedValues, degree));
+    // (The degree is copied in: a structured binding cannot be captured as such everywhere.)
+    const auto rescueTyped = [&entry, &typedValues,
+                              gridDegree = degree](std::span<const RootEntry> soFar) {
+        entry.RescueAs(TypedCoefficients(entry.Before(), soFar, typedValues, gridDegree));
     };
     try {
         EditGrid(console, records, layout, rescueTyped, typedValues);
