@@ -1,5 +1,9 @@
 #include "store/ChangeHistory.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <utility>
 
 #include "store/Locations.h"
@@ -8,11 +12,33 @@ namespace kaldex {
 
 namespace {
 
+// Blank as the tables are filled: all bits zero (a -0 is kept).
+bool IsBlank(double value) {
+    return std::bit_cast<std::uint64_t>(value) == 0;
+}
+bool IsBlank(const RootEntry& entry) {
+    return IsBlank(entry.real) && IsBlank(entry.imaginary) && entry.multiplicity == 0;
+}
+
+template <class T, std::size_t N>
+std::vector<T> WithoutBlankEnd(const std::array<T, N>& table) {
+    std::size_t used = N;
+    while (used > 0 && IsBlank(table[used - 1])) --used;
+    return {table.begin(), table.begin() + static_cast<std::ptrdiff_t>(used)};
+}
+
+template <class T, std::size_t N>
+std::array<T, N> Filled(const std::vector<T>& values) {
+    std::array<T, N> table{};
+    std::copy(values.begin(), values.end(), table.begin());
+    return table;
+}
+
 void Swap(ChangeStep& step, PolynomialStore& store, UserLocationContents& savedOrLoaded) {
-    for (LocationCopy& copy : step.locations) {
-        LocationCopy now = CopyOfLocation(store, copy.location);
-        RestoreLocation(store, copy);
-        copy = std::move(now);
+    for (KeptLocation& kept : step.locations) {
+        KeptLocation now = Kept(CopyOfLocation(store, kept.location));
+        RestoreLocation(store, Unkept(kept));
+        kept = std::move(now);
     }
     if (step.savedOrLoaded) std::swap(*step.savedOrLoaded, savedOrLoaded);
 }
@@ -25,13 +51,40 @@ void DropOldest(ChangeHistory& history) {
 
 }  // namespace
 
+KeptLocation Kept(const LocationCopy& copy) {
+    return {.location = copy.location,
+            .coefficients = WithoutBlankEnd(copy.coefficients),
+            .degree = copy.degree,
+            .tag = copy.tag,
+            .rootCount = copy.rootCount,
+            .roots = WithoutBlankEnd(copy.roots),
+            .ownerCoefficients = WithoutBlankEnd(copy.rootListOwner.coefficients),
+            .ownerDegree = copy.rootListOwner.degree,
+            .ownerTag = copy.rootListOwner.tag,
+            .exactValues = copy.exactValues};
+}
+
+LocationCopy Unkept(const KeptLocation& kept) {
+    LocationCopy copy;
+    copy.location = kept.location;
+    copy.coefficients = Filled<double, kMaxDegree + 1>(kept.coefficients);
+    copy.degree = kept.degree;
+    copy.tag = kept.tag;
+    copy.rootCount = kept.rootCount;
+    copy.roots = Filled<RootEntry, kRootEntries>(kept.roots);
+    copy.rootListOwner = {Filled<double, kMaxDegree + 1>(kept.ownerCoefficients), kept.ownerDegree,
+                          kept.ownerTag};
+    copy.exactValues = kept.exactValues;
+    return copy;
+}
+
 std::optional<ChangeStep> StepBetween(const PolynomialStore& before, const PolynomialStore& after,
                                       const UserLocationContents& savedBefore,
                                       const UserLocationContents& savedAfter, std::string what) {
     ChangeStep step;
     for (int location = 0; location < kLocationCount; ++location) {
-        LocationCopy was = CopyOfLocation(before, location);
-        if (was != CopyOfLocation(after, location)) step.locations.push_back(std::move(was));
+        const LocationCopy was = CopyOfLocation(before, location);
+        if (was != CopyOfLocation(after, location)) step.locations.push_back(Kept(was));
     }
     if (step.locations.empty()) return std::nullopt;
     if (!(savedBefore == savedAfter)) step.savedOrLoaded = savedBefore;
@@ -41,12 +94,14 @@ std::optional<ChangeStep> StepBetween(const PolynomialStore& before, const Polyn
 
 std::size_t StepBytes(const ChangeStep& step) {
     std::size_t bytes = sizeof(ChangeStep) + step.what.capacity() +
-                        step.locations.capacity() * sizeof(LocationCopy);
-    for (const LocationCopy& copy : step.locations) {
-        bytes += copy.tag.capacity() + copy.rootListOwner.tag.capacity() +
-                 copy.exactValues.keptWith.tag.capacity() +
-                 copy.exactValues.coefficients.capacity() * sizeof(mpq_class);
-        for (const mpq_class& value : copy.exactValues.coefficients) {
+                        step.locations.capacity() * sizeof(KeptLocation);
+    for (const KeptLocation& kept : step.locations) {
+        bytes += kept.coefficients.capacity() * sizeof(double) +
+                 kept.roots.capacity() * sizeof(RootEntry) +
+                 kept.ownerCoefficients.capacity() * sizeof(double) + kept.tag.capacity() +
+                 kept.ownerTag.capacity() + kept.exactValues.keptWith.tag.capacity() +
+                 kept.exactValues.coefficients.capacity() * sizeof(mpq_class);
+        for (const mpq_class& value : kept.exactValues.coefficients) {
             const auto limbs = mpz_size(value.get_num_mpz_t()) + mpz_size(value.get_den_mpz_t());
             bytes += limbs * sizeof(mp_limb_t);
         }

@@ -19,9 +19,27 @@ namespace kaldex {
 inline constexpr std::size_t kMaxChangeSteps = 100;
 inline constexpr std::size_t kMaxChangeBytes = std::size_t{4} << 20;
 
+// A location as a step keeps it: all a LocationCopy holds, without the zeros that fill its tables
+// beyond what is in use, so that a step of small polynomials stays small.
+struct KeptLocation {
+    int location = 0;
+    std::vector<double> coefficients;  // up to the last that is not +0
+    std::int16_t degree = 0;
+    std::string tag;
+    std::int16_t rootCount = 0;
+    std::vector<RootEntry> roots;  // entries from 0 up to the last that is not blank
+    std::vector<double> ownerCoefficients;
+    std::int16_t ownerDegree = 0;
+    std::string ownerTag;
+    ExactValues exactValues;
+};
+
+KeptLocation Kept(const LocationCopy& copy);
+LocationCopy Unkept(const KeptLocation& kept);
+
 struct ChangeStep {
     std::string what;  // "the derivative of f"
-    std::vector<LocationCopy> locations;
+    std::vector<KeptLocation> locations;
     std::optional<UserLocationContents> savedOrLoaded;
 };
 

@@ -13,6 +13,7 @@
 
 namespace kaldex {
 
+// A field added here is kept by a step of the change history too (KeptLocation).
 struct LocationCopy {
     int location = 0;
     std::array<double, kMaxDegree + 1> coefficients{};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@ namespace {
 
 std::vector<int> LocationsOf(const ChangeStep& step) {
     std::vector<int> locations;
-    for (const LocationCopy& copy : step.locations) locations.push_back(copy.location);
+    for (const KeptLocation& kept : step.locations) locations.push_back(kept.location);
     return locations;
 }
 
@@ -99,14 +100,16 @@ TEST(ChangeHistory, NewStepsDropTheUndoneAndTheOldest) {
     EXPECT_EQ(history.done.front().what, "30");
     EXPECT_TRUE(history.droppedAny);
 
-    // Steps that change every location: 4 MiB hold fewer than 100 of them.
+    // Steps that change every location, each full to degree 100 with a root list of 100 entries:
+    // 4 MiB hold fewer than 100 of them.
     ChangeHistory wide;
     for (int k = 0; k < 100; ++k) {
         PolynomialStore before = store;
         for (int location = 0; location < kLocationCount; ++location) {
-            SetPolynomial(store, location, {static_cast<double>(k), 1});
-            store.RootCountTable[location] = 1;
-            store.RootTable[location][1] = {static_cast<double>(k), 0, 1};
+            store.CoefficientTable[location].fill(k + 1.0);
+            store.RootCountTable[location] = kRootEntries - 1;
+            store.RootTable[location].fill({k + 1.0, 1.0, 1});
+            NoteRootListOwner(store, location);
         }
         RecordStep(wide, *StepBetween(before, store, saved, saved, "all"));
         EXPECT_LE(wide.bytes, kMaxChangeBytes);
@@ -116,6 +119,38 @@ TEST(ChangeHistory, NewStepsDropTheUndoneAndTheOldest) {
     std::size_t bytes = 0;
     for (const ChangeStep& step : wide.done) bytes += StepBytes(step);
     EXPECT_EQ(bytes, wide.bytes);
+
+    // A hundred loads of eleven small polynomials all stay: a step keeps what is in use.
+    ChangeHistory loads;
+    PolynomialStore loaded;
+    for (int k = 0; k < 100; ++k) {
+        PolynomialStore before = loaded;
+        for (int location = 0; location < kUserLocationCount; ++location)
+            SetPolynomial(loaded, location, {k + 1.0, 2, 3});
+        RecordStep(loads, *StepBetween(before, loaded, CopyUserLocations(before),
+                                       CopyUserLocations(loaded), "load"));
+    }
+    EXPECT_EQ(loads.done.size(), kMaxChangeSteps);
+    EXPECT_FALSE(loads.droppedAny);
+}
+
+// A kept location comes back bit for bit: a -0 at the end of a table and the exact values too.
+TEST(ChangeHistory, AKeptLocationComesBackWhole) {
+    PolynomialStore store;
+    SetPolynomial(store, 7, {1, 2, -0.0});
+    store.RootCountTable[7] = 2;
+    store.RootTable[7][1] = {-0.0, 1, 1};
+    store.RootTable[7][2] = {-0.0, -1, 1};
+    NoteRootListOwner(store, 7);
+    store.CoefficientTable[7][60] = -0.0;
+    KeepExactValues(store, 7, {mpq_class(1, 3), mpq_class(2), mpq_class(0)});
+    const LocationCopy copy = CopyOfLocation(store, 7);
+    const LocationCopy back = Unkept(Kept(copy));
+    EXPECT_TRUE(back == copy);
+    EXPECT_TRUE(std::signbit(back.coefficients[60]));
+    EXPECT_TRUE(std::signbit(back.roots[2].real));
+    EXPECT_EQ(Kept(copy).coefficients.size(), 61u);
+    EXPECT_EQ(Kept(CopyOfLocation(PolynomialStore{}, 3)).roots.size(), 0u);
 }
 
 TEST(ChangeHistory, LocationsAreNamedAsTheUserReadsThem) {
@@ -135,9 +170,9 @@ TEST(ChangeHistory, LocationsAreNamedAsTheUserReadsThem) {
     for (const auto& c : cases) {
         ChangeStep step;
         for (int location : c.locations) {
-            LocationCopy copy;
-            copy.location = location;
-            step.locations.push_back(copy);
+            KeptLocation kept;
+            kept.location = location;
+            step.locations.push_back(kept);
         }
         EXPECT_EQ(LocationsText(step), c.text);
     }
