@@ -405,6 +405,14 @@ TEST(RunCommand, PolynomialOperandsAreExpressions) {
                           2};
         EXPECT_EQ(RunWords({"mul", c.operand, "1"}, false, "", dir.path(), 1), expected);
     }
+    // Typed in one line, the product is solved from its exact coefficients, which pass 2^53.
+    std::string product;
+    std::string roots;
+    for (int k = 1; k <= 20; ++k) {
+        product += "(x-" + std::to_string(k) + ")";
+        roots += "x = " + std::to_string(k) + (k < 10 ? " " : "") + ", M = 1\n";
+    }
+    EXPECT_EQ(RunWords({"roots", product}, false, "", dir.path(), 1), (Outcome{roots, "", 0}));
 }
 
 // Coefficients beyond a double are solved and factored as typed: the expanded product of x - k
