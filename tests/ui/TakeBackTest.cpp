@@ -196,6 +196,39 @@ TEST(TakeBack, AnOperationUnderWayIsFinishedOrCancelledFirst) {
     EXPECT_EQ(t.kaldex.changes.done.size(), 2u);
 }
 
+// At the pause under the explanation of input by roots, and between the pages of a long root
+// list, the operation is under way: F7 and F8 say so, change nothing, and the pause goes on.
+TEST(TakeBack, PausesInsideAnOperationRefuse) {
+    const struct {
+        MenuRoutine menu;
+        std::string keys;  // up to the pause inside the operation
+    } cases[] = {
+        {kUtilities, "1\r2\r6\r"},
+        // Location 4 holds 30 roots: its display pauses after the first page.
+        {kUtilities, "3\r4\r4\r"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        TestKaldex t;
+        TempDirectory directory;
+        Prepare(t);
+        ASSERT_TRUE(t.Run([](Kaldex& k) {
+            RunCancellable(k, [](Kaldex& inner) { SetPolynomial(inner.store, 4, {1, 1}); });
+            for (int n = 1; n <= 30; ++n) k.store.RootTable[4][n] = {static_cast<double>(n), 0, 1};
+            k.store.RootCountTable[4] = 30;
+        }));
+        const PolynomialStore before = t.store();
+        t.terminal.Type(c.keys);
+        t.terminal.Feed({FunctionKey(7), FunctionKey(8)});
+        ASSERT_FALSE(t.Run([&](Kaldex& k) { c.menu(k, directory.path()); }));
+        EXPECT_TRUE(Shows(t.screen(), "Finish or cancel this operation first."))
+            << Dump(t.screen());
+        EXPECT_NE(TrimmedRow(t.screen(), 24).find("PRESS ANY KEY TO CONTINUE"), std::string::npos);
+        EXPECT_TRUE(t.store() == before);
+        EXPECT_EQ(t.kaldex.changes.done.size(), 1u);
+    }
+}
+
 // A derivative, a save, then F7: the display shows g as it was, and the quit question warns that
 // the polynomials are not saved.
 TEST(TakeBack, AChangeTakenBackAfterASaveIsUnsaved) {
