@@ -85,7 +85,7 @@ void BM_GraphRedrawDegree50(benchmark::State& state) {
         // Right, then Left, so the view keeps moving between two places.
         x = PannedRange(x, quarters);
         quarters = -quarters;
-        ShowGraph(console, graphed, GraphView{x, AutomaticYRange(coefficients, x)});
+        ShowGraph(console, graphed, AutomaticView(coefficients, x));
         out.clear();
         painter.Paint(console.screen.AllCells(), rows, 0, out);
         benchmark::DoNotOptimize(out.data());

@@ -16,6 +16,7 @@
 #include "console/Colours.h"
 #include "console/Screen.h"
 #include "graph/GraphRange.h"
+#include "graph/GraphSamples.h"
 
 namespace kaldex {
 
@@ -53,7 +54,10 @@ struct GraphCells {
 
 // The polynomial (coefficients from power 0 up) over the view, in the given number of rows (at
 // least kFewestGraphRows). Roots outside the x range are not marked.
+// The values sampled over x, where they are at hand (they chose the automatic y range), spare
+// evaluating most samples again.
 GraphCells DrawGraph(std::span<const double> coefficients, const GraphRange& x, const GraphRange& y,
-                     int rows, std::span<const double> realRoots);
+                     int rows, std::span<const double> realRoots,
+                     const SampledValues* values = nullptr);
 
 }  // namespace kaldex

@@ -109,7 +109,10 @@ GraphRange ZoomedOut(const GraphRange& range) {
 }
 
 GraphRange AutomaticYRange(std::span<const double> coefficients, const GraphRange& x) {
-    const ColumnSamples samples = SampleColumns(coefficients, x);
+    return AutomaticYRangeOf(ValuesOf(SampleValues(coefficients, x)));
+}
+
+GraphRange AutomaticYRangeOf(std::span<const double> samples) {
     std::vector<double> values;
     values.reserve(samples.size());
     for (double v : samples)

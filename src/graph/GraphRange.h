@@ -55,5 +55,7 @@ GraphRange ZoomedOut(const GraphRange& range);
 // and a half times its height are left outside; then a twentieth of the height to spare above
 // and below. A constant c shows in [c - d, c + d] with d the larger of 1 and |c| / 10.
 GraphRange AutomaticYRange(std::span<const double> coefficients, const GraphRange& x);
+// The same rule on the values sampled.
+GraphRange AutomaticYRangeOf(std::span<const double> values);
 
 }  // namespace kaldex

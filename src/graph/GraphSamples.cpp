@@ -37,27 +37,35 @@ double SharedDot(const GraphRange& y, double low, double high, int dots) {
     return -1.0;
 }
 
-// The samples over x: decide(point, decided) gives each from the doubles and says whether it
-// could; the others come from resolve, all together, so that the exact polynomial is built once
-// and only where it is needed.
-template <typename Decide, typename Resolve>
-ColumnSamples Samples(const GraphRange& x, Decide decide, Resolve resolve) {
-    ColumnSamples samples{};
+// The samples over x: decide(i, point, decided) gives each from what is at hand and says
+// whether it could; the others come from resolve, all together, so that the exact polynomial is
+// built once and only where it is needed.
+template <typename T, typename Decide, typename Resolve>
+std::array<T, kGraphSamples> Samples(const GraphRange& x, Decide decide, Resolve resolve) {
+    std::array<T, kGraphSamples> samples{};
     std::vector<int> undecided;
     std::vector<double> points;
     for (int i = 0; i < kGraphSamples; ++i) {
         const double point = SamplePoint(x, i);
         bool decided = false;
-        samples[static_cast<std::size_t>(i)] = decide(point, decided);
+        samples[static_cast<std::size_t>(i)] = decide(i, point, decided);
         if (!decided) {
             undecided.push_back(i);
             points.push_back(point);
         }
     }
-    const std::vector<double> resolved = resolve(points);
+    const auto resolved = resolve(points);
     for (std::size_t k = 0; k < undecided.size(); ++k)
         samples[static_cast<std::size_t>(undecided[k])] = resolved[k];
     return samples;
+}
+
+// The dot of a value within its bound, or -1.
+double DotOf(const BoundedValue& v, const GraphRange& y, int dots) {
+    if (!std::isfinite(v.bound)) return -1.0;
+    const double low = std::nextafter(v.value - v.bound, -HUGE_VAL);
+    const double high = std::nextafter(v.value + v.bound, HUGE_VAL);
+    return SharedDot(y, low, high, dots);
 }
 
 }  // namespace
@@ -94,26 +102,30 @@ BoundedValue BoundedGraphValue(std::span<const double> coefficients, double x) {
     return {value, std::isfinite(value) ? bound : HUGE_VAL};
 }
 
-ColumnSamples SampleColumns(std::span<const double> coefficients, const GraphRange& x) {
-    return Samples(
+SampledValues SampleValues(std::span<const double> coefficients, const GraphRange& x) {
+    return Samples<BoundedValue>(
         x,
-        [&](double point, bool& decided) {
+        [&](int, double point, bool& decided) {
             const BoundedValue v = BoundedGraphValue(coefficients, point);
             decided = v.bound <= kValueShare * std::fabs(v.value);
-            return v.value;
+            return v;
         },
         [&](const std::vector<double>& points) { return ValuesInBalls(coefficients, points); });
 }
 
+ColumnSamples ValuesOf(const SampledValues& samples) {
+    ColumnSamples values{};
+    for (std::size_t i = 0; i < samples.size(); ++i) values[i] = samples[i].value;
+    return values;
+}
+
 ColumnSamples SampleDots(std::span<const double> coefficients, const GraphRange& x,
-                         const GraphRange& y, int dots) {
-    return Samples(
+                         const GraphRange& y, int dots, const SampledValues* known) {
+    return Samples<double>(
         x,
-        [&](double point, bool& decided) {
-            const BoundedValue v = BoundedGraphValue(coefficients, point);
-            const double low = std::nextafter(v.value - v.bound, -HUGE_VAL);
-            const double high = std::nextafter(v.value + v.bound, HUGE_VAL);
-            const double dot = std::isfinite(v.bound) ? SharedDot(y, low, high, dots) : -1.0;
+        [&](int i, double point, bool& decided) {
+            double dot = known ? DotOf((*known)[static_cast<std::size_t>(i)], y, dots) : -1.0;
+            if (dot == -1.0) dot = DotOf(BoundedGraphValue(coefficients, point), y, dots);
             decided = dot != -1.0;
             return dot;
         },

@@ -11,6 +11,7 @@
 #include <span>
 
 #include "graph/GraphRange.h"
+#include "roots/ValuesInBalls.h"
 #include "store/PolynomialStore.h"
 
 namespace kaldex {
@@ -33,20 +34,21 @@ double GraphValue(std::span<const double> coefficients, double x);
 // A value by Horner's rule and a bound on its distance from the exact value (the rounding of
 // each step and of each coefficient from its decimal); the bound is infinite where the doubles
 // overflow.
-struct BoundedValue {
-    double value = 0.0;
-    double bound = 0.0;
-};
+
 BoundedValue BoundedGraphValue(std::span<const double> coefficients, double x);
 
-// The values at the samples, each to 30 bits at least: what the automatic y range is chosen
-// from. An infinity where a value lies beyond the range of a double.
-ColumnSamples SampleColumns(std::span<const double> coefficients, const GraphRange& x);
+// The values at the samples, each to 30 bits at least, with their bounds: what the automatic y
+// range is chosen from. An infinity where a value lies beyond the range of a double.
+using SampledValues = std::array<BoundedValue, kGraphSamples>;
+SampledValues SampleValues(std::span<const double> coefficients, const GraphRange& x);
+// The values alone.
+ColumnSamples ValuesOf(const SampledValues& samples);
 
 // The samples as positions in the y range cut into `dots` dots from the top, each proven to lie
 // in the dot of its value: k + 0.5 inside dot k, exactly k on the edge above it, -0.5 above the
-// view and dots + 0.5 below it.
+// view and dots + 0.5 below it. The values sampled over the same x range, where they are at
+// hand, decide most of them without evaluating again.
 ColumnSamples SampleDots(std::span<const double> coefficients, const GraphRange& x,
-                         const GraphRange& y, int dots);
+                         const GraphRange& y, int dots, const SampledValues* known = nullptr);
 
 }  // namespace kaldex

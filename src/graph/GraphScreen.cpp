@@ -134,7 +134,7 @@ RangeAnswers AskRange(Kaldex& kaldex, const RangeQuestions& q, const GraphRange&
 // The y range over an x range: the typed one while there is one, else the automatic one.
 GraphView ViewOver(const GraphedPolynomial& graphed, const GraphRange& x,
                    const std::optional<GraphRange>& typedY) {
-    return GraphView{x, typedY ? *typedY : AutomaticYRange(graphed.coefficients, x)};
+    return typedY ? GraphView{x, *typedY} : AutomaticView(graphed.coefficients, x);
 }
 
 // Shows the graph and serves its keys until Esc or Enter. A typed y range stays through pan and
@@ -198,6 +198,12 @@ std::string GraphSubtitle(std::string_view title, std::string_view polynomialTex
     return subtitle.append(polynomialText.substr(0, cut)).append(kCut);
 }
 
+GraphView AutomaticView(std::span<const double> coefficients, const GraphRange& x) {
+    GraphView view{x, {}, SampleValues(coefficients, x)};
+    view.y = AutomaticYRangeOf(ValuesOf(*view.values));
+    return view;
+}
+
 void ShowGraph(Console& console, const GraphedPolynomial& graphed, const GraphView& view) {
     Screen& screen = console.screen;
     screen.SetColours(kNormalColours);
@@ -205,8 +211,8 @@ void ShowGraph(Console& console, const GraphedPolynomial& graphed, const GraphVi
     // On a window lower than the screen the curve takes the rows it shows above the legend.
     const int shown = std::clamp(console.terminal.WindowRows(), kLowestWindowRows, screen.Rows());
     const int rows = shown - 2;
-    const GraphCells cells =
-        DrawGraph(graphed.coefficients, view.x, view.y, rows, graphed.realRoots);
+    const GraphCells cells = DrawGraph(graphed.coefficients, view.x, view.y, rows,
+                                       graphed.realRoots, view.values ? &*view.values : nullptr);
     for (int row = 1; row <= rows; ++row) {
         for (int column = 1; column <= Screen::kColumns; ++column)
             screen.Put(row + 1, column, cells.At(row, column));

@@ -6,12 +6,14 @@
 // automatic ranges. The function keys are served while the graph waits, and the graph is drawn
 // again after them.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "console/Console.h"
 #include "graph/GraphRange.h"
+#include "graph/GraphSamples.h"
 
 namespace kaldex {
 
@@ -29,7 +31,12 @@ struct GraphedPolynomial {
 struct GraphView {
     GraphRange x;
     GraphRange y;
+    // The values sampled over x when y is the automatic range chosen from them.
+    std::optional<SampledValues> values = std::nullopt;
 };
+
+// The view of x with the automatic y range, and the values it was chosen from.
+GraphView AutomaticView(std::span<const double> coefficients, const GraphRange& x);
 
 void ShowGraphingMenu(Kaldex& kaldex);
 

@@ -101,7 +101,7 @@ double PositionAt(const ExactValues& values, double x, const DotScale& s, slong 
     return -1.0;
 }
 
-double ValueAt(const ExactValues& values, double x) {
+BoundedValue ValueAt(const ExactValues& values, double x) {
     Ball v, target;
     for (slong prec = kFirstPrecision;;) {
         values.ScaledValue(v, x, prec);
@@ -113,8 +113,29 @@ double ValueAt(const ExactValues& values, double x) {
         prec = NextPrecision(prec, v, target);
     }
     const arf_struct* mid = arb_midref(v);
-    if (arf_cmpabs_2exp_si(mid, 1024) >= 0) return arf_sgn(mid) < 0 ? -HUGE_VAL : HUGE_VAL;
-    return arf_get_d(mid, ARF_RND_NEAR);
+    if (arf_cmpabs_2exp_si(mid, 1024) >= 0)
+        return {arf_sgn(mid) < 0 ? -HUGE_VAL : HUGE_VAL, HUGE_VAL};
+    BoundedValue out{arf_get_d(mid, ARF_RND_NEAR), 0.0};
+    Ball error;
+    MagnitudeBound bound;
+    arb_set_d(error, out.value);
+    arb_sub(error, v, error, kLastPrecision);
+    arb_get_mag(bound, error);
+    out.bound = mag_get_d(bound);
+    return out;
+}
+
+// The first precision to try at x: enough for Horner's rule to err by a thousandth of a dot,
+// from the size of the terms in doubles (a ball's radius is about the precision's unit times
+// the sum of |c_k| |x|^k).
+slong StartPrecision(std::span<const double> coefficients, double x, const DotScale& s) {
+    double size = 0.0;
+    for (std::size_t k = coefficients.size(); k-- > 0;)
+        size = size * std::fabs(x) + std::fabs(coefficients[k]);
+    const double dot = (s.high / 2 - s.low / 2) / s.dots * 2;
+    const double bits = std::log2(size) - std::log2(dot) + 10 + 16;
+    if (!std::isfinite(bits)) return kFirstPrecision;
+    return std::clamp(static_cast<slong>(bits), kFirstPrecision, kLastPrecision);
 }
 
 }  // namespace
@@ -126,16 +147,17 @@ std::vector<double> DotPositionsInBalls(std::span<const double> coefficients,
     const ExactValues values(coefficients);
     for (double x : xs) {
         double position = -1.0;
-        for (slong prec = kFirstPrecision, next = prec; position == -1.0; prec = next)
+        const slong start = StartPrecision(coefficients, x, scale);
+        for (slong prec = start, next = prec; position == -1.0; prec = next)
             position = PositionAt(values, x, scale, prec, next);
         out.push_back(position);
     }
     return out;
 }
 
-std::vector<double> ValuesInBalls(std::span<const double> coefficients,
-                                  std::span<const double> xs) {
-    std::vector<double> out;
+std::vector<BoundedValue> ValuesInBalls(std::span<const double> coefficients,
+                                        std::span<const double> xs) {
+    std::vector<BoundedValue> out;
     if (xs.empty()) return out;
     const ExactValues values(coefficients);
     for (double x : xs) out.push_back(ValueAt(values, x));

@@ -23,8 +23,16 @@ struct DotScale {
 std::vector<double> DotPositionsInBalls(std::span<const double> coefficients,
                                         std::span<const double> xs, const DotScale& scale);
 
+// A value and a bound on its distance from the exact value.
+struct BoundedValue {
+    double value = 0.0;
+    double bound = 0.0;
+};
+
 // For each x, the value as the nearest double, from a ball narrower than 2^-30 of it (or
-// exactly 0); an infinity where the value lies beyond the range of a double.
-std::vector<double> ValuesInBalls(std::span<const double> coefficients, std::span<const double> xs);
+// exactly 0), with the ball's bound; an infinity (and an infinite bound) where the value lies
+// beyond the range of a double.
+std::vector<BoundedValue> ValuesInBalls(std::span<const double> coefficients,
+                                        std::span<const double> xs);
 
 }  // namespace kaldex

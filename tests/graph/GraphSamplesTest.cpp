@@ -63,18 +63,21 @@ TEST(GraphSamples, DotsAndValuesAreThoseOfTheExactValues) {
     for (const SampledCase& c : SampledCases()) {
         SCOPED_TRACE(c.name);
         const GraphRange y = AutomaticYRange(c.coefficients, c.x);
-        const ColumnSamples values = SampleColumns(c.coefficients, c.x);
+        const SampledValues values = SampleValues(c.coefficients, c.x);
         for (const int dots : {42, 96}) {
             const ColumnSamples positions = SampleDots(c.coefficients, c.x, y, dots);
+            // The values at hand decide the same dots.
+            EXPECT_EQ(SampleDots(c.coefficients, c.x, y, dots, &values), positions);
             for (int i = 0; i < kGraphSamples; ++i) {
                 const double point = StepPoint(c.x, i, kGraphSamples - 1);
                 const mpq_class exact = ExactValue(c.coefficients, point);
                 ASSERT_EQ(positions[static_cast<std::size_t>(i)], ExactDot(exact, y, dots))
                     << "x = " << point << ", " << dots << " dots";
-                const double value = values[static_cast<std::size_t>(i)];
-                EXPECT_LE(mpq_class(abs(mpq_class(value) - exact)).get_d(),
-                          std::ldexp(std::fabs(exact.get_d()), -29))
+                const BoundedValue v = values[static_cast<std::size_t>(i)];
+                const mpq_class error = abs(mpq_class(v.value) - exact);
+                EXPECT_LE(error.get_d(), std::ldexp(std::fabs(exact.get_d()), -29))
                     << "x = " << point;
+                EXPECT_LE(error, mpq_class(v.bound)) << "x = " << point;
             }
         }
     }
