@@ -26,6 +26,17 @@ int AxisRow(const PtyHarness& pty) {
     return 0;
 }
 
+// From the start to the main menu with x^2 - 4 in location 1, typed at the arithmetic menu.
+::testing::AssertionResult MainMenuWithXSquaredMinusFour(PtyHarness& pty) {
+    if (auto menu = ReachMainMenu(pty); !menu) return menu;
+    ChooseItem(pty, '1');
+    if (auto entered = EnterPolynomial(pty, '1', {"-4", "0", "1"}); !entered) return entered;
+    pty.SendText(" ");
+    if (auto back = pty.WaitForTextAt(1, 27, "Polynomial Arithmetic Menu"); !back) return back;
+    pty.SendKey(Key::Esc);
+    return pty.WaitForTextAt(1, 24, kMainTitle);
+}
+
 TEST(GraphE2E, AParabolaDrawnZoomedAndLeft) {
     struct Case {
         const char* term;
@@ -42,13 +53,7 @@ TEST(GraphE2E, AParabolaDrawnZoomedAndLeft) {
         PtyOptions options;
         options.term = c.term;
         PtyHarness pty(options);
-        ASSERT_TRUE(ReachMainMenu(pty));
-        ChooseItem(pty, '1');
-        ASSERT_TRUE(EnterPolynomial(pty, '1', {"-4", "0", "1"}));  // x^2 - 4
-        pty.SendText(" ");
-        ASSERT_TRUE(pty.WaitForTextAt(1, 27, "Polynomial Arithmetic Menu"));
-        pty.SendKey(Key::Esc);
-        ASSERT_TRUE(pty.WaitForTextAt(1, 24, kMainTitle));
+        ASSERT_TRUE(MainMenuWithXSquaredMinusFour(pty));
 
         ChooseItem(pty, '2');
         ASSERT_TRUE(pty.WaitForTextAt(3, 1, "Input the polynomial Loc (0-9)-->"));
@@ -103,13 +108,7 @@ TEST(GraphE2E, AParabolaDrawnZoomedAndLeft) {
 // ruler's labels stand on the line above the legend, which keeps the last line.
 TEST(GraphE2E, ARedrawAtOnceWhenTheWindowChangesSize) {
     PtyHarness pty;
-    ASSERT_TRUE(ReachMainMenu(pty));
-    ChooseItem(pty, '1');
-    ASSERT_TRUE(EnterPolynomial(pty, '1', {"-4", "0", "1"}));
-    pty.SendText(" ");
-    ASSERT_TRUE(pty.WaitForTextAt(1, 27, "Polynomial Arithmetic Menu"));
-    pty.SendKey(Key::Esc);
-    ASSERT_TRUE(pty.WaitForTextAt(1, 24, kMainTitle));
+    ASSERT_TRUE(MainMenuWithXSquaredMinusFour(pty));
     ChooseItem(pty, '2');
     ASSERT_TRUE(pty.WaitForTextAnywhere("Input the polynomial Loc (0-9)-->"));
     pty.SendText("1-3\r3\r\r\r");
@@ -136,13 +135,7 @@ TEST(GraphE2E, TheRulerAtFiftyRows) {
     PtyOptions options;
     options.rows = 50;
     PtyHarness pty(options);
-    ASSERT_TRUE(ReachMainMenu(pty));
-    ChooseItem(pty, '1');
-    ASSERT_TRUE(EnterPolynomial(pty, '1', {"-4", "0", "1"}));
-    pty.SendText(" ");
-    ASSERT_TRUE(pty.WaitForTextAt(1, 27, "Polynomial Arithmetic Menu"));
-    pty.SendKey(Key::Esc);
-    ASSERT_TRUE(pty.WaitForTextAt(1, 24, kMainTitle));
+    ASSERT_TRUE(MainMenuWithXSquaredMinusFour(pty));
     pty.SendKey(Key::F4);
     ASSERT_TRUE(pty.WaitForTextAt(50, 1, kLegend));
 
