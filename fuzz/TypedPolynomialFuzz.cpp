@@ -1,6 +1,7 @@
 // Any line goes through the typed-polynomial reader without harm; a refusal points inside the
 // line or just past it, and a polynomial read has finite coefficients, each the nearest double of
-// its exact value, that come back, to 16 significant digits, from its export line.
+// its exact value, that come back, to 16 significant digits, from its export line; read with a
+// lower degree limit, it is the same polynomial or refused.
 
 #include <cmath>
 #include <cstdint>
@@ -15,6 +16,8 @@
 #include "text/TypedPolynomial.h"
 
 namespace {
+
+constexpr int kGridDegree = 50;
 
 void Check(bool condition) {
     if (!condition) std::abort();
@@ -33,6 +36,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (read.outcome == Outcome::Empty) return 0;
     Check(read.degree >= 0 && read.degree <= kaldex::kMaxDegree);
+    // With a lower degree limit, as the degree question of input by coefficients reads it: the
+    // same polynomial or a refusal, and always a refusal above the limit.
+    const kaldex::TypedPolynomial limited = kaldex::ReadTypedPolynomial(line, kGridDegree);
+    if (limited.outcome == Outcome::Read)
+        Check(limited.degree == read.degree && limited.coefficients == read.coefficients);
+    else
+        Check(limited.outcome == Outcome::Refused && !limited.expected.empty());
+    if (read.degree > kGridDegree) Check(limited.outcome == Outcome::Refused);
     Check(read.exact.size() == static_cast<std::size_t>(read.degree) + 1);
     for (std::size_t k = 0; k < read.exact.size(); ++k)
         Check(kaldex::NearestDouble(read.exact[k]) == read.coefficients[k]);
