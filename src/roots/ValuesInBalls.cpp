@@ -51,9 +51,10 @@ class ExactValues {
 
 // The precision after prec that should bring the ball's radius below the target's size (a
 // ball narrows by a bit for each bit of precision once prec is beyond the rounding of its
-// inputs), and at least 32 bits more.
+// inputs), and at least half as much again, so that a value on an edge reaches the precision
+// that holds it exactly in a few steps.
 slong NextPrecision(slong prec, const arb_t ball, const arb_t target) {
-    slong bits = 32;
+    slong bits = std::max<slong>(32, prec / 2);
     if (!arb_is_zero(target) && !mag_is_inf(arb_radref(ball)) && !mag_is_zero(arb_radref(ball))) {
         MagnitudeBound size;
         arb_get_mag_lower(size, target);
@@ -101,9 +102,12 @@ double PositionAt(const ExactValues& values, double x, const DotScale& s, slong 
     return -1.0;
 }
 
-BoundedValue ValueAt(const ExactValues& values, double x) {
+// From the precision `start` (that of the sample before, which usually suffices), which becomes
+// the precision this value needed.
+BoundedValue ValueAt(const ExactValues& values, double x, slong& start) {
     Ball v, target;
-    for (slong prec = kFirstPrecision;;) {
+    slong prec = start;
+    for (;;) {
         values.ScaledValue(v, x, prec);
         arb_div_fmpz(v, v, values.Denominator(), prec);
         if (arb_is_zero(v) || arb_rel_accuracy_bits(v) >= kValueBits || prec >= kLastPrecision)
@@ -112,6 +116,7 @@ BoundedValue ValueAt(const ExactValues& values, double x) {
         arb_mul_2exp_si(target, target, -kValueBits);
         prec = NextPrecision(prec, v, target);
     }
+    start = std::max(kFirstPrecision, prec - 16);
     const arf_struct* mid = arb_midref(v);
     if (arf_cmpabs_2exp_si(mid, 1024) >= 0)
         return {arf_sgn(mid) < 0 ? -HUGE_VAL : HUGE_VAL, HUGE_VAL};
@@ -160,7 +165,8 @@ std::vector<BoundedValue> ValuesInBalls(std::span<const double> coefficients,
     std::vector<BoundedValue> out;
     if (xs.empty()) return out;
     const ExactValues values(coefficients);
-    for (double x : xs) out.push_back(ValueAt(values, x));
+    slong start = kFirstPrecision;
+    for (double x : xs) out.push_back(ValueAt(values, x, start));
     return out;
 }
 
