@@ -49,6 +49,9 @@ add_custom_target(kaldex_docs ALL
   DEPENDS ${CMAKE_BINARY_DIR}/kaldex.1.gz ${CMAKE_BINARY_DIR}/changelog.Debian.gz)
 
 install(TARGETS kaldex RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The root finder's part, loaded by the program from this directory (relative to its own); not
+# in lib/, where the package would run ldconfig for it.
+install(TARGETS kaldex_roots LIBRARY DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/kaldex)
 install(FILES data/KALDMENU.DAT DESTINATION ${CMAKE_INSTALL_DATADIR}/kaldex)
 install(FILES ${CMAKE_BINARY_DIR}/kaldex.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
@@ -64,6 +67,10 @@ set(CPACK_INSTALL_SCRIPTS ${CMAKE_BINARY_DIR}/PackageOnly.cmake)
 file(RELATIVE_PATH KALDEX_SHARE_FROM_BIN /${CMAKE_INSTALL_BINDIR} /${CMAKE_INSTALL_DATADIR}/kaldex)
 set_property(SOURCE src/shell/MenuFileLocation.cpp APPEND PROPERTY
   COMPILE_DEFINITIONS KALDEX_SHARE_FROM_BIN="${KALDEX_SHARE_FROM_BIN}")
+file(RELATIVE_PATH KALDEX_ROOT_FINDER_FROM_BIN /${CMAKE_INSTALL_BINDIR}
+  /${CMAKE_INSTALL_LIBEXECDIR}/kaldex)
+set_property(SOURCE src/roots/RootFinderLoader.cpp APPEND PROPERTY
+  COMPILE_DEFINITIONS KALDEX_ROOT_FINDER_FROM_BIN="${KALDEX_ROOT_FINDER_FROM_BIN}")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kaldex)

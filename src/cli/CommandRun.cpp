@@ -1,6 +1,5 @@
 #include "cli/CommandRun.h"
 
-#include <flint/flint.h>
 #include <sched.h>
 
 #include <algorithm>
@@ -16,6 +15,7 @@
 
 #include "cli/Commands.h"
 #include "cli/InputLines.h"
+#include "roots/RootFinderLibrary.h"
 
 namespace kaldex {
 
@@ -120,7 +120,8 @@ void AnswerInParallel(InputLines& lines, int workers, const Answering& answer, c
                 }
                 if (next) written.notify_one();
             }
-            flint_cleanup();  // the thread's own caches
+            // The root finder's caches for this thread, where it was loaded.
+            if (const RootFinderLibrary* roots = LoadedRootFinder()) roots->releaseThreadCaches();
         });
     }
     threads.emplace_back([&] {

@@ -14,12 +14,11 @@
 
 #include "arith/Polynomials.h"
 #include "calculus/Calculus.h"
-#include "cli/Factorisation.h"
 #include "console/KeyTranslation.h"
 #include "entry/InputByCoefficients.h"
 #include "files/FileAccess.h"
-#include "roots/CertifiedRoots.h"
-#include "roots/ExactPolynomial.h"
+#include "roots/RealDegree.h"
+#include "roots/RootFinderLibrary.h"
 #include "store/RunTimeError.h"
 #include "text/CNumberText.h"
 #include "text/NumberText.h"
@@ -238,7 +237,8 @@ void Roots(Run& run) {
     if (degree < 0) return run.Refuse("This is the zero polynomial: it has no roots to find.");
     if (degree == 0) return run.Refuse("This is a constant: it has no roots to find.");
     // Any degree the store holds (up to 100); the root finder's screens keep their limit of 50.
-    const CertifiedRootList list = FindCertifiedRoots(c, ExactValuesOf(run.store(), kF));
+    const CertifiedRootList list =
+        RootFinder().findCertifiedRoots(c, ExactValuesOf(run.store(), kF));
     if (!list.certified)
         run.Note("The bound of the work was reached: roots marked so are approximations.");
     if (run.json()) {
@@ -276,7 +276,7 @@ Json IntegerJson(const std::string& digits) {
 void Factor(Run& run) {
     const std::span<const double> c = run.Coefficients(kF);
     if (RealDegree(c) < 0) return run.Refuse("The zero polynomial has no factorisation.");
-    const Factorisation f = FactorOverRationals(c, ExactValuesOf(run.store(), kF));
+    const Factorisation f = RootFinder().factorOverRationals(c, ExactValuesOf(run.store(), kF));
     if (run.json()) {
         Json factors = Json::array();
         for (const IntegerFactor& factor : f.factors) {
@@ -486,6 +486,11 @@ CommandOutput RunCommandOn(const CommandSpec& command, const std::vector<Operand
     Run run(json, line);
     try {
         RunOn(run, command, operands);
+    } catch (const RootFinderUnavailable& failure) {
+        CommandOutput output;
+        output.status = kRefused;
+        output.message = "the root finder could not be loaded: " + failure.Reason();
+        return output;
     } catch (const RunTimeError& error) {
         CommandOutput output;
         output.status = kRefused;

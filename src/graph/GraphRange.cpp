@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "graph/GraphSamples.h"
-#include "roots/RealRoots.h"
+#include "roots/RootFinderLibrary.h"
 
 namespace kaldex {
 
@@ -80,12 +80,13 @@ GraphRange AutomaticXRange(std::span<const double> held) {
 }
 
 GraphedRoots FindGraphedRoots(std::span<const double> coefficients) {
-    GraphedRoots out{RealRoots(coefficients), {}};
+    const RootFinderLibrary& roots = RootFinder();
+    GraphedRoots out{roots.realRoots(coefficients), {}};
     std::vector<double> held = out.realRoots;
     // Turning points between the real roots cannot widen the range: only those beyond count.
     const std::vector<double> turning =
-        held.empty() ? TurningPoints(coefficients)
-                     : TurningPoints(coefficients, held.front(), held.back());
+        held.empty() ? roots.turningPoints(coefficients, HUGE_VAL, -HUGE_VAL)
+                     : roots.turningPoints(coefficients, held.front(), held.back());
     held.insert(held.end(), turning.begin(), turning.end());
     out.automaticX = AutomaticXRange(held);
     return out;

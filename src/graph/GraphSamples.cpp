@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "roots/ValuesInBalls.h"
+#include "roots/RootFinderLibrary.h"
 
 namespace kaldex {
 
@@ -110,7 +110,9 @@ SampledValues SampleValues(std::span<const double> coefficients, const GraphRang
             decided = v.bound <= kValueShare * std::fabs(v.value);
             return v;
         },
-        [&](const std::vector<double>& points) { return ValuesInBalls(coefficients, points); });
+        [&](const std::vector<double>& points) {
+            return RootFinder().valuesInBalls(coefficients, points);
+        });
 }
 
 ColumnSamples ValuesOf(const SampledValues& samples) {
@@ -130,7 +132,8 @@ ColumnSamples SampleDots(std::span<const double> coefficients, const GraphRange&
             return dot;
         },
         [&](const std::vector<double>& points) {
-            return DotPositionsInBalls(coefficients, points, DotScale{y.high, y.low, dots});
+            return RootFinder().dotPositionsInBalls(coefficients, points,
+                                                    DotScale{y.high, y.low, dots});
         });
 }
 

@@ -7,6 +7,8 @@
 #include <numbers>
 #include <optional>
 
+#include "roots/DecimalRounding.h"
+#include "roots/ExactPolynomial.h"
 #include "roots/FlintOwned.h"
 #include "roots/RootInclusion.h"
 #include "text/RootList.h"
@@ -922,10 +924,6 @@ bool ListedBefore(const FactorRoot& a, const FactorRoot& b) {
 }
 
 }  // namespace
-
-bool IsReal(const CertifiedRoot& r) {
-    return r.imaginary.digits == "0";
-}
 
 CertifiedRootList FindCertifiedRoots(std::span<const double> coefficients,
                                      std::span<const mpq_class> kept) {

@@ -8,14 +8,17 @@
 // bound is reached the best approximations are kept and marked as not certified, and a root is
 // shown as real only where it is proven real.
 
+#include <gmpxx.h>
+
 #include <span>
 #include <string>
 #include <vector>
 
-#include "roots/DecimalRounding.h"
-#include "roots/ExactPolynomial.h"
+#include "roots/RoundedDecimal.h"
 
 namespace kaldex {
+
+struct ExactPolynomial;
 
 struct CertifiedRoot {
     RoundedDecimal real;
@@ -42,7 +45,9 @@ struct CertifiedRootList {
 };
 
 // Whether a root of the list is real (its imaginary part's digits are 0).
-bool IsReal(const CertifiedRoot& root);
+inline bool IsReal(const CertifiedRoot& root) {
+    return root.imaginary.digits == "0";
+}
 
 // How the balls around the roots of a factor are proven. Doubles with a proven bound on their
 // rounding errors are tried first and ball arithmetic settles what they leave (the default, and

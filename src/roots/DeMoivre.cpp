@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "roots/DecimalRounding.h"
 #include "roots/ExactPolynomial.h"
 
 namespace kaldex {

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "roots/DecimalRounding.h"
+#include "roots/RoundedDecimal.h"
 
 namespace kaldex {
 

@@ -7,12 +7,6 @@
 
 namespace kaldex {
 
-int RealDegree(std::span<const double> coefficients) {
-    for (int k = static_cast<int>(coefficients.size()) - 1; k >= 0; --k)
-        if (coefficients[static_cast<std::size_t>(k)] != 0.0) return k;
-    return -1;
-}
-
 ExactPolynomial ExactPolynomialOf(std::span<const double> coefficients,
                                   std::span<const mpq_class> kept) {
     std::vector<mpq_class> values;

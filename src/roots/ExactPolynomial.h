@@ -10,12 +10,9 @@
 #include <span>
 
 #include "roots/FlintOwned.h"
+#include "roots/RealDegree.h"
 
 namespace kaldex {
-
-// The highest power whose coefficient is not 0.0 (the division's view of a degree); -1 when
-// every coefficient is 0.0.
-int RealDegree(std::span<const double> coefficients);
 
 struct ExactPolynomial {
     int degree = -1;    // the real degree of the stored polynomial

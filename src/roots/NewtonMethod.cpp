@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "roots/ExactPolynomial.h"
+#include "roots/RealDegree.h"
 
 namespace kaldex {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "roots/DecimalRounding.h"
 #include "roots/ExactPolynomial.h"
 #include "roots/FlintOwned.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "roots/DecimalRounding.h"
+#include "roots/RoundedDecimal.h"
 
 namespace kaldex {
 

@@ -10,16 +10,9 @@
 #include "roots/CertifiedRoots.h"
 #include "roots/DecimalRounding.h"
 #include "roots/ExactPolynomial.h"
+#include "roots/NearestRoot.h"
 
 namespace kaldex {
-
-struct RootDistance {
-    int root = -1;            // the nearest root's place in the list; -1 for an empty list
-    RoundedDecimal distance;  // |x - r|
-    // |x - r| at most 4 ulp(max(|Re r|, |Im r|)), or |x| at most 4 times 2^-1074 for r = 0;
-    // never for a root of a list that is not certified.
-    bool withinFourUnits = false;
-};
 
 // The list is that of the polynomial, from FindCertifiedRoots.
 RootDistance DistanceToNearestRoot(const ExactPolynomial& polynomial, const CertifiedRootList& list,

@@ -12,12 +12,11 @@
 #include "calculus/CalculusScreens.h"
 #include "roots/CertifiedRoots.h"
 #include "roots/DeMoivre.h"
-#include "roots/DecimalRounding.h"
-#include "roots/ExactPolynomial.h"
-#include "roots/FlintOwned.h"
+#include "roots/NearestRoot.h"
 #include "roots/NewtonMethod.h"
 #include "roots/RationalRoots.h"
-#include "roots/RootDistance.h"
+#include "roots/RealDegree.h"
+#include "roots/RootFinderLibrary.h"
 #include "roots/RootFormulas.h"
 #include "store/Locations.h"
 #include "text/Classification.h"
@@ -111,10 +110,7 @@ void ListRoots(Kaldex& kaldex, std::vector<ListedRoot> roots) {
 // A decimal integer as it is, or by its 16-digit value and its length when it is long.
 std::string IntegerShown(const std::string& digits) {
     if (digits.size() <= kLongInteger) return digits;
-    Integer value, one;
-    fmpz_one(one);
-    SetFromDecimal(value, digits);
-    const std::string text = WithoutLeadingBlank(RoundedText(RoundedQuotient(value, one)));
+    const std::string text = WithoutLeadingBlank(RoundedText(RootFinder().roundedInteger(digits)));
     const std::size_t length = digits.size() - (digits.front() == '-' ? 1 : 0);
     return text + " (" + std::to_string(length) + " digits)";
 }
@@ -246,7 +242,7 @@ std::vector<std::string> DistanceLines(const RootDistance& near, const Certified
     const CertifiedRoot& root = list.roots[static_cast<std::size_t>(near.root)];
     // The root's value as the list shows it, without "x = "; a root on the imaginary axis as
     // "2i" or "-2i".
-    std::string value = CertifiedRootText(root).substr(4);
+    std::string value = RootFinder().certifiedRootText(root).substr(4);
     if (root.real.digits == "0" && !IsReal(root))
         value = (root.imaginary.negative ? "-" : "") +
                 WithoutLeadingBlank(RoundedText(
@@ -267,9 +263,11 @@ std::vector<std::string> DistanceLines(const RootDistance& near, const Certified
 // How Newton's method ended, measured against the root list of the polynomial the root finder
 // solves: "Converged" only where x lies within four units in the last place of a root of a
 // certified list; otherwise the rule that stopped it. Then how far x is from the nearest root.
-std::vector<std::string> NewtonEndLines(const NewtonRun& run, const ExactPolynomial& exact,
+std::vector<std::string> NewtonEndLines(const NewtonRun& run, std::span<const double> coefficients,
+                                        std::span<const mpq_class> kept,
                                         const CertifiedRootList& list) {
-    const RootDistance near = DistanceToNearestRoot(exact, list, run.root);
+    const RootDistance near =
+        RootFinder().distanceToNearestRoot(coefficients, kept, list, run.root);
     const bool stoppedAtAPoint = run.end == NewtonEnd::SmallStep || run.end == NewtonEnd::ValueZero;
     std::vector<std::string> lines;
     if (stoppedAtAPoint && near.withinFourUnits) {
@@ -312,7 +310,7 @@ bool RationalRootScreen(Kaldex& kaldex) {
     int location = 0;
     if (StartRootScreen(kaldex, kRationalRootSubtitle, location) < 0) return location >= 0;
     const RationalRootResult r =
-        FindRationalRoots(Coefficients(kaldex, location), Kept(kaldex, location));
+        RootFinder().findRationalRoots(Coefficients(kaldex, location), Kept(kaldex, location));
     screen.WriteLine("The coefficients as the decimals they show, scaled to integers:");
     if (r.zeroRoots > 0)
         screen.WriteLine("the factor x^" + WithoutLeadingBlank(IntegerText(r.zeroRoots)) +
@@ -359,8 +357,9 @@ bool NewtonScreen(Kaldex& kaldex) {
         screen.WriteLine(WithoutLeadingBlank(IntegerText(static_cast<long>(i) + 1)) + ": " +
                          DoubleRootText(run.steps[i].x) +
                          ", |f(x)| = " + NumberPartText(run.steps[i].residual));
-    const ExactPolynomial exact = ExactPolynomialOf(c, Kept(kaldex, location));
-    for (const std::string& line : NewtonEndLines(run, exact, FindCertifiedRoots(exact)))
+    const std::span<const mpq_class> kept = Kept(kaldex, location);
+    for (const std::string& line :
+         NewtonEndLines(run, c, kept, RootFinder().findCertifiedRoots(c, kept)))
         screen.WriteLine(line);
     return true;
 }
@@ -376,7 +375,7 @@ bool FormulaScreen(Kaldex& kaldex) {
         return true;
     }
     const std::span<const double> c = Coefficients(kaldex, location);
-    const FormulaResult f = SolveByFormula(c, Kept(kaldex, location));
+    const FormulaResult f = RootFinder().solveByFormula(c, Kept(kaldex, location));
     static constexpr std::string_view kNames[] = {"", "x = -b/a", "The quadratic formula",
                                                   "Cardano's formula", "Ferrari's formula"};
     screen.WriteLine(std::string(kNames[degree]) + ", in double precision:");
@@ -396,8 +395,8 @@ bool FormulaScreen(Kaldex& kaldex) {
         screen.WriteLine("Newton's method on the exact polynomial corrected " +
                          CountText(f.correctedRoots, "root") + " by up to " +
                          DifferenceText(f.largestCorrection) + ".");
-    const double difference =
-        LargestRelativeDifference(f.roots, FindCertifiedRoots(c, Kept(kaldex, location)));
+    const double difference = RootFinder().largestFormulaDifference(
+        f.roots, RootFinder().findCertifiedRoots(c, Kept(kaldex, location)));
     screen.WriteLine(DifferenceLine("From the certified roots", difference));
     return true;
 }
@@ -406,7 +405,7 @@ bool DeMoivreScreen(Kaldex& kaldex) {
     Screen& screen = kaldex.console.screen;
     int location = 0;
     if (StartRootScreen(kaldex, kDeMoivreSubtitle, location) < 0) return location >= 0;
-    const DeMoivreResult d = SolveByDeMoivre(Coefficients(kaldex, location));
+    const DeMoivreResult d = RootFinder().solveByDeMoivre(Coefficients(kaldex, location));
     if (!d.applies) {
         screen.WriteLine("De Moivre's theorem needs the form a x^n + b, times x^k if need be.");
         return true;
@@ -478,39 +477,38 @@ bool AllMethodsScreen(Kaldex& kaldex) {
     if (degree < 0) return location >= 0;
     const std::span<const double> c = Coefficients(kaldex, location);
     const std::span<const mpq_class> kept = Kept(kaldex, location);
-    const ExactPolynomial exact = ExactPolynomialOf(c, kept);
-    const CertifiedRootList list = FindCertifiedRoots(exact);
+    const CertifiedRootList list = RootFinder().findCertifiedRoots(c, kept);
     if (list.certified)
         screen.WriteLine("Every digit proven by ball arithmetic, multiplicities exact:");
     else
         screen.WriteLine("The bound of the work was reached: roots marked so are approximations.");
     std::vector<RootLine> lines;
     for (const CertifiedRoot& root : list.roots)
-        lines.push_back(
-            {CertifiedRootText(root), root.multiplicity, root.certified ? "" : "not certified"});
+        lines.push_back({RootFinder().certifiedRootText(root), root.multiplicity,
+                         root.certified ? "" : "not certified"});
     ShowRootLines(kaldex, lines);
     screen.WriteLine("");
 
-    screen.WriteLine(Fractions(FindRationalRoots(c, kept)));
+    screen.WriteLine(Fractions(RootFinder().findRationalRoots(c, kept)));
     if (degree <= kFormulaDegreeLimit) {
-        const FormulaResult f = SolveByFormula(c, kept);
+        const FormulaResult f = RootFinder().solveByFormula(c, kept);
         if (f.finite)
             screen.WriteLine(
                 DifferenceLine("Formula for degree " + WithoutLeadingBlank(IntegerText(degree)),
-                               LargestRelativeDifference(f.roots, list)));
+                               RootFinder().largestFormulaDifference(f.roots, list)));
         else
             screen.WriteLine("Formula: a root is beyond the range of a double.");
     }
-    const DeMoivreResult d = SolveByDeMoivre(c);
+    const DeMoivreResult d = RootFinder().solveByDeMoivre(c);
     if (d.applies && d.finite) {
         std::vector<Complex> roots = d.roots;
         if (d.zeroRoots > 0) roots.push_back(0.0);
-        screen.WriteLine(
-            DifferenceLine("De Moivre's theorem", LargestRelativeDifference(roots, list)));
+        screen.WriteLine(DifferenceLine("De Moivre's theorem",
+                                        RootFinder().largestRelativeDifference(roots, list)));
     }
     const NewtonRun run = RunNewton(c, kSummaryNewtonStart);
     screen.WriteLine("Newton's method from " + DoubleRootText(kSummaryNewtonStart) + ":");
-    for (const std::string& line : NewtonEndLines(run, exact, list)) screen.WriteLine(line);
+    for (const std::string& line : NewtonEndLines(run, c, kept, list)) screen.WriteLine(line);
     screen.WriteLine("");
     KeepAsRootList(kaldex, location, list);
     return true;

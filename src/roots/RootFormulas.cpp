@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "roots/DecimalRounding.h"
 #include "roots/ExactPolynomial.h"
 #include "roots/NewtonMethod.h"
 #include "roots/RootDistance.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "roots/CertifiedRoots.h"
-#include "roots/DecimalRounding.h"
+#include "roots/RoundedDecimal.h"
 
 namespace kaldex {
 

@@ -1,6 +1,7 @@
 // The installed program: put into a temporary DESTDIR by the install rules, then started on a
 // pseudo-terminal from a directory without a menu file, it finds its own copy and reaches the
-// main menu. The uninstall script, given the install's record, takes it all away again.
+// main menu, and its root finder's part is found from its own place. The uninstall script, given
+// the install's record, takes it all away again.
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,11 @@ TEST(InstallE2E, InstalledProgramStartsFromADirectoryWithoutMenuFile) {
     EXPECT_TRUE(fs::exists(prefix / "share/man/man1/kaldex.1.gz"));
     EXPECT_TRUE(fs::exists(prefix / "share/doc/kaldex/copyright"));
     EXPECT_TRUE(fs::exists(prefix / "share/bash-completion/completions/kaldex"));
+    EXPECT_TRUE(fs::exists(prefix / "libexec/kaldex/kaldex-roots.so"));
+    // The installed program finds its root finder's part: the 50 roots of x^50 - 1.
+    const std::string roots =
+        "'" + (prefix / "bin/kaldex").string() + "' roots 'x^50-1' | grep -c '^x = ' | grep -qx 50";
+    EXPECT_EQ(std::system(roots.c_str()), 0) << roots;
 
     PtyOptions options;
     options.copyMenuFile = false;

@@ -164,6 +164,11 @@ PtyHarness::PtyHarness(PtyOptions options)
     if (options_.copyBinary) {
         const std::filesystem::path copy = directory_ / "kaldex";
         std::filesystem::copy_file(options_.binary, copy);
+        // The root finder's part goes with it, as it is installed beside the program.
+        const std::filesystem::path part =
+            std::filesystem::path(options_.binary).parent_path() / "kaldex-roots.so";
+        if (std::filesystem::exists(part))
+            std::filesystem::copy_file(part, directory_ / "kaldex-roots.so");
         options_.binary = copy.string();
     }
 }

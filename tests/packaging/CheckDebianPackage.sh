@@ -31,7 +31,7 @@ echo "package: $(basename "$deb")"
 contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
 for path in ./usr/bin/kaldex ./usr/share/kaldex/KALDMENU.DAT ./usr/share/man/man1/kaldex.1.gz \
     ./usr/share/doc/kaldex/copyright ./usr/share/doc/kaldex/changelog.Debian.gz \
-    ./usr/share/bash-completion/completions/kaldex; do
+    ./usr/share/bash-completion/completions/kaldex ./usr/libexec/kaldex/kaldex-roots.so; do
     grep -qxF "$path" <<< "$contents" || fail "the package lacks $path"
 done
 
@@ -41,6 +41,9 @@ for library in libc6 libncursesw6 libstdc++6; do
     grep -qF ", $library (>= " <<< ", $depends" ||
         fail "Depends names no version of $library: $depends"
 done
+
+# The root finder's part brings FLINT and Arb.
+grep -qF 'libflint-arb' <<< "$depends" || fail "Depends names no Arb: $depends"
 
 dpkg-deb -x "$deb" "$work/root"
 program=$work/root/usr/bin/kaldex
@@ -52,7 +55,22 @@ changelog=$(gzip -dc "$work/root/usr/share/doc/kaldex/changelog.Debian.gz")
 said=$("$program" --version) || fail "kaldex --version failed"
 [ "$said" = "kaldex ${version%-*}" ] || fail "version $version, but kaldex --version says: $said"
 echo "version: $version"
+# The installed program finds its root finder's part where the package put it: the 50 roots of
+# x^50 - 1, each on a line of its own.
+roots=$("$program" roots 'x^50-1') || fail "kaldex roots failed: $roots"
+[ "$(grep -c '^x = ' <<< "$roots")" -eq 50 ] || fail "not 50 roots of x^50-1: $roots"
+echo "roots: 50 at degree 50"
+part=$work/root/usr/libexec/kaldex/kaldex-roots.so
 # Read into variables first: grep -q ending a pipe early would fail it under pipefail.
+# The root finder's part is hardened and stripped as the program is.
+segments=$(readelf -lW "$part")
+dynamic=$(readelf -dW "$part")
+symbols=$(readelf --dyn-syms -W "$part")
+sections=$(readelf -SW "$part")
+grep -q GNU_RELRO <<< "$segments" || fail "the root finder's part: no read-only relocations"
+grep -qE 'FLAGS.*(BIND_NOW| NOW)' <<< "$dynamic" || fail "the root finder's part: no immediate binding"
+grep -q '__stack_chk_fail' <<< "$symbols" || fail "the root finder's part: no stack protector"
+! grep -qE ' \.symtab | \.debug_' <<< "$sections" || fail "the root finder's part: not stripped"
 header=$(readelf -h "$program")
 segments=$(readelf -lW "$program")
 dynamic=$(readelf -dW "$program")

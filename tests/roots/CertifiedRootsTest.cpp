@@ -1,4 +1,5 @@
 #include "roots/CertifiedRoots.h"
+#include "roots/ExactPolynomial.h"
 
 #include <arb_fmpz_poly.h>
 #include <gtest/gtest.h>

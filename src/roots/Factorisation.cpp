@@ -1,4 +1,4 @@
-#include "cli/Factorisation.h"
+#include "roots/Factorisation.h"
 
 #include <algorithm>
 
