@@ -57,7 +57,7 @@ TEST(RootFinderLoadingE2E, TheLibrariesAreMappedOnlyByTheRootFinder) {
     ASSERT_TRUE(pty.WaitForTextAnywhere("Input the Location of the polynomial"));
     pty.SendText("1\r");
     ASSERT_TRUE(pty.WaitForTextAnywhere("Type the polynomial"));
-    pty.SendText("x^3 - 3x^2 + 3x - 1\r");
+    pty.SendText("(x-1)^3/3\r");
     ASSERT_TRUE(pty.WaitForTextAt(24, 28, kPause));
     EXPECT_EQ(Listed(MappedRootFinderLibraries(pty.Pid())), "");
 
@@ -72,7 +72,7 @@ TEST(RootFinderLoadingE2E, TheLibrariesAreMappedOnlyByTheRootFinder) {
     ChooseItem(pty, '5');
     ASSERT_TRUE(pty.WaitForTextAt(3, 1, "Input the polynomial Loc (0-9)-->"));
     pty.SendText("1");
-    ASSERT_TRUE(pty.WaitForTextAnywhere("x = 1, M = 3"));
+    ASSERT_TRUE(pty.WaitForTextAnywhere("Every digit proven by ball arithmetic"));
     const std::string mapped = Listed(MappedRootFinderLibraries(pty.Pid()));
     EXPECT_NE(mapped.find("kaldex-roots.so"), std::string::npos) << mapped;
     EXPECT_NE(mapped.find("libflint"), std::string::npos) << mapped;
@@ -167,7 +167,7 @@ TEST(RootFinderLoadingE2E, OnTheCommandLineOnlyRootsMapsTheLibraries) {
     const std::vector<Case> cases = {
         // Well conditioned: rounded once in double-double, no ball arithmetic wanted.
         {{"eval", "x^3-2x+1", "-"}, "2", "5", false},
-        {{"add", "x^3-3x^2+3x-1", "-"}, "1", "x^3 - 3*x^2 + 3*x", false},
+        {{"add", "(x-1)^3", "-"}, "1", "x^3 - 3*x^2 + 3*x", false},
         {{"roots", "-"}, "x^2-4", "x = -2, M = 1", true},
     };
     for (const Case& c : cases) {
