@@ -120,19 +120,27 @@ TEST(TerminalE2E, AHugeReportedSizeCostsNoMoreThanTheScreen) {
     ASSERT_TRUE(pty.WaitForTextAt(1, 27, "Polynomial Arithmetic Menu"));
     pty.SendKey(Key::Esc);
     ASSERT_TRUE(pty.WaitForTextAt(1, 24, kMainTitle));
+    const auto drawGraph = [&pty] {
+        ChooseItem(pty, '2');
+        ASSERT_TRUE(pty.WaitForTextAt(3, 1, "Input the polynomial Loc (0-9)-->"));
+        pty.SendText("1");
+        ASSERT_TRUE(pty.WaitForTextAnywhere("Input the smallest x"));
+        pty.SendText("-3\r3\r\r\r");  // automatic y
+        ASSERT_TRUE(pty.WaitForTextAt(25, 1, kGraphLegend));
+        ASSERT_TRUE(pty.WaitForSettled());
+    };
+    // Once at the window's own size first: the root finder's part, loaded for the graph's first
+    // marks, is no cost of the window's size.
+    ASSERT_NO_FATAL_FAILURE(drawGraph());
+    pty.SendKey(Key::Esc);
+    ASSERT_TRUE(pty.WaitForTextAt(1, 24, kMainTitle));
     ASSERT_TRUE(pty.WaitForSettled());
     const long before = PeakMemoryKiB(pty.Pid());
     ASSERT_GT(before, 0);
 
     pty.ReportSize(9999, 9999);
     ASSERT_TRUE(pty.WaitForTextAt(1, 24, kMainTitle));
-    ChooseItem(pty, '2');
-    ASSERT_TRUE(pty.WaitForTextAt(3, 1, "Input the polynomial Loc (0-9)-->"));
-    pty.SendText("1");
-    ASSERT_TRUE(pty.WaitForTextAnywhere("Input the smallest x"));
-    pty.SendText("-3\r3\r\r\r");  // automatic y
-    ASSERT_TRUE(pty.WaitForTextAt(25, 1, kGraphLegend));
-    ASSERT_TRUE(pty.WaitForSettled());
+    ASSERT_NO_FATAL_FAILURE(drawGraph());
     EXPECT_LT(PeakMemoryKiB(pty.Pid()) - before, 8 * 1024);
 
     pty.Resize(25, 80);
