@@ -16,6 +16,7 @@
 #include "cli/Commands.h"
 #include "cli/InputLines.h"
 #include "roots/RootFinderLibrary.h"
+#include "store/RunTimeError.h"
 
 namespace kaldex {
 
@@ -282,7 +283,7 @@ int RunOnOperands(const CommandSpec& command, const std::vector<std::string>& gi
             streams.err << prefix << "line " << number << ": the line is longer than "
                         << kLineLimit / 1024 << " KiB\n";
         if (a.refusal == InputLine::Kind::OutOfMemory)
-            streams.err << prefix << "line " << number << ": Out of memory error.\n";
+            streams.err << prefix << "line " << number << ": " << kOutOfMemoryWords << "\n";
         streams.err << a.err << std::flush;
         worst = std::max(worst, a.status);
         return static_cast<bool>(streams.out);
@@ -344,7 +345,7 @@ int RunCommand(const std::vector<std::string>& words, bool json, const CommandSt
                              workers);
     } catch (const std::bad_alloc&) {
         streams.err << "kaldex: " << (command ? command->name : "") << (command ? ": " : "")
-                    << "Out of memory error.\n";
+                    << kOutOfMemoryWords << "\n";
     } catch (const std::system_error& error) {
         streams.err << "kaldex: " << (command ? command->name : "") << (command ? ": " : "")
                     << error.what() << "\n";

@@ -494,14 +494,12 @@ CommandOutput RunCommandOn(const CommandSpec& command, const std::vector<Operand
     } catch (const RunTimeError& error) {
         CommandOutput output;
         output.status = kRefused;
-        output.message = error.Number() == kErrorOverflow
-                             ? "Overflow error: a value is beyond the range of a double."
-                             : "Out of memory error.";
+        output.message = FailureLine(error);
         return output;
     } catch (const std::bad_alloc&) {
         CommandOutput output;
         output.status = kRefused;
-        output.message = "Out of memory error.";
+        output.message = kOutOfMemoryWords;
         return output;
     }
     CommandOutput output = run.Output();

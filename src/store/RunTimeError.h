@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace kaldex {
@@ -20,6 +21,10 @@ inline constexpr std::int16_t kErrorOutOfStringSpace = 14;
 inline constexpr std::int16_t kErrorFileNotFound = 53;
 inline constexpr std::int16_t kErrorFileAlreadyExists = 58;
 inline constexpr std::int16_t kErrorInputPastEndOfFile = 62;
+
+// What a lack of memory is called wherever it refuses one thing (an operation, a line of the
+// command line) rather than ending the program.
+inline constexpr std::string_view kOutOfMemoryWords = "Out of memory error.";
 
 class RunTimeError : public std::runtime_error {
   public:
@@ -37,5 +42,10 @@ class RunTimeError : public std::runtime_error {
     std::int16_t number_;
     std::string words_;
 };
+
+// The line that says what a failure was where it ends one operation or one command rather than
+// the program: its own words when it has them, else the words of its number.
+std::string FailureLine(const RunTimeError& error);
+std::string FailureLine(std::int16_t number);
 
 }  // namespace kaldex

@@ -53,32 +53,6 @@ void ShowFailure(Kaldex& kaldex, const std::string& line) {
 
 }  // namespace
 
-std::string FailureLine(const RunTimeError& error) {
-    if (!error.Words().empty()) return error.Words();
-    switch (error.Number()) {
-        case kErrorOverflow:
-            return "Overflow error: a value is beyond the range of a double.";
-        case kErrorOutOfMemory:
-            return OutOfMemoryLine();
-        case kErrorOutOfStringSpace:
-            return "Out of string space error.";
-        case kErrorIllegalFunctionCall:
-            return "Illegal function call error.";
-        case kErrorSubscriptOutOfRange:
-            return "Subscript out of range error.";
-        case kErrorDivisionByZero:
-            return "Division by zero error.";
-        case kErrorInputPastEndOfFile:
-            return "Input past end of file error.";
-        default:
-            return "Run-time error #" + std::to_string(error.Number()) + ".";
-    }
-}
-
-std::string OutOfMemoryLine() {
-    return "Out of memory error.";
-}
-
 ScreenEnd RunCancellable(Kaldex& kaldex, const std::function<void(Kaldex&)>& screen,
                          std::string_view change) {
     // The whole store is copied: a screen may clear or write several locations before it asks
@@ -105,7 +79,7 @@ ScreenEnd RunCancellable(Kaldex& kaldex, const std::function<void(Kaldex&)>& scr
         return ScreenEnd::Failed;
     } catch (const std::bad_alloc&) {
         putBack();
-        ShowFailure(kaldex, OutOfMemoryLine());
+        ShowFailure(kaldex, std::string(kOutOfMemoryWords));
         return ScreenEnd::Failed;
     }
     if (running.IsOperation()) {

@@ -34,8 +34,4 @@ void OpenedAsMenu(Kaldex& kaldex);
 // take changes back and do them again refuse to act then.
 bool OperationUnderWay(const Kaldex& kaldex);
 
-// The line an operation ended by the failure writes.
-std::string FailureLine(const RunTimeError& error);
-std::string OutOfMemoryLine();
-
 }  // namespace kaldex
