@@ -63,6 +63,7 @@ void WriteSaveFile(const test::TempDirectory& dir) {
     test::SetPolynomial(store, 0, {0.5, -3, 2});
     test::SetPolynomial(store, 10, {0, 1.5e20});
     dir.Write("SAVE0007.KLD", SaveFileText(store));
+    dir.Write("A:B.KLD", SaveFileText(store));  // FILE:N takes the last colon
 }
 
 TEST(RunCommand, EveryCommandItsRefusalsAndMistakes) {
@@ -256,6 +257,7 @@ TEST(RunCommand, EveryCommandItsRefusalsAndMistakes) {
           "P(8) =\nP(9) =\nP(10) = 1.5e+20*x\n",
           "", 0}},
         {{"add", "SAVE0007.KLD:0", "SAVE0007.KLD:10"}, "", {"2*x^2 + 1.5e+20*x + 0.5\n", "", 0}},
+        {{"add", "A:B.KLD:0", "x"}, "", {"2*x^2 - 2*x + 0.5\n", "", 0}},
         // Usage mistakes: nothing is computed, and standard input is not read.
         {{"add", "SAVE0007.KLD:3", "x"},
          "",
@@ -278,6 +280,10 @@ TEST(RunCommand, EveryCommandItsRefusalsAndMistakes) {
          {"", "kaldex: roots: operand 1: '3x^^2': Expected a power from 0 to 100 at column 4\n",
           2}},
         {{"roots", ""}, "", {"", "kaldex: roots: operand 1: no polynomial given\n", 2}},
+        // A colon first names no file: the text is a polynomial, and refused as one.
+        {{"add", ":3", "x"},
+         "",
+         {"", "kaldex: add: operand 1: ':3': Expected a number or x at column 1\n", 2}},
         {{"eval", "x", "abc"},
          "",
          {"", "kaldex: eval: operand 2: cannot read the number 'abc'\n", 2}},
@@ -464,6 +470,81 @@ TEST(RunCommand, SeveralWorkersWriteEveryAnswerOnceInOrderWithStandardInputTiedT
         EXPECT_EQ(in.tie(), &out);
     }
     EXPECT_EQ(dir.Read("out.txt"), expected);
+}
+
+// Standard output and standard error on one terminal: what goes to standard output waits in its
+// buffer until flushed, as it does on a pipe, and standard error is written at once.
+class SharedTerminal {
+  public:
+    std::string text;
+    std::ostream out{&held_};
+    std::ostream err{&direct_};
+
+  private:
+    class Held : public std::stringbuf {
+      public:
+        explicit Held(std::string& text) : text_(text) {}
+
+      protected:
+        int sync() override {
+            text_ += str();
+            str("");
+            return 0;
+        }
+
+      private:
+        std::string& text_;
+    };
+    class Direct : public std::streambuf {
+      public:
+        explicit Direct(std::string& text) : text_(text) {}
+
+      protected:
+        int_type overflow(int_type c) override {
+            if (c != traits_type::eof()) text_ += traits_type::to_char_type(c);
+            return traits_type::not_eof(c);
+        }
+        std::streamsize xsputn(const char* s, std::streamsize n) override {
+            text_.append(s, static_cast<std::size_t>(n));
+            return n;
+        }
+
+      private:
+        std::string& text_;
+    };
+    Held held_{text};
+    Direct direct_{text};
+};
+
+// Under -, a line's error stands after the lines of its answer, where both streams meet.
+TEST(RunCommand, ErrorLinesFollowTheAnswersOfTheirLines) {
+    const struct {
+        std::vector<std::string> words;
+        std::string input;
+        std::string transcript;
+    } cases[] = {
+        {{"deriv", "-"},
+         "x^2\nbad\nx^3\n",
+         "2*x\n\nkaldex: deriv: line 2: 'bad': The variable is x, not b, at column 1\n3*x^2\n"},
+        {{"eval", "-", "1e200"},
+         "x\nx^2\n",
+         "1e+200\n\nkaldex: eval: line 2: Overflow error: f(1e+200) is beyond the range of a "
+         "double.\n"},
+        {{"roots", "-"},
+         "x+1\n" + std::string(70000, 'x') + "\nx-1\n",
+         "x = -1, M = 1\n\n\nkaldex: roots: line 2: the line is longer than 64 KiB\n"
+         "x = 1, M = 1\n\n"},
+    };
+    for (const int workers : {1, 3}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.words.front() + ", " + std::to_string(workers) + " workers");
+            std::istringstream in(c.input);
+            SharedTerminal terminal;
+            RunCommand(c.words, false, {in, terminal.out, terminal.err}, ".", workers);
+            terminal.out.flush();  // as the program's end does
+            EXPECT_EQ(terminal.text, c.transcript);
+        }
+    }
 }
 
 TEST(RunCommand, ResultsThatCannotBeWrittenAreNotReportedAsDone) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/Commands.h"
+
 namespace kaldex {
 namespace {
 
@@ -66,6 +68,24 @@ TEST(AnswerCommandLine, OptionsAnywhereBeforeDoubleDashAndAnythingElseIsAMistake
         }
         EXPECT_EQ(answer.command, c.command);
         EXPECT_EQ(answer.json, c.json);
+    }
+}
+
+// The commands are listed as the options are: two blanks in, each summary in the column of the
+// options' descriptions, after a blank.
+TEST(UsageText, CommandsLineUpWithTheOptions) {
+    const std::string usage = UsageText();
+    const std::string option = "  -h, --help     ";
+    ASSERT_NE(usage.find("\n" + option + "show"), std::string::npos);
+    const std::size_t column = option.size();
+    for (const CommandSpec& command : CommandTable()) {
+        const std::string start =
+            "\n  " + std::string(command.name) + " " + std::string(command.operands) + " ";
+        const std::size_t at = usage.find(start);
+        ASSERT_NE(at, std::string::npos) << command.name;
+        const std::string line = usage.substr(at + 1, usage.find('\n', at + 1) - at - 1);
+        EXPECT_EQ(line.find(command.summary), column) << line;
+        EXPECT_EQ(line[column - 1], ' ') << line;
     }
 }
 

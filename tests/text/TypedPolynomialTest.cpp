@@ -70,6 +70,8 @@ TEST(ReadTypedPolynomial, Table) {
         {"1e400x", {}, 1, range},
         {"1.7976931348623157D+308x", {0, 1.7976931348623157E308}},
         {"1e308x + 1e308x", {}, 8, range},
+        // Refused at the last term that names the power beyond range, not at the last term.
+        {"1e308x + 1e308x + 1", {}, 8, range},
         // Blanks (tabs too) between the parts of a term, a capital X, and powers named with a
         // zero.
         {"  2 * X ^ 2 +x** 3 ", {0, 0, 2, 1}},

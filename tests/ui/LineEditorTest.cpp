@@ -73,11 +73,30 @@ TEST(ApplyLineKey, KeysInLineAndCursorOut) {
     }
 }
 
-// A line remembered once per entry: blanks and a repeat of the last line are not.
-TEST(RememberLine, KeepsEachNewLine) {
-    std::vector<std::string> earlier;
-    for (const char* line : {"x", "", "  ", "x", "2x", "x"}) RememberLine(earlier, line);
-    EXPECT_EQ(earlier, (std::vector<std::string>{"x", "2x", "x"}));
+// The numbers first to last, each a line.
+std::vector<std::string> Numbered(int first, int last) {
+    std::vector<std::string> lines;
+    for (int k = first; k <= last; ++k) lines.push_back(std::to_string(k));
+    return lines;
+}
+
+// A line remembered once per entry: blanks and a repeat of the last line are not. The 50 most
+// recent lines are kept, the oldest going first.
+TEST(RememberLine, KeepsEachNewLineUpToFifty) {
+    const struct {
+        std::vector<std::string> entered;
+        std::vector<std::string> kept;
+    } cases[] = {
+        {{"x", "", "  ", "\t", "x", "2x", "x"}, {"x", "2x", "x"}},
+        {Numbered(1, 50), Numbered(1, 50)},
+        {Numbered(1, 51), Numbered(2, 51)},
+        {Numbered(1, 120), Numbered(71, 120)},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> earlier;
+        for (const std::string& line : c.entered) RememberLine(earlier, line);
+        EXPECT_EQ(earlier, c.kept) << c.entered.size() << " lines entered";
+    }
 }
 
 // On the screen the line is one text that wraps at column 80: the cursor follows it across the
