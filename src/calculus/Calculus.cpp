@@ -4,11 +4,6 @@
 
 namespace kaldex {
 
-double ValueAt(const PolynomialStore& store, int location, double x) {
-    return store.DegreeTable[location] >= 1 ? CheckedValue(EvaluatePolynomial(store, location, x))
-                                            : store.CoefficientTable[location][0];
-}
-
 void DifferentiatePolynomial(PolynomialStore& store, int source, int destination) {
     ClearLocation(store, destination);
     const int n = store.DegreeTable[source];

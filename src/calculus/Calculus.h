@@ -13,11 +13,6 @@ namespace kaldex {
 // constant (or of an empty source) is the zero polynomial, tag "Z". Source and destination differ.
 void DifferentiatePolynomial(PolynomialStore& store, int source, int destination);
 
-// The value the evaluation shows at x: Horner's rule for a polynomial of degree 1 or more, the
-// constant coefficient itself for a constant (so that -0 stays -0). A value beyond the range of a
-// double raises the overflow error.
-double ValueAt(const PolynomialStore& store, int location, double x);
-
 // Writes the integral of source, with constant term 0, into destination. Returns 0 when done, 1
 // when refused because the result would pass degree 100 (nothing in the store changes then).
 // The integral of the zero polynomial (or of an empty source) is the zero polynomial, tag "Z".

@@ -5,12 +5,14 @@
 #include <string_view>
 
 #include "calculus/Calculus.h"
+#include "calculus/RoundedValue.h"
 #include "store/RunTimeError.h"
 #include "text/Classification.h"
 #include "text/NumberSyntax.h"
 #include "text/NumberText.h"
 #include "text/NumberValidation.h"
 #include "text/PolynomialText.h"
+#include "text/ShortestDecimal.h"
 #include "ui/Interaction.h"
 #include "ui/Kaldex.h"
 
@@ -67,7 +69,8 @@ std::string ValueLine(const Kaldex& kaldex, int location, const std::string& ans
     const std::string at = "f(" + WithoutLeadingBlank(NumberText(x.value)) + ")";
     double y = 0.0;
     try {
-        y = ValueAt(kaldex.store, location, x.value);
+        y = ValueRoundedOnceAt(PrepareLocation(kaldex.store, location),
+                               ExactNumberText(answer).value_or(ExactDecimal(x.value)));
     } catch (const RunTimeError& error) {
         // The evaluation ends with the words of the command line's refusal.
         if (error.Number() != kErrorOverflow) throw;

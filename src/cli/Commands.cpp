@@ -14,6 +14,7 @@
 
 #include "arith/Polynomials.h"
 #include "calculus/Calculus.h"
+#include "calculus/RoundedValue.h"
 #include "console/KeyTranslation.h"
 #include "entry/InputByCoefficients.h"
 #include "files/FileAccess.h"
@@ -23,6 +24,7 @@
 #include "text/CNumberText.h"
 #include "text/NumberText.h"
 #include "text/RootList.h"
+#include "text/ShortestDecimal.h"
 #include "text/TypedCharacters.h"
 #include "text/TypedPolynomial.h"
 #include "ui/RootListScreen.h"
@@ -143,6 +145,7 @@ OperandReading ReadNumber(std::string_view text) {
         return Mistake("the number " + Quoted(text) + " is beyond the range of a double");
     OperandReading reading;
     reading.operand.number = parsed.value;
+    reading.operand.exactNumber = ExactNumberText(typed).value_or(ExactDecimal(parsed.value));
     return reading;
 }
 
@@ -301,10 +304,11 @@ void Factor(Run& run) {
 }
 
 void Eval(Run& run, std::span<const Operand> values) {
+    const LocationEvaluation f = PrepareLocation(run.store(), kF);
     for (const Operand& x : values) {
         double y = 0.0;
         try {
-            y = ValueAt(run.store(), kF, x.number);
+            y = ValueRoundedOnceAt(f, x.exactNumber);
         } catch (const RunTimeError&) {
             run.Refuse("Overflow error: f(" + Number(x.number) +
                        ") is beyond the range of a double.");

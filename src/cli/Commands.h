@@ -5,6 +5,8 @@
 // the screens' to the last bit. Nothing here reads standard input or writes anywhere: each run
 // gives its lines (as text or as JSON objects) and a status.
 
+#include <gmpxx.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -41,6 +43,7 @@ inline constexpr int kMistake = 2;  // a usage mistake: what was given cannot be
 struct Operand {
     LocationCopy polynomial;  // OperandKind::Polynomial
     double number = 0.0;      // OperandKind::Number
+    mpq_class exactNumber;    // the same number exactly as typed
     SaveFileContents file;    // OperandKind::SaveFile
 };
 

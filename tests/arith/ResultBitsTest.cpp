@@ -26,9 +26,11 @@
 
 #include "arith/Polynomials.h"
 #include "calculus/Calculus.h"
+#include "calculus/RoundedValue.h"
 #include "generate/RootFactors.h"
 #include "roots/CertifiedRoots.h"
 #include "store/RunTimeError.h"
+#include "text/ShortestDecimal.h"
 
 namespace kaldex {
 namespace {
@@ -239,6 +241,22 @@ void Evaluate(Generator& random, PolynomialStore& store, Digest& digest) {
     }
 }
 
+// What the evaluation screen and the command line print: the exact value rounded once, whether
+// the double-double bound or exact arithmetic decides it.
+void EvaluateRoundedOnce(Generator& random, PolynomialStore& store, Digest& digest) {
+    PutOperand(random, store, 1, random.Between(0, 100));
+    const LocationEvaluation f = PrepareLocation(store, 1);
+    for (int n = 0; n < 4; ++n) {
+        const double x = random.OneIn(4) ? random.Between(-3, 3) : random.Coefficient() / 4096;
+        digest.Double(x);
+        try {
+            digest.Double(ValueRoundedOnceAt(f, ExactDecimal(x)));
+        } catch (const RunTimeError&) {
+            digest.Int(-1);  // beyond the range of a double
+        }
+    }
+}
+
 void Derivative(Generator& random, PolynomialStore& store, Digest&) {
     PutOperand(random, store, 1, random.Between(0, 100));
     DifferentiatePolynomial(store, 1, 2);
@@ -409,6 +427,7 @@ TEST(ResultBits, EveryRoutineGivesTheRecordedBits) {
         {"overflow part way", 60, Overflow, 0x76102EA1ACC59980ULL},
         {"overflow at the edge", 60, OverflowAtTheEdge, 0xDCCFAB95D1170F88ULL},
         {"certified roots", 150, CertifiedList, 0x2AA65AF5E9E0DD19ULL},
+        {"evaluation rounded once", 40, EvaluateRoundedOnce, 0xEC3B7456FEE5F7FEULL},
     };
     std::uint64_t seed = 1;
     for (const Routine& routine : routines) {

@@ -6,6 +6,7 @@
 #include "calculus/CalculusMenu.h"
 #include "calculus/CalculusScreens.h"
 #include "store/RunTimeError.h"
+#include "support/ProductOfRoots.h"
 #include "support/ScreenText.h"
 #include "support/TestKaldex.h"
 
@@ -87,6 +88,43 @@ TEST(EvaluationScreen, EachAnswerPrintsItsLine) {
                     {kPrompt + c.typed, c.printed, "Input a value for x (or q to quit) -->?"}))
             << "typed " << c.typed << "\n"
             << test::Dump(t.screen());
+    }
+}
+
+// The value printed is that of the polynomial the root finder solves, at x as typed, rounded
+// once: where Horner's rule in doubles prints -465.5889659896493 for (x - 1)^50 at 1.5 and
+// 5.551115123125783D-17 for 10x - 1 at .1, and for a coefficient typed beyond a double.
+TEST(EvaluationScreen, ValuesAreRoundedOnceFromTheExactValue) {
+    const struct {
+        std::vector<double> coefficients;
+        std::vector<mpq_class> kept;
+        std::string typed;
+        std::string printed;
+    } cases[] = {
+        {test::ProductOfRoots(std::vector<double>(50, 1.0)),
+         {},
+         "1.5",
+         "f(1.5) = 8.881784197001252D-16"},
+        {{-1, 10}, {}, ".1", "f(.1) = 0"},
+        {{-1, 1},
+         {mpq_class("-10000000000000000001/10000000000000000000"), 1},
+         "1",
+         "f(1) = -1D-19"},
+    };
+    for (const auto& c : cases) {
+        TestKaldex t;
+        PolynomialStore& store = t.store();
+        ClearLocation(store, 1);
+        for (std::size_t k = 0; k < c.coefficients.size(); ++k)
+            store.CoefficientTable[1][k] = c.coefficients[k];
+        store.DegreeTable[1] = static_cast<std::int16_t>(c.coefficients.size() - 1);
+        store.LocationTag[1] = DegreeTag(store.DegreeTable[1]);
+        KeepExactValues(store, 1, c.kept);
+        t.terminal.Type("1" + c.typed + "\r");
+        EXPECT_FALSE(t.Run(EvaluationScreen)) << c.typed;
+        int row = 1;
+        while (row < t.screen().Rows() && TrimmedRow(t.screen(), row) != kPrompt + c.typed) ++row;
+        EXPECT_EQ(TrimmedRow(t.screen(), row + 1), c.printed) << test::Dump(t.screen());
     }
 }
 
