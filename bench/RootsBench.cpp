@@ -1,11 +1,12 @@
-// The complete certified root list (square-free factorisation, ball isolation, every digit
-// proven) of random polynomials of degree 10, 20, 25 and 50 with integer coefficients from -9 to 9
-// (fixed seed, leading and constant coefficients not 0) and of the product of x - k for k = 1
-// to 15; of x^50 - 2(1000x - 1)^2, whose two roots near .001 lie about 1D-78 apart; and the
-// exact rational roots of the degree-50 random one.
+// The complete certified root list (square-free factorisation, isolation, every digit proven)
+// of random polynomials of degree 10, 20, 25 and 50 with integer coefficients from -9 to 9 (fixed
+// seed, leading and constant coefficients not 0) and of the product of x - k for k = 1 to 15; of
+// x^50 - 2(1000x - 1)^2, whose two roots near .001 lie about 1D-78 apart, and of the family
+// x^n - 2(a x - 1)^m it belongs to; and the exact rational roots of the degree-50 random one.
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -67,6 +68,24 @@ void BM_CertifiedRootsCloseReal(benchmark::State& state) {
     TimeCertifiedRoots(state, c);
 }
 BENCHMARK(BM_CertifiedRootsCloseReal)->Unit(benchmark::kMillisecond);
+
+// The cluster family x^n - 2(a x - 1)^m: m roots about 1 / a, closer together the larger n, a
+// and the smaller m; arguments n, log10 a and m.
+void BM_CertifiedRootsClusterFamily(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0)), m = static_cast<int>(state.range(2));
+    const double a = std::pow(10.0, static_cast<double>(state.range(1)));
+    std::vector<double> c(static_cast<std::size_t>(n) + 1, 0.0);
+    c.back() = 1;
+    double binomial = 1;  // m choose k
+    for (int k = 0; k <= m; ++k) {
+        c[static_cast<std::size_t>(k)] -= 2 * binomial * std::pow(a, k) * ((m - k) % 2 ? -1 : 1);
+        binomial = binomial * (m - k) / (k + 1);
+    }
+    TimeCertifiedRoots(state, c);
+}
+BENCHMARK(BM_CertifiedRootsClusterFamily)
+    ->ArgsProduct({{20, 30, 50}, {2, 3}, {2, 3}})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_RationalRootsRandom50(benchmark::State& state) {
     const std::vector<double> c = RandomPolynomial(50);

@@ -110,6 +110,21 @@ void SetNearest(FactorRoot& r, NearestDouble re, NearestDouble im) {
     r.sortImaginary = std::fabs(im.value);
 }
 
+// a / b by a times conj(b) / |b|^2, several times faster than the library's division, which
+// guards against overflow on the way; the library's own where |b|^2 leaves the normal range.
+std::complex<double> Quotient(std::complex<double> a, std::complex<double> b) {
+    const double n = b.real() * b.real() + b.imag() * b.imag();
+    if (!(n > 0x1p-1000 && n < 0x1p1000)) return a / b;
+    return {(a.real() * b.real() + a.imag() * b.imag()) / n,
+            (a.imag() * b.real() - a.real() * b.imag()) / n};
+}
+
+std::complex<double> Reciprocal(std::complex<double> b) {
+    const double n = b.real() * b.real() + b.imag() * b.imag();
+    if (!(n > 0x1p-1000 && n < 0x1p1000)) return 1.0 / b;
+    return {b.real() / n, -b.imag() / n};
+}
+
 // A complex number of double precision and unbounded range: m times 2^e, the larger part of m
 // between 1/2 and 1 (or m = 0). Polynomials whose roots run from 1D-600 to 1D+600 are
 // approximated in it without overflow.
@@ -131,7 +146,7 @@ Wide operator*(const Wide& a, const Wide& b) {
 }
 
 Wide operator/(const Wide& a, const Wide& b) {
-    return Normalised(a.m / b.m, a.e - b.e);
+    return Normalised(Quotient(a.m, b.m), a.e - b.e);
 }
 
 std::complex<double> Scaled(std::complex<double> m, long shift) {
@@ -248,7 +263,7 @@ bool AberthStep(const CoefficientSizes& s, std::vector<Wide>& z, std::size_t k) 
     const auto [sum, weighted] = NewtonSums(s, z[k]);
     if (sum == 0.0) return true;
     if (weighted == 0.0) return false;
-    const Wide correction = z[k] * Normalised(sum / weighted, 0);
+    const Wide correction = z[k] * Normalised(Quotient(sum, weighted), 0);
     std::complex<double> repulsion = 0.0;
     for (std::size_t j = 0; j < z.size(); ++j)
         if (j != k) repulsion += Narrowed(correction / (z[k] - z[j]));
@@ -285,21 +300,6 @@ long PlainRange(const CoefficientSizes& s, const std::vector<Wide>& start) {
     for (const Wide& w : start) widest = std::max(widest, std::labs(w.e));
     const long range = 600 / static_cast<long>(s.degree);
     return widest + 4 <= range ? range : -1;
-}
-
-// a / b by a times conj(b) / |b|^2, several times faster than the library's division, which
-// guards against overflow on the way; the library's own where |b|^2 leaves the normal range.
-std::complex<double> Quotient(std::complex<double> a, std::complex<double> b) {
-    const double n = b.real() * b.real() + b.imag() * b.imag();
-    if (!(n > 0x1p-1000 && n < 0x1p1000)) return a / b;
-    return {(a.real() * b.real() + a.imag() * b.imag()) / n,
-            (a.imag() * b.real() - a.real() * b.imag()) / n};
-}
-
-std::complex<double> Reciprocal(std::complex<double> b) {
-    const double n = b.real() * b.real() + b.imag() * b.imag();
-    if (!(n > 0x1p-1000 && n < 0x1p1000)) return 1.0 / b;
-    return {b.real() / n, -b.imag() / n};
 }
 
 // Aberth's iteration as DoubleStart does it, in plain complex doubles, which is several times
@@ -351,8 +351,13 @@ void DoubleStart(const fmpz_poly_t f, acb_ptr start) {
     const CoefficientSizes sizes = SizesOf(f);
     std::vector<Wide> z = StartingCircles(sizes);
     const long range = PlainRange(sizes, z);
-    if (range < 0 || !PlainAberth(f, sizes, range, z))
-        Sweep(z.size(), [&](std::size_t k) { return AberthStep(sizes, z, k); });
+    if (range < 0 || !PlainAberth(f, sizes, range, z)) {
+        std::vector<char> done(z.size(), 0);  // settled approximations move no more
+        Sweep(z.size(), [&](std::size_t k) {
+            if (!done[k]) done[k] = AberthStep(sizes, z, k);
+            return static_cast<bool>(done[k]);
+        });
+    }
     for (std::size_t k = 0; k < z.size(); ++k) {
         acb_set_d_d(start + k, z[k].m.real(), z[k].m.imag());
         acb_mul_2exp_si(start + k, start + k, z[k].e);
@@ -460,14 +465,15 @@ slong CorrectOne(Approximations& a, const acb_poly_t p, slong i, slong prec) {
 
 // Refines at one precision while the corrections shrink. A root is done once its correction is
 // below 2^(-prec/2) of it (the next would be at the precision's own rounding); the pass ends
-// when every root is done, or when, after as many sweeps as the iteration needs to settle from
-// a poor start (2d + sqrt(prec)), the largest correction has not shrunk for kStallSweeps
-// sweeps: the precision cannot tell the remaining roots apart. False when the bound on the work
-// is reached.
-bool RefineAt(Approximations& a, const acb_poly_t p, slong prec) {
+// when every root is done, or when, after 8 + sqrt(prec) sweeps, the largest correction has not
+// shrunk for kStallSweeps sweeps: the precision cannot tell the remaining roots apart. (The
+// start is Aberth's in doubles, or the clusters set out anew, so the roots that can settle do so
+// within that; the clusters' slow approach is what the next precision's restart cuts short.) False
+// when the bound on the work is reached. Only the approximations marked moving are refined; those
+// not done at the end stay marked.
+bool RefineAt(Approximations& a, const acb_poly_t p, slong prec, std::vector<char>& moving) {
     const slong d = a.z.size();
-    std::vector<char> moving(static_cast<std::size_t>(d), 1);
-    const slong settling = 2 * d + static_cast<slong>(n_sqrt(static_cast<ulong>(prec)));
+    const slong settling = 8 + static_cast<slong>(n_sqrt(static_cast<ulong>(prec)));
     slong smallest = WORD_MAX;
     int sinceSmallest = 0;
     for (slong sweep = 0;; ++sweep) {
@@ -511,8 +517,10 @@ std::vector<char> OverlappingBalls(ComplexBallVector& roots) {
 }
 
 // Arb's _acb_poly_validate_roots: the same balls in the same order (the isolated ones first,
-// each group in its own order) and the same count of isolated roots.
-slong ValidatedRoots(ComplexBallVector& roots, const acb_poly_t p, slong prec) {
+// each group in its own order) and the same count of isolated roots; order[k] is the index the
+// ball now at k had.
+slong ValidatedRoots(ComplexBallVector& roots, const acb_poly_t p, slong prec,
+                     std::vector<slong>& order) {
     const slong d = roots.size();
     ComplexBallVector derivative(d);
     _acb_poly_derivative(derivative.get(), p->coeffs, p->length, prec);
@@ -520,12 +528,19 @@ slong ValidatedRoots(ComplexBallVector& roots, const acb_poly_t p, slong prec) {
         _acb_poly_root_inclusion(roots[i], roots[i], p->coeffs, derivative.get(), p->length, prec);
     const std::vector<char> overlapping = OverlappingBalls(roots);
     const std::vector<acb_struct> balls(roots.get(), roots.get() + d);
+    order.assign(static_cast<std::size_t>(d), 0);
     slong isolated = 0;
     for (std::size_t i = 0; i < balls.size(); ++i)
-        if (!overlapping[i]) *roots[isolated++] = balls[i];
+        if (!overlapping[i]) {
+            order[static_cast<std::size_t>(isolated)] = static_cast<slong>(i);
+            *roots[isolated++] = balls[i];
+        }
     slong next = isolated;
     for (std::size_t i = 0; i < balls.size(); ++i)
-        if (overlapping[i]) *roots[next++] = balls[i];
+        if (overlapping[i]) {
+            order[static_cast<std::size_t>(next)] = static_cast<slong>(i);
+            *roots[next++] = balls[i];
+        }
     return isolated;
 }
 
@@ -641,10 +656,160 @@ bool SweptOnce(Approximations& a, const acb_poly_t p, slong prec) {
     return largest < -40;
 }
 
+// Approximations a pass could not tell apart, as groups of two or more (indices into the
+// approximations), with an estimate of how far apart their roots lie and the precision that
+// should separate them.
+struct ClusterPlan {
+    std::vector<std::vector<slong>> groups;
+    double log2Separation = 0.0;  // the mean of log2 |r_i - r_j| over pairs within a group
+    slong precision = 0;
+};
+
+// The groups of approximations that a pass at prec left within 2^(-prec/4) of their size of
+// each other, or moving (not done) and within 2^-8: the clusters it could not resolve. The
+// discriminant of f is the product of the squares of all the roots' differences (times a power of
+// the leading coefficient); the pairs apart from each other are known well from the approximations,
+// so what is left of it is the product over the pairs within the groups. Their approximations stop
+// about eps^(1/m) apart for a cluster of m roots at the precision's unit eps = 2^-prec, so a
+// precision of prec + m (log2 of that spread - log2 of the separation) bits, and some to spare for
+// the discs and the digits, should part them.
+std::optional<ClusterPlan> PlanClusters(const fmpz_poly_t f, ComplexBallVector& z,
+                                        const std::vector<char>& moving, slong prec) {
+    const slong d = z.size();
+    std::vector<std::complex<double>> x(static_cast<std::size_t>(d));
+    for (slong i = 0; i < d; ++i) {
+        const arf_struct* re = arb_midref(acb_realref(z[i]));
+        const arf_struct* im = arb_midref(acb_imagref(z[i]));
+        if (arf_cmpabs_2exp_si(re, 900) >= 0 || arf_cmpabs_2exp_si(im, 900) >= 0) return {};
+        x[static_cast<std::size_t>(i)] = {arf_get_d(re, ARF_RND_NEAR), arf_get_d(im, ARF_RND_NEAR)};
+        if (std::abs(x[static_cast<std::size_t>(i)]) < 0x1p-900) return {};
+    }
+    std::vector<std::size_t> group(x.size());
+    for (std::size_t i = 0; i < x.size(); ++i) group[i] = i;
+    const auto root = [&](std::size_t i) {
+        while (group[i] != i) i = group[i] = group[group[i]];
+        return i;
+    };
+    const double close = std::ldexp(1.0, static_cast<int>(-prec / 4));
+    for (std::size_t i = 0; i < x.size(); ++i)
+        for (std::size_t j = i + 1; j < x.size(); ++j) {
+            const double gap = std::abs(x[i] - x[j]) / std::max(std::abs(x[i]), std::abs(x[j]));
+            if (gap <= close || (moving[i] && moving[j] && gap <= 0x1p-8)) group[root(i)] = root(j);
+        }
+    double apart = 0.0;  // sum of log2 |x_i - x_j| over pairs in different groups
+    for (std::size_t i = 0; i < x.size(); ++i)
+        for (std::size_t j = i + 1; j < x.size(); ++j)
+            if (root(i) != root(j)) apart += std::log2(std::abs(x[i] - x[j]));
+    ClusterPlan plan;
+    std::vector<std::vector<slong>> members(x.size());
+    for (std::size_t i = 0; i < x.size(); ++i) members[root(i)].push_back(static_cast<slong>(i));
+    double pairs = 0.0;
+    for (std::vector<slong>& m : members) {
+        if (m.size() < 2) continue;
+        pairs += static_cast<double>(m.size() * (m.size() - 1) / 2);
+        plan.groups.push_back(std::move(m));
+    }
+    if (plan.groups.empty()) return {};
+    Integer discriminant;
+    fmpz_poly_discriminant(discriminant, f);
+    if (fmpz_is_zero(discriminant)) return {};
+    const auto log2Of = [](const fmpz_t v) {
+        slong e = 0;
+        const double m = fmpz_get_d_2exp(&e, v);
+        return static_cast<double>(e) + std::log2(std::fabs(m));
+    };
+    const double within =
+        (log2Of(discriminant) - static_cast<double>(2 * d - 2) * log2Of(fmpz_poly_lead(f))) / 2 -
+        apart;
+    plan.log2Separation = within / pairs;
+    // The spread the pass left, against the separation, for each group.
+    double needed = 0.0;
+    ComplexBall difference;
+    for (const std::vector<slong>& m : plan.groups) {
+        double spread = 0.0;
+        for (std::size_t i = 0; i < m.size(); ++i)
+            for (std::size_t j = i + 1; j < m.size(); ++j) {
+                acb_sub(difference, z[m[i]], z[m[j]], prec);
+                spread += static_cast<double>(MidpointBits(difference));
+            }
+        spread /= static_cast<double>(m.size() * (m.size() - 1) / 2);
+        needed = std::max(needed, static_cast<double>(m.size()) * (spread - plan.log2Separation));
+    }
+    const double bits = static_cast<double>(prec) + needed + 64.0;
+    // Beyond the cap the passes go on doubling as they would without the estimate, and keep
+    // their approximations.
+    if (!(bits <= static_cast<double>(kLastPrecision))) return {};
+    plan.precision = std::max(2 * prec, (static_cast<slong>(bits) / 64 + 1) * 64);
+    plan.precision = std::min(plan.precision, kLastPrecision);
+    return plan;
+}
+
+// Sets each group of approximations out where its roots are. Seen from afar a cluster of m roots
+// acts as one root of multiplicity m, whose centre is the simple root of p^(m-1) there: Newton's
+// steps on that from the group's mean come to it fast. About that centre c, the m roots are those
+// of the polynomial made of the first m + 1 terms of p's Taylor expansion at c: its other terms
+// are smaller by the ratio of the cluster's size to the distance of the other roots. That small
+// polynomial's roots stand apart at their own scale, and Arb finds them at once. The
+// approximations outside the groups were right to about twice the last precision, which the
+// discs and digits need, and are left where they are: the approximations to move are returned.
+std::vector<char> RestartClusters(Approximations& a, const acb_poly_t p, const ClusterPlan& plan,
+                                  slong prec) {
+    const slong d = a.z.size();
+    // The units of the separation, where the roots of the small polynomial are of size 1.
+    const slong unit = static_cast<slong>(std::floor(plan.log2Separation));
+    ComplexBall centre, shift;
+    ComplexBallVector b(d + 1);
+    // The Taylor coefficients 0 to m of p at the centre, by repeated division by x - centre.
+    const auto taylor = [&](slong m) {
+        _acb_vec_set(b.get(), p->coeffs, d + 1);
+        for (slong k = 0; k <= m; ++k)
+            for (slong i = d - 1; i >= k; --i) acb_addmul(b[i], b[i + 1], centre, prec);
+        a.work += static_cast<double>(m + 1) * static_cast<double>(d) * static_cast<double>(prec);
+    };
+    for (const std::vector<slong>& group : plan.groups) {
+        const slong m = static_cast<slong>(group.size());
+        acb_zero(centre);
+        for (slong i : group) acb_add(centre, centre, a.z[i], prec);
+        acb_div_si(centre, centre, m, prec);
+        acb_get_mid(centre, centre);
+        for (int iteration = 0; iteration < 20; ++iteration) {
+            taylor(m);
+            if (acb_contains_zero(b[m])) break;
+            acb_div(shift, b[m - 1], b[m], prec);
+            acb_div_si(shift, shift, m, prec);
+            acb_get_mid(shift, shift);
+            acb_sub(centre, centre, shift, prec);
+            acb_get_mid(centre, centre);
+            if (acb_is_zero(shift) || MidpointBits(shift) < unit - 2) break;
+        }
+        taylor(m);
+        BallPolynomial local;
+        acb_poly_fit_length(local, m + 1);
+        for (slong k = 0; k <= m; ++k) {
+            acb_mul_2exp_si(b[k], b[k], k * unit);
+            acb_poly_set_coeff_acb(local, k, b[k]);
+        }
+        ComplexBallVector found(m);
+        acb_poly_find_roots(found.get(), local, nullptr, 0, prec);
+        for (slong k = 0; k < m; ++k) {
+            acb_ptr z = a.z[group[static_cast<std::size_t>(k)]];
+            acb_mul_2exp_si(found[k], found[k], unit);
+            acb_add(z, centre, found[k], prec);
+            acb_get_mid(z, z);
+        }
+    }
+    std::vector<char> moving(static_cast<std::size_t>(d), 0);
+    for (const std::vector<slong>& group : plan.groups)
+        for (slong i : group) moving[static_cast<std::size_t>(i)] = 1;
+    return moving;
+}
+
 // The balls of the square-free f of degree 2 or more at each precision up to the cap in turn,
 // until every root is isolated, its reality decided and accept(roots, real) takes them. False
 // when the cap or the bound on the work is reached; roots then holds the last balls, whose
-// midpoints are the best approximations.
+// midpoints are the best approximations. After a pass that leaves clusters, the next precision
+// is the one their separation asks for (PlanClusters) rather than the double of the last, and
+// the clusters start again near their roots.
 // The proof in doubles is tried first (unless proof says balls alone); its failure leaves the
 // approximations as they were, so that the balls then do exactly what they do alone.
 template <typename Accept>
@@ -661,20 +826,34 @@ bool IsolateWithinBound(const fmpz_poly_t f, ComplexBallVector& roots, RootProof
         _acb_vec_set(roots.get(), a.z.get(), d);
         return false;
     }
+    std::vector<slong> order;
     const auto proven = [&](const acb_poly_t p, slong prec) {
         _acb_vec_set(roots.get(), a.z.get(), d);
-        const slong isolated = ValidatedRoots(roots, p, prec);
+        const slong isolated = ValidatedRoots(roots, p, prec, order);
         // The balls come back with the isolated ones first; the approximations follow them.
         for (slong i = 0; i < d; ++i) acb_get_mid(a.z[i], roots[i]);
         return isolated == d && RealBalls(roots, real) && accept(roots, real);
     };
-    for (slong prec = kFirstPrecision; prec <= kLastPrecision; prec *= 2) {
+    std::optional<ClusterPlan> plan;
+    for (slong prec = kFirstPrecision; prec <= kLastPrecision;
+         prec = plan ? plan->precision : 2 * prec) {
         BallPolynomial p;
         acb_poly_set_fmpz_poly(p, f, prec);
         if (prec == kFirstPrecision && SweptOnce(a, p, prec) && proven(p, prec)) return true;
-        const bool withinBound = RefineAt(a, p, prec);
+        std::vector<char> moving(static_cast<std::size_t>(d), 1);
+        if (plan) moving = RestartClusters(a, p, *plan, prec);
+        const bool withinBound = RefineAt(a, p, prec, moving);
+        plan = prec == kFirstPrecision ? PlanClusters(f, a.z, moving, prec) : std::nullopt;
         if (proven(p, prec)) return true;
         if (!withinBound) return false;
+        // proven put the isolated balls first, and the approximations in their order.
+        if (plan) {
+            std::vector<slong> position(static_cast<std::size_t>(d));
+            for (std::size_t k = 0; k < position.size(); ++k)
+                position[static_cast<std::size_t>(order[k])] = static_cast<slong>(k);
+            for (std::vector<slong>& group : plan->groups)
+                for (slong& i : group) i = position[static_cast<std::size_t>(i)];
+        }
     }
     return false;
 }
