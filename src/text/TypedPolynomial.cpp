@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "text/NearestDouble.h"
@@ -75,6 +76,7 @@ void Add(Exact& sum, const Exact& term, int sign) {
         sum.degree = term.degree;
     }
     for (std::size_t k = 0; k < term.coefficients.size(); ++k) {
+        if (sgn(term.coefficients[k]) == 0) continue;
         if (sign < 0)
             sum.coefficients[k] -= term.coefficients[k];
         else
@@ -89,7 +91,8 @@ Exact Times(const Exact& a, const Exact& b) {
     for (std::size_t i = 0; i < a.coefficients.size(); ++i) {
         if (sgn(a.coefficients[i]) == 0) continue;
         for (std::size_t j = 0; j < b.coefficients.size(); ++j)
-            product.coefficients[i + j] += a.coefficients[i] * b.coefficients[j];
+            if (sgn(b.coefficients[j]) != 0)
+                product.coefficients[i + j] += a.coefficients[i] * b.coefficients[j];
     }
     return product;
 }
@@ -104,6 +107,41 @@ bool WithinExactBits(const Exact& p) {
         return mpz_sizeinbase(c.get_num_mpz_t(), 2) <= kMaxExactBits &&
                mpz_sizeinbase(c.get_den_mpz_t(), 2) <= kMaxExactBits;
     });
+}
+
+// c x^j to the power n >= 1 as c^n x^(jn), the same as n products one after the other but for
+// their cost (thousands of rational operations for x^50); nothing when value is not such a
+// monomial. A c^n whose size alone shows it beyond the exact bits is not made.
+struct RaisedMonomial {
+    Exact value;
+    bool beyondExactBits = false;
+};
+
+std::optional<RaisedMonomial> MonomialPower(const Exact& value, int power) {
+    if (power < 1) return std::nullopt;
+    std::size_t j = value.coefficients.size();
+    for (std::size_t k = 0; k < value.coefficients.size(); ++k) {
+        if (sgn(value.coefficients[k]) == 0) continue;
+        if (j != value.coefficients.size()) return std::nullopt;
+        j = k;
+    }
+    if (j == value.coefficients.size()) return std::nullopt;
+    const mpq_class& c = value.coefficients[j];
+    const auto tooLarge = [&](const mpz_class& part) {
+        return (mpz_sizeinbase(part.get_mpz_t(), 2) - 1) * static_cast<std::size_t>(power) >=
+               kMaxExactBits;
+    };
+    RaisedMonomial out;
+    if (tooLarge(c.get_num()) || tooLarge(c.get_den())) {
+        out.beyondExactBits = true;
+        return out;
+    }
+    out.value.degree = value.degree * power;
+    out.value.coefficients.assign(static_cast<std::size_t>(out.value.degree) + 1, mpq_class(0));
+    mpq_class& r = out.value.coefficients[j * static_cast<std::size_t>(power)];
+    mpz_pow_ui(r.get_num_mpz_t(), c.get_num_mpz_t(), static_cast<unsigned long>(power));
+    mpz_pow_ui(r.get_den_mpz_t(), c.get_den_mpz_t(), static_cast<unsigned long>(power));
+    return out;
 }
 
 // The line and how far it has been read; a refusal records where and why reading stopped.
@@ -316,6 +354,12 @@ bool ReadPower(Scan& scan, Exact& value) {
     if (!ReadExponent(scan, power, column)) return false;
     if (AtPower(scan, where)) return scan.Refuse(kPowerOfPowerExpected, where);
     if (value.degree * power > scan.maxDegree) return scan.Refuse(scan.degreeExpected, column);
+    if (std::optional<RaisedMonomial> monomial = MonomialPower(value, power)) {
+        if (monomial->beyondExactBits || !WithinExactBits(monomial->value))
+            return scan.Refuse(kRangeExpected, column);
+        value = std::move(monomial->value);
+        return true;
+    }
     Exact raised = Constant(mpq_class(1));
     for (int k = 0; k < power; ++k) {
         raised = Times(raised, value);
