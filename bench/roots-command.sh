@@ -2,8 +2,9 @@
 # `kaldex --json roots -` against numpy's roots (no guarantee), mpsolve proving 16 digits
 # (-Ga -o16, which KALDEX's lists prove too) and PARI/GP's polroots, per polynomial on one core,
 # over random polynomials of degree 10, 20, 50 and 100 (integer coefficients -9 to 9, and
-# decimals of two places), then the cluster x^50 - 2(1000x - 1)^2 against mpsolve's -Gi -o80
-# (the fastest call of it that isolates all 50 roots).
+# decimals of two places), then the cluster family x^n - 2(a x - 1)^m (n = 20, 30, 50, a = 100,
+# 1000, m = 2, 3) against mpsolve's -Gi -o80 (for x^50 - 2(1000x - 1)^2 the fastest call of it
+# that isolates all 50 roots).
 # Five rounds, each running every program once on every set in turn, so that the machine's
 # other work weighs on all of them alike; medians over the rounds. Each program's start is
 # taken off: kaldex and gp by the same run on one trivial polynomial, mpsolve (a process per
@@ -37,7 +38,7 @@ core=${KALDEX_BENCH_CORE:-$(taskset -cp $$ | sed 's/.*: //; s/.*[,-]//')}
 load=$(cut -d' ' -f1-3 /proc/loadavg)
 exec /usr/bin/python3 - "$kaldex" "$core" "${KALDEX_BENCH_COUNT:-200}" \
     "${KALDEX_BENCH_MPSOLVE_COUNT:-40}" "$load" <<'PY'
-import json, os, random, statistics, subprocess, sys, tempfile, time
+import json, math, os, random, statistics, subprocess, sys, tempfile, time
 
 kaldex, core, count, mp_count, load = sys.argv[1], sys.argv[2], int(sys.argv[3]), \
     int(sys.argv[4]), sys.argv[5]
@@ -107,10 +108,16 @@ for degree in (10, 20, 50, 100):
         s["mpsolve"] = [typed(p) for p in c[:mp_count]]
         s["mpsolve_call"] = ["-Ga", "-o16"]
         sets.append(s)
-cluster = "x^50-2000000x^2+4000x-2"
-sets.append({"name": "x^50 - 2(1000x - 1)^2", "n": 20, "degree": 50,
-             "typed": write("cluster.txt", [cluster] * 20), "rows": None, "gp": None,
-             "mpsolve": ["x^50 - 2000000*x^2 + 4000*x - 2"] * 5, "mpsolve_call": ["-Gi", "-o80"]})
+# The cluster family x^n - 2(a x - 1)^m: m roots about 1 / a, the closer the larger n and a.
+for n, a, m in [(n, a, m) for n in (20, 30, 50) for a in (100, 1000) for m in (2, 3)]:
+    c = [0] * (n + 1)
+    c[n] += 1
+    for k in range(m + 1):
+        c[k] -= 2 * math.comb(m, k) * a ** k * (-1) ** (m - k)
+    name = "x^%d - 2(%dx - 1)^%d" % (n, a, m)
+    sets.append({"name": name, "n": 20, "degree": n, "rows": None, "gp": None,
+                 "typed": write("cluster%d-%d-%d.txt" % (n, a, m), [typed(c).replace("*", "")] * 20),
+                 "mpsolve": [typed(c)] * 10, "mpsolve_call": ["-Gi", "-o80"]})
 trivial_typed = write("trivial.txt", ["x-1"])
 trivial_gp = write("trivial.gp", [GP % write("trivial.gpv", ["[[1,-1]]"])])
 
