@@ -147,12 +147,35 @@ void ShowEnteredPolynomial(Kaldex& kaldex, int location) {
     screen.WriteLine("");
 }
 
+namespace {
+
+// Writes what stands above the grid of coefficients and returns where the grid goes.
+GridLayout ShowCoefficientGrid(Screen& screen, int location, int degree) {
+    screen.ClearTextWindow();
+    screen.WriteLine("");
+    screen.WriteLine("Press the <Esc> key when finished editing this polynomial.");
+    screen.WriteLine("The Location is:" + IntegerText(location) +
+                     " .  The general equation has the form:");
+    screen.WriteLine("");
+    screen.WriteLine(GeneralFormLine("f(x) = ", degree));
+    screen.WriteLine("");
+    GridLayout layout;
+    layout.mode = GridMode::OneColumn;
+    layout.rowLimit = degree + 1;
+    layout.top = screen.CursorRow();
+    layout.visible = screen.Rows() - 1 - layout.top;
+    layout.width = 25;
+    layout.left = 10;
+    return layout;
+}
+
+}  // namespace
+
 void InputByCoefficients(Kaldex& kaldex) {
     Console& console = kaldex.console;
-    Screen& screen = console.screen;
     PolynomialStore& store = kaldex.store;
 
-    // Named copies, not bindings: the crash rescue's lambda below captures the degree.
+    // Named copies, not structured bindings, which a lambda cannot capture everywhere.
     const LocationAndDegree answers = AskLocationAndDegree(kaldex);
     const int location = answers.location;
     const int degree = answers.degree;
@@ -172,16 +195,7 @@ void InputByCoefficients(Kaldex& kaldex) {
         if (overwrite) ClearLocation(store, location);
     }
 
-    screen.ClearTextWindow();
-    screen.WriteLine("");
-    screen.WriteLine("Press the <Esc> key when finished editing this polynomial.");
-    screen.WriteLine("The Location is:" + IntegerText(location) +
-                     " .  The general equation has the form:");
-    screen.WriteLine("");
-    screen.WriteLine(GeneralFormLine("f(x) = ", degree));
-    screen.WriteLine("");
-    const int top = screen.CursorRow();
-
+    const GridLayout layout = ShowCoefficientGrid(console.screen, location, degree);
     std::array<RootEntry, kDegreeLimit + 1> records{};
     TypedValues typedValues;
     if (!overwrite) {
@@ -190,18 +204,9 @@ void InputByCoefficients(Kaldex& kaldex) {
         for (std::size_t k = 0; k < kept.size() && k < typedValues.size(); ++k)
             typedValues[k] = kept[k];
     }
-    GridLayout layout;
-    layout.mode = GridMode::OneColumn;
-    layout.rowLimit = degree + 1;
-    layout.top = top;
-    layout.visible = screen.Rows() - 1 - top;
-    layout.width = 25;
-    layout.left = 10;
     // A crash handler is kept ready to rescue what has been typed so far, key by key.
-    // (The degree is copied in: a structured binding cannot be captured as such everywhere.)
-    const auto rescueTyped = [&entry, &typedValues,
-                              gridDegree = degree](std::span<const RootEntry> soFar) {
-        entry.RescueAs(TypedCoefficients(entry.Before(), soFar, typedValues, gridDegree));
+    const auto rescueTyped = [&](std::span<const RootEntry> soFar) {
+        entry.RescueAs(TypedCoefficients(entry.Before(), soFar, typedValues, degree));
     };
     try {
         EditGrid(console, records, layout, rescueTyped, typedValues);

@@ -204,27 +204,71 @@ void ShowLocationDump(Kaldex& kaldex) {
 // own drawn over it (the explanation, the dump, the memory report), up to the key it waits for.
 enum class Served { InPlace, OwnScreen };
 
+// F1: the help page of where the user is, with a pause of its own; then the screen comes back
+// cell for cell, and at a pause the pause with it, as after the shell-out.
+void ServeHelp(Kaldex& kaldex, bool atPause, KeyCode& key) {
+    Screen& screen = kaldex.console.screen;
+    const HelpPage* page = HelpPageFor(kaldex.helpPlace);
+    if (page == nullptr) {
+        WriteMessage(screen, kHelpMessage);
+        return;
+    }
+    const Screen before = screen;
+    key = ShowHelpPageUntilKey(kaldex, *page);
+    screen = before;
+    if (atPause && FunctionKeyNumber(key) == 0) key = PressAnyKey(kaldex);
+}
+
+// F4: 50 rows on a window that cannot show them would leave the user looking at a part of the
+// screen: the switch is refused where F1's line would stand, saying why.
+void ServeRowSwitch(Kaldex& kaldex, bool atPause, KeyCode& key) {
+    Screen& screen = kaldex.console.screen;
+    const int windowRows = kaldex.console.terminal.WindowRows();
+    if (screen.Rows() < Screen::kMaxRows && windowRows < Screen::kMaxRows) {
+        WriteMessage(screen, FiftyRowsRefusal(windowRows));
+        return;
+    }
+    ToggleScreenRows(kaldex);
+    if (atPause) key = PressAnyKey(kaldex);
+}
+
+// F5: Esc at either question takes the dump back: the screen is as it was before F5. At a pause
+// the pause waits again, as after the shell-out; elsewhere nothing waits.
+Served ServeDump(Kaldex& kaldex, bool atPause, KeyCode& key) {
+    Screen& screen = kaldex.console.screen;
+    const Screen before = screen;
+    try {
+        ShowLocationDump(kaldex);
+    } catch (const QuestionCancelled&) {
+        screen = before;
+        if (atPause) key = PressAnyKey(kaldex);
+        return Served::InPlace;
+    }
+    key = PressAnyKey(kaldex);
+    return Served::OwnScreen;
+}
+
+// F7 and F8: the result the change left stays on the screen, and at a pause the pause goes on.
+void ServeTakeBack(Kaldex& kaldex, int n, bool atPause) {
+    Screen& screen = kaldex.console.screen;
+    const int row = screen.CursorRow();
+    const int column = screen.CursorColumn();
+    WriteMessage(screen, n == 7 ? TakeBackLastChange(kaldex) : DoChangeAgain(kaldex));
+    // At a pause the next F7 or F8 writes its line over this one, so that the result above
+    // scrolls no further away.
+    const int scrolled = std::max(0, row + 2 - (screen.CursorRow() - 1));
+    if (atPause) screen.MoveCursor(std::max(row - scrolled, screen.WindowTop()), column);
+}
+
 // Performs the service of F1..F10 (n = 1..10). A service that waits for a key afterwards
 // leaves that key in `key`; the others leave it empty.
 Served Serve(Kaldex& kaldex, int n, KeyCode& key) {
-    Screen& screen = kaldex.console.screen;
     // The shell-out and the row switch wipe a pause message; at a pause they wait again.
     const bool atPause = kaldex.flags[kPauseKeyFlag] == 1;
     switch (n) {
-        case 1: {
-            const HelpPage* page = HelpPageFor(kaldex.helpPlace);
-            if (page == nullptr) {
-                WriteMessage(screen, kHelpMessage);
-                break;
-            }
-            // The page has a pause of its own; then the screen comes back cell for cell, and at
-            // a pause the pause with it, as after the shell-out.
-            const Screen before = screen;
-            key = ShowHelpPageUntilKey(kaldex, *page);
-            screen = before;
-            if (atPause && FunctionKeyNumber(key) == 0) key = PressAnyKey(kaldex);
+        case 1:
+            ServeHelp(kaldex, atPause, key);
             break;
-        }
         case 2:
             ShellOut(kaldex);
             if (atPause) key = PressAnyKey(kaldex);
@@ -234,50 +278,21 @@ Served Serve(Kaldex& kaldex, int n, KeyCode& key) {
             kaldex.flags[kTitleRedrawFlag] = 1;
             key = PressAnyKey(kaldex);
             return Served::OwnScreen;
-        case 4: {
-            // 50 rows on a window that cannot show them would leave the user looking at a part
-            // of the screen: the switch is refused where F1's line would stand, saying why.
-            const int windowRows = kaldex.console.terminal.WindowRows();
-            if (screen.Rows() < Screen::kMaxRows && windowRows < Screen::kMaxRows) {
-                WriteMessage(screen, FiftyRowsRefusal(windowRows));
-                break;
-            }
-            ToggleScreenRows(kaldex);
-            if (atPause) key = PressAnyKey(kaldex);
+        case 4:
+            ServeRowSwitch(kaldex, atPause, key);
             break;
-        }
-        case 5: {
-            // Esc at either question takes the dump back: the screen is as it was before F5. At
-            // a pause the pause waits again, as after the shell-out; elsewhere nothing waits.
-            const Screen before = screen;
-            try {
-                ShowLocationDump(kaldex);
-            } catch (const QuestionCancelled&) {
-                screen = before;
-                if (atPause) key = PressAnyKey(kaldex);
-                break;
-            }
-            key = PressAnyKey(kaldex);
-            return Served::OwnScreen;
-        }
+        case 5:
+            return ServeDump(kaldex, atPause, key);
         case 6:
             ShowMemoryReport(kaldex, ReadMemoryFigures());
             key = PressAnyKey(kaldex);
             return Served::OwnScreen;
         case 7:
-        case 8: {
-            // The result the change left stays on the screen, and at a pause the pause goes on.
-            const int row = screen.CursorRow();
-            const int column = screen.CursorColumn();
-            WriteMessage(screen, n == 7 ? TakeBackLastChange(kaldex) : DoChangeAgain(kaldex));
-            // At a pause the next F7 or F8 writes its line over this one, so that the result
-            // above scrolls no further away.
-            const int scrolled = std::max(0, row + 2 - (screen.CursorRow() - 1));
-            if (atPause) screen.MoveCursor(std::max(row - scrolled, screen.WindowTop()), column);
+        case 8:
+            ServeTakeBack(kaldex, n, atPause);
             break;
-        }
         default:
-            WriteMessage(screen, kIdleKeyMessages[n - 7]);
+            WriteMessage(kaldex.console.screen, kIdleKeyMessages[n - 7]);
             break;
     }
     return Served::InPlace;
