@@ -2,12 +2,16 @@
 // pseudo-terminal of 80x25 (through the end-to-end harness, read back with libvterm), replays
 // fixed key scripts and prints, per script, the keys sent, the bytes written to the terminal,
 // the cells of the emulated screen that actually changed, and the program's CPU time per key;
-// then the start-up time up to the fully drawn explanation and the peak resident memory.
+// then the start-up time up to the fully drawn explanation and the peak resident memory, side by
+// side in one run with what they are measured against: dialog --msgbox's start-up to its drawn
+// box, the peak memory (VmHWM) at the 80x25 main menu, and a one-shot `kaldex eval` beside
+// bc -l computing the same value, each process run to its end.
 //
 // After every key it waits, with a timeout, until the key's effect is on the screen and the
 // program has settled: it sleeps waiting for the next key and nothing more is left to read.
 
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -30,6 +34,9 @@ using Clock = std::chrono::steady_clock;
 
 // Runs of each script, and of the start-up, whose median is reported.
 constexpr int kRuns = 7;
+// Runs of the start-up beside dialog's, and of the one-shot evaluation beside bc's.
+constexpr int kSideBySideRuns = 21;
+constexpr int kOneShotRuns = 51;
 
 constexpr std::string_view kPause = "PRESS ANY KEY TO CONTINUE";
 constexpr std::string_view kMainTitle = "Polynomial Program Main Menu v0.2";
@@ -522,9 +529,98 @@ Figures RunScript(const Script& script, bool verbose, int repeats) {
     return figures;
 }
 
+// The most memory the process has held so far (VmHWM), in KiB; -1 when /proc does not tell.
+long PeakMemoryKiB(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+    }
+    return -1;
+}
+
+// Whether the process sleeps (in any system call).
+bool Sleeping(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    const std::string text((std::istreambuf_iterator<char>(stat)),
+                           std::istreambuf_iterator<char>());
+    const std::size_t close = text.rfind(')');
+    return close != std::string::npos && close + 2 < text.size() && text[close + 2] == 'S';
+}
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+template <typename T>
+T Median(std::vector<T> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+struct FirstScreen {
+    double milliseconds = 0;
+    long peakKilobytes = 0;  // VmHWM once the screen is drawn (kaldex: at the main menu)
+};
+
+// dialog --msgbox on the same pseudo-terminal: from the start of the process until the box with
+// its OK button is drawn; its peak memory then; Enter ends it.
+FirstScreen MeasureMessageBox(const std::string& dialog) {
+    PtyOptions options;
+    options.binary = dialog;
+    options.copyMenuFile = false;
+    options.arguments = {"--msgbox", "Polynomial Program Main Menu v0.2", "6", "40"};
+    PtyHarness pty(options);
+    const auto started = Clock::now();
+    pty.Start();
+    Check(pty.WaitUntil([&] { return AnyRowHas(pty, "<  OK  >") || AnyRowHas(pty, "< OK >"); },
+                        "dialog's box"),
+          "dialog");
+    FirstScreen result;
+    result.milliseconds = MillisecondsSince(started);
+    // Asleep, in whatever call dialog waits for a key with.
+    Check(pty.WaitUntil([&] { return Sleeping(pty.Pid()); }, "dialog asleep"), "dialog");
+    result.peakKilobytes = PeakMemoryKiB(pty.Pid());
+    pty.SendKey(Key::Enter);
+    Check(pty.WaitForExit(), "dialog's end");
+    return result;
+}
+
+// One process run to its end, standard input given, standard output read: the wall-clock time
+// from the fork to its end.
+double OneShotMilliseconds(const std::vector<std::string>& command, const std::string& input,
+                           std::string& output) {
+    int in[2], out[2];
+    if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe");
+    const auto started = Clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(in[0], STDIN_FILENO);
+        dup2(out[1], STDOUT_FILENO);
+        for (int fd : {in[0], in[1], out[0], out[1]}) close(fd);
+        std::vector<char*> argv;
+        for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    if (!input.empty() && write(in[1], input.data(), input.size()) < 0) input.size();
+    close(in[1]);
+    output.clear();
+    char buffer[256];
+    for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;)
+        output.append(buffer, static_cast<std::size_t>(got));
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return MillisecondsSince(started);
+}
+
 struct StartUp {
     double milliseconds = 0;
     long peakKilobytes = 0;
+    long menuPeakKilobytes = 0;  // VmHWM at the 80x25 main menu
 };
 
 // From the start of the process until the explanation's last line and the pause line are on the
@@ -545,6 +641,7 @@ StartUp MeasureStartUp() {
     Send(
         pty, " ", [&] { return TitleIs(pty, kMainTitle) && HighlightedRow(pty) == 3; },
         "main menu");
+    result.menuPeakKilobytes = PeakMemoryKiB(pty.Pid());
     Send(
         pty, pty.KeyBytes(Key::Esc), [&] { return AnyRowHas(pty, kQuitQuestion); },
         "quit question");
@@ -643,17 +740,64 @@ int Main(bool verbose, int repeats, const std::string& only) {
             static_cast<double>(graph.panZoomGlyphBytes) / graph.panZoomKeys, panZoomRatio);
     }
     if (std::string("start-up").find(only) == std::string::npos) return 0;
-    // Start-up varies with the cache and the scheduler: the median of several runs.
+    // Start-up varies with the cache and the scheduler: the median of several runs, kaldex and
+    // dialog --msgbox (where installed) one after the other, so that the machine's load weighs
+    // on both alike.
+    const std::string dialog = "/usr/bin/dialog";
+    const bool haveDialog = access(dialog.c_str(), X_OK) == 0;
     std::vector<StartUp> runs;
-    for (int i = 0; i < kRuns; ++i) runs.push_back(MeasureStartUp());
+    std::vector<FirstScreen> boxes;
+    for (int i = 0; i < kSideBySideRuns; ++i) {
+        runs.push_back(MeasureStartUp());
+        if (haveDialog) boxes.push_back(MeasureMessageBox(dialog));
+    }
     std::sort(runs.begin(), runs.end(),
               [](const StartUp& a, const StartUp& b) { return a.milliseconds < b.milliseconds; });
     long peak = 0;
-    for (const StartUp& run : runs) peak = std::max(peak, run.peakKilobytes);
+    long menuPeak = 0;
+    for (const StartUp& run : runs) {
+        peak = std::max(peak, run.peakKilobytes);
+        menuPeak = std::max(menuPeak, run.menuPeakKilobytes);
+    }
+    std::vector<double> boxTimes;
+    long boxPeak = 0;
+    for (const FirstScreen& box : boxes) {
+        boxTimes.push_back(box.milliseconds);
+        boxPeak = std::max(boxPeak, box.peakKilobytes);
+    }
+    const double boxTime = boxTimes.empty() ? 0.0 : Median(boxTimes);
+
+    // One value evaluated by a whole process, start to end: kaldex's command line beside bc -l,
+    // in turn.
+    const std::vector<std::string> eval = {KALDEX_BINARY, "eval", "x^3-2x+1", "2"};
+    const std::vector<std::string> bc = {"/usr/bin/bc", "-l"};
+    const bool haveBc = access(bc[0].c_str(), X_OK) == 0;
+    std::vector<double> evalTimes, bcTimes;
+    std::string evalOut, bcOut;
+    for (int i = 0; i < kOneShotRuns; ++i) {
+        evalTimes.push_back(OneShotMilliseconds(eval, "", evalOut));
+        if (haveBc) bcTimes.push_back(OneShotMilliseconds(bc, "x=2\nx^3-2*x+1\n", bcOut));
+    }
+    const double evalTime = Median(evalTimes);
+    const double bcTime = bcTimes.empty() ? 0.0 : Median(bcTimes);
     std::printf(
         "\nstart-up to the drawn explanation: median %.2f ms (fastest %.2f, slowest %.2f)\n",
         runs[runs.size() / 2].milliseconds, runs.front().milliseconds, runs.back().milliseconds);
     std::printf("peak resident memory (start, main menu, Esc y): %ld KiB\n", peak);
+    std::printf("peak resident memory at the 80x25 main menu: %ld KiB\n", menuPeak);
+    if (haveDialog) {
+        std::printf(
+            "dialog --msgbox to its drawn box: median %.2f ms (fastest %.2f, slowest %.2f),"
+            " peak resident memory %ld KiB\n",
+            boxTime, *std::min_element(boxTimes.begin(), boxTimes.end()),
+            *std::max_element(boxTimes.begin(), boxTimes.end()), boxPeak);
+    } else {
+        std::printf("dialog is not installed (apt-get install dialog): no start-up to compare\n");
+    }
+    std::printf("one-shot kaldex eval 'x^3-2x+1' 2: median %.2f ms, printed %s", evalTime,
+                evalOut.c_str());
+    if (haveBc)
+        std::printf("bc -l on x=2; x^3-2*x+1: median %.2f ms, printed %s", bcTime, bcOut.c_str());
     if (!only.empty()) return 0;
 
     peakOfAll = std::max(peakOfAll, peak);
@@ -673,6 +817,16 @@ int Main(bool verbose, int repeats, const std::string& only) {
     std::printf("  start-up: %.2f ms, below 20: %s\n", startUp, verdict(startUp < 20.0));
     std::printf("  peak resident memory: %.2f MiB, below 8: %s\n", peakOfAll / 1024.0,
                 verdict(peakOfAll < 8 * 1024));
+    std::printf("  peak resident memory at the 80x25 main menu: %.2f MiB, at most 5.75: %s\n",
+                menuPeak / 1024.0, verdict(menuPeak <= 5.75 * 1024));
+    if (haveDialog) {
+        std::printf("  start-up: %.2f times dialog --msgbox's (%.2f ms), at most 1.1: %s\n",
+                    startUp / boxTime, boxTime, verdict(startUp <= 1.1 * boxTime));
+    }
+    if (haveBc) {
+        std::printf("  one-shot eval: %.2f times bc -l's (%.2f ms), at most 1.5: %s\n",
+                    evalTime / bcTime, bcTime, verdict(evalTime <= 1.5 * bcTime));
+    }
     std::printf("  (graph and root finder on degree 50: peak resident memory %.2f MiB)\n",
                 computingPeak / 1024.0);
     return 0;

@@ -23,8 +23,6 @@
 #include "ui/MenuSelector.h"
 
 int main(int argc, char** argv) {
-    std::setlocale(LC_ALL, "");
-
     // The flags only answer and end, whatever the terminal and the menu file.
     const kaldex::CommandLineAnswer answer =
         kaldex::AnswerCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
@@ -56,6 +54,11 @@ int main(int argc, char** argv) {
                    stderr);
         return 1;
     }
+
+    // The character set alone, which says whether the terminal takes UTF-8: the program writes
+    // its numbers and texts itself, and loading every category of a locale costs more than a
+    // millisecond of the start. The command line needs none of it.
+    std::setlocale(LC_CTYPE, "");
 
     // The menu file is read before the terminal is touched: without it the program ends with a
     // plain report on the normal screen.

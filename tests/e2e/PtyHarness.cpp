@@ -223,7 +223,11 @@ void PtyHarness::Start() {
     envp.push_back(nullptr);
     const std::string binary = options_.binary;
     const std::string directory = directory_.string();
-    char* const argv[] = {const_cast<char*>("kaldex"), nullptr};
+    std::vector<std::string> words{std::filesystem::path(binary).filename().string()};
+    words.insert(words.end(), options_.arguments.begin(), options_.arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
 
     struct winsize size {};
     size.ws_row = static_cast<unsigned short>(rows_);
@@ -237,7 +241,7 @@ void PtyHarness::Start() {
         sigemptyset(&none);
         sigprocmask(SIG_SETMASK, &none, nullptr);
         if (chdir(directory.c_str()) != 0) _exit(126);
-        execve(binary.c_str(), argv, envp.data());
+        execve(binary.c_str(), argv.data(), envp.data());
         _exit(127);
     }
     fcntl(master_, F_SETFD, FD_CLOEXEC);

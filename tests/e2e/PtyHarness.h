@@ -89,6 +89,8 @@ struct PtyOptions {
     // Run a copy of `binary` put into the working directory, away from the menu file the build
     // keeps beside the program.
     bool copyBinary = false;
+    // The arguments after the program's name.
+    std::vector<std::string> arguments;
     // Signals the program starts with ignored, as under nohup; all others start at default.
     std::vector<int> ignoredSignals;
 };
