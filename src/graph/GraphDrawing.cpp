@@ -201,7 +201,8 @@ void DrawYTicks(Canvas& canvas, int rows, const GraphRange& x, const GraphRange&
 }  // namespace
 
 GraphCells DrawGraph(std::span<const double> coefficients, const GraphRange& x, const GraphRange& y,
-                     int rows, std::span<const double> realRoots, const SampledValues* values) {
+                     int rows, std::span<const double> realRoots, const SampledValues* values,
+                     std::span<const mpq_class> kept) {
     Canvas canvas(rows);
     const int plane = std::max(rows - 2, 1);
     const bool xAxisShown = InRange(y, 0.0);
@@ -216,7 +217,7 @@ GraphCells DrawGraph(std::span<const double> coefficients, const GraphRange& x, 
         for (int row = 0; row < plane; ++row)
             canvas.Put(row, axisColumn, row == axisRow ? kCross : kVerticalLine, kGraphColour);
     }
-    DrawCurve(canvas, plane, SampleDots(coefficients, x, y, 2 * plane, values));
+    DrawCurve(canvas, plane, SampleDots(coefficients, x, y, 2 * plane, values, kept));
 
     const AxisTicks xTicks = RoundTicks(x, kGraphColumns, kXTickSpacing);
     const AxisTicks yTicks = RoundTicks(y, plane, kYTickSpacing);

@@ -58,6 +58,6 @@ struct GraphCells {
 // evaluating most samples again.
 GraphCells DrawGraph(std::span<const double> coefficients, const GraphRange& x, const GraphRange& y,
                      int rows, std::span<const double> realRoots,
-                     const SampledValues* values = nullptr);
+                     const SampledValues* values = nullptr, std::span<const mpq_class> kept = {});
 
 }  // namespace kaldex

@@ -79,14 +79,15 @@ GraphRange AutomaticXRange(std::span<const double> held) {
     return range;
 }
 
-GraphedRoots FindGraphedRoots(std::span<const double> coefficients) {
+GraphedRoots FindGraphedRoots(std::span<const double> coefficients,
+                              std::span<const mpq_class> kept) {
     const RootFinderLibrary& roots = RootFinder();
-    GraphedRoots out{roots.realRoots(coefficients), {}};
+    GraphedRoots out{roots.realRoots(coefficients, kept), {}};
     std::vector<double> held = out.realRoots;
     // Turning points between the real roots cannot widen the range: only those beyond count.
     const std::vector<double> turning =
-        held.empty() ? roots.turningPoints(coefficients, HUGE_VAL, -HUGE_VAL)
-                     : roots.turningPoints(coefficients, held.front(), held.back());
+        held.empty() ? roots.turningPoints(coefficients, HUGE_VAL, -HUGE_VAL, kept)
+                     : roots.turningPoints(coefficients, held.front(), held.back(), kept);
     held.insert(held.end(), turning.begin(), turning.end());
     out.automaticX = AutomaticXRange(held);
     return out;
@@ -109,8 +110,9 @@ GraphRange ZoomedOut(const GraphRange& range) {
     return EitherRange(range, {centre - half, centre + half});
 }
 
-GraphRange AutomaticYRange(std::span<const double> coefficients, const GraphRange& x) {
-    return AutomaticYRangeOf(ValuesOf(SampleValues(coefficients, x)));
+GraphRange AutomaticYRange(std::span<const double> coefficients, const GraphRange& x,
+                           std::span<const mpq_class> kept) {
+    return AutomaticYRangeOf(ValuesOf(SampleValues(coefficients, x, kept)));
 }
 
 GraphRange AutomaticYRangeOf(std::span<const double> samples) {

@@ -2,6 +2,8 @@
 // The part of the plane a graph shows: an x range and a y range, how a value finds its place in
 // one, and the automatic choice of both. Pure: no screen, no keys.
 
+#include <gmpxx.h>
+
 #include <span>
 #include <vector>
 
@@ -40,7 +42,8 @@ struct GraphedRoots {
     std::vector<double> realRoots;  // ascending
     GraphRange automaticX;
 };
-GraphedRoots FindGraphedRoots(std::span<const double> coefficients);
+GraphedRoots FindGraphedRoots(std::span<const double> coefficients,
+                              std::span<const mpq_class> kept = {});
 
 // The range moved by a quarter of its width, to the right for a positive count of quarters.
 // Unchanged where it would pass the largest x.
@@ -54,7 +57,8 @@ GraphRange ZoomedOut(const GraphRange& range);
 // and largest value, except that values farther beyond the middle half of the samples than one
 // and a half times its height are left outside; then a twentieth of the height to spare above
 // and below. A constant c shows in [c - d, c + d] with d the larger of 1 and |c| / 10.
-GraphRange AutomaticYRange(std::span<const double> coefficients, const GraphRange& x);
+GraphRange AutomaticYRange(std::span<const double> coefficients, const GraphRange& x,
+                           std::span<const mpq_class> kept = {});
 // The same rule on the values sampled.
 GraphRange AutomaticYRangeOf(std::span<const double> values);
 

@@ -87,7 +87,8 @@ double GraphValue(std::span<const double> coefficients, double x) {
 
 BoundedValue BoundedGraphValue(std::span<const double> coefficients, double x) {
     // Horner's rule errs by at most 2n units of rounding of sum |c_k| |x|^k (n the degree); each
-    // coefficient differs from its decimal by at most a unit of it, or half the spacing of the
+    // coefficient differs from its decimal (or from the value typed, which it is the nearest
+    // double to) by at most a unit of it, or half the spacing of the
     // subnormals, and underflow in a product by as much again, carried up by |x|^k. The sums are
     // rounded too: the last factor covers that, and the rounding of the bound itself.
     double value = 0.0, size = 0.0, powers = 0.0;
@@ -102,7 +103,8 @@ BoundedValue BoundedGraphValue(std::span<const double> coefficients, double x) {
     return {value, std::isfinite(value) ? bound : HUGE_VAL};
 }
 
-SampledValues SampleValues(std::span<const double> coefficients, const GraphRange& x) {
+SampledValues SampleValues(std::span<const double> coefficients, const GraphRange& x,
+                           std::span<const mpq_class> kept) {
     return Samples<BoundedValue>(
         x,
         [&](int, double point, bool& decided) {
@@ -111,7 +113,7 @@ SampledValues SampleValues(std::span<const double> coefficients, const GraphRang
             return v;
         },
         [&](const std::vector<double>& points) {
-            return RootFinder().valuesInBalls(coefficients, points);
+            return RootFinder().valuesInBalls(coefficients, points, kept);
         });
 }
 
@@ -122,7 +124,8 @@ ColumnSamples ValuesOf(const SampledValues& samples) {
 }
 
 ColumnSamples SampleDots(std::span<const double> coefficients, const GraphRange& x,
-                         const GraphRange& y, int dots, const SampledValues* known) {
+                         const GraphRange& y, int dots, const SampledValues* known,
+                         std::span<const mpq_class> kept) {
     return Samples<double>(
         x,
         [&](int i, double point, bool& decided) {
@@ -133,7 +136,7 @@ ColumnSamples SampleDots(std::span<const double> coefficients, const GraphRange&
         },
         [&](const std::vector<double>& points) {
             return RootFinder().dotPositionsInBalls(coefficients, points,
-                                                    DotScale{y.high, y.low, dots});
+                                                    DotScale{y.high, y.low, dots}, kept);
         });
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 // The values a graph is drawn from: the polynomial the root finder solves (each stored double
-// read as its shortest decimal) at the edges and centres of the screen's columns. A value counts
-// only where it is proven: Horner's rule in doubles with a bound on its error decides almost
-// every sample, and ball arithmetic (ValuesInBalls) the few it cannot, so that near the roots of
-// an ill-conditioned polynomial the graph shows the polynomial and not the rounding. Evaluation
-// here never raises the overflow error: a value beyond the range of a double is drawn beyond the
-// edge of the view.
+// read as its shortest decimal, or the value kept as typed where there is one) at the edges and
+// centres of the screen's columns. A value counts only where it is proven: Horner's rule in doubles
+// with a bound on its error decides almost every sample, and ball arithmetic (ValuesInBalls) the
+// few it cannot, so that near the roots of an ill-conditioned polynomial the graph shows the
+// polynomial and not the rounding. Evaluation here never raises the overflow error: a value beyond
+// the range of a double is drawn beyond the edge of the view.
 
 #include <array>
 #include <span>
@@ -40,7 +40,8 @@ BoundedValue BoundedGraphValue(std::span<const double> coefficients, double x);
 // The values at the samples, each to 30 bits at least, with their bounds: what the automatic y
 // range is chosen from. An infinity where a value lies beyond the range of a double.
 using SampledValues = std::array<BoundedValue, kGraphSamples>;
-SampledValues SampleValues(std::span<const double> coefficients, const GraphRange& x);
+SampledValues SampleValues(std::span<const double> coefficients, const GraphRange& x,
+                           std::span<const mpq_class> kept = {});
 // The values alone.
 ColumnSamples ValuesOf(const SampledValues& samples);
 
@@ -49,6 +50,7 @@ ColumnSamples ValuesOf(const SampledValues& samples);
 // view and dots + 0.5 below it. The values sampled over the same x range, where they are at
 // hand, decide most of them without evaluating again.
 ColumnSamples SampleDots(std::span<const double> coefficients, const GraphRange& x,
-                         const GraphRange& y, int dots, const SampledValues* known = nullptr);
+                         const GraphRange& y, int dots, const SampledValues* known = nullptr,
+                         std::span<const mpq_class> kept = {});
 
 }  // namespace kaldex

@@ -134,7 +134,7 @@ RangeAnswers AskRange(Kaldex& kaldex, const RangeQuestions& q, const GraphRange&
 // The y range over an x range: the typed one while there is one, else the automatic one.
 GraphView ViewOver(const GraphedPolynomial& graphed, const GraphRange& x,
                    const std::optional<GraphRange>& typedY) {
-    return typedY ? GraphView{x, *typedY} : AutomaticView(graphed.coefficients, x);
+    return typedY ? GraphView{x, *typedY} : AutomaticView(graphed.coefficients, x, graphed.kept);
 }
 
 // Shows the graph and serves its keys until Esc or Enter. A typed y range stays through pan and
@@ -198,8 +198,9 @@ std::string GraphSubtitle(std::string_view title, std::string_view polynomialTex
     return subtitle.append(polynomialText.substr(0, cut)).append(kCut);
 }
 
-GraphView AutomaticView(std::span<const double> coefficients, const GraphRange& x) {
-    GraphView view{x, {}, SampleValues(coefficients, x)};
+GraphView AutomaticView(std::span<const double> coefficients, const GraphRange& x,
+                        std::span<const mpq_class> kept) {
+    GraphView view{x, {}, SampleValues(coefficients, x, kept)};
     view.y = AutomaticYRangeOf(ValuesOf(*view.values));
     return view;
 }
@@ -211,8 +212,9 @@ void ShowGraph(Console& console, const GraphedPolynomial& graphed, const GraphVi
     // On a window lower than the screen the curve takes the rows it shows above the legend.
     const int shown = std::clamp(console.terminal.WindowRows(), kLowestWindowRows, screen.Rows());
     const int rows = shown - 2;
-    const GraphCells cells = DrawGraph(graphed.coefficients, view.x, view.y, rows,
-                                       graphed.realRoots, view.values ? &*view.values : nullptr);
+    const GraphCells cells =
+        DrawGraph(graphed.coefficients, view.x, view.y, rows, graphed.realRoots,
+                  view.values ? &*view.values : nullptr, graphed.kept);
     for (int row = 1; row <= rows; ++row) {
         for (int column = 1; column <= Screen::kColumns; ++column)
             screen.Put(row + 1, column, cells.At(row, column));
@@ -230,15 +232,19 @@ void ShowGraphingMenu(Kaldex& kaldex) {
     if (IsEmpty(kaldex.store, location)) return Refuse(kaldex, kEmptyLocation);
     const std::string text = PolynomialText(kaldex.store, location);
     GraphedPolynomial graphed{GraphedCoefficients(kaldex.store, location), {}, ""};
+    // The values typed beyond the doubles, up to the real degree drawn.
+    const std::span<const mpq_class> kept = ExactValuesOf(kaldex.store, location);
+    graphed.kept = kept.first(std::min(kept.size(), graphed.coefficients.size()));
     if (graphed.coefficients.size() - 1 > kLargestGraphedDegree)
         return Refuse(kaldex, kDegreeTooHigh);
     graphed.subtitle = GraphSubtitle(kGraphTitle, text);
-    GraphedRoots roots = FindGraphedRoots(graphed.coefficients);
+    GraphedRoots roots = FindGraphedRoots(graphed.coefficients, graphed.kept);
     graphed.realRoots = std::move(roots.realRoots);
     const GraphRange automatic = roots.automaticX;
     kaldex.console.screen.WriteLine("");
     const GraphRange x = AskRange(kaldex, kXQuestions, automatic).range;
-    const RangeAnswers y = AskRange(kaldex, kYQuestions, AutomaticYRange(graphed.coefficients, x));
+    const RangeAnswers y =
+        AskRange(kaldex, kYQuestions, AutomaticYRange(graphed.coefficients, x, graphed.kept));
     const std::optional<GraphRange> typedY =
         y.typed ? std::optional<GraphRange>(y.range) : std::nullopt;
     RunGraph(kaldex, graphed, automatic, GraphView{x, y.range}, typedY);

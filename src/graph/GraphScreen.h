@@ -24,8 +24,10 @@ inline constexpr int kLargestGraphedDegree = 50;
 // What a redraw needs, kept while the graph is shown.
 struct GraphedPolynomial {
     std::span<const double> coefficients;  // from power 0 up to the real degree
+
     std::vector<double> realRoots;
     std::string subtitle;  // ": f(x) = " and the polynomial, shortened to fit the title line
+    std::span<const mpq_class> kept = {};  // the values kept as typed, as many, or none
 };
 
 struct GraphView {
@@ -36,7 +38,8 @@ struct GraphView {
 };
 
 // The view of x with the automatic y range, and the values it was chosen from.
-GraphView AutomaticView(std::span<const double> coefficients, const GraphRange& x);
+GraphView AutomaticView(std::span<const double> coefficients, const GraphRange& x,
+                        std::span<const mpq_class> kept = {});
 
 void ShowGraphingMenu(Kaldex& kaldex);
 

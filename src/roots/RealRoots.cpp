@@ -47,12 +47,14 @@ std::vector<double> DistinctRealRoots(const ExactPolynomial& exact, double skipL
 
 }  // namespace
 
-std::vector<double> RealRoots(std::span<const double> coefficients) {
-    return DistinctRealRoots(ExactPolynomialOf(coefficients), HUGE_VAL, -HUGE_VAL);
+std::vector<double> RealRoots(std::span<const double> coefficients,
+                              std::span<const mpq_class> kept) {
+    return DistinctRealRoots(ExactPolynomialOf(coefficients, kept), HUGE_VAL, -HUGE_VAL);
 }
 
-std::vector<double> TurningPoints(std::span<const double> coefficients, double low, double high) {
-    const ExactPolynomial exact = ExactPolynomialOf(coefficients);
+std::vector<double> TurningPoints(std::span<const double> coefficients, double low, double high,
+                                  std::span<const mpq_class> kept) {
+    const ExactPolynomial exact = ExactPolynomialOf(coefficients, kept);
     if (exact.degree < 2) return {};
     // The derivative of x^k p, taken whole: p alone would lose the turning points that x^k
     // moves (x^3 - x is x (x^2 - 1)). Its own factor x^j and its content come out again.

@@ -55,15 +55,17 @@ struct RootFinderLibrary {
     DeMoivreResult (*solveByDeMoivre)(std::span<const double> coefficients) = nullptr;
     // A decimal integer of any length rounded to 16 digits.
     RoundedDecimal (*roundedInteger)(const std::string& digits) = nullptr;
-    std::vector<double> (*realRoots)(std::span<const double> coefficients) = nullptr;
+    std::vector<double> (*realRoots)(std::span<const double> coefficients,
+                                     std::span<const mpq_class> kept) = nullptr;
     std::vector<double> (*turningPoints)(std::span<const double> coefficients, double low,
-                                         double high) = nullptr;
+                                         double high, std::span<const mpq_class> kept) = nullptr;
     // The graph's values and dot positions by ball arithmetic, where doubles cannot place them.
     std::vector<BoundedValue> (*valuesInBalls)(std::span<const double> coefficients,
-                                               std::span<const double> xs) = nullptr;
-    std::vector<double> (*dotPositionsInBalls)(std::span<const double> coefficients,
                                                std::span<const double> xs,
-                                               const DotScale& scale) = nullptr;
+                                               std::span<const mpq_class> kept) = nullptr;
+    std::vector<double> (*dotPositionsInBalls)(std::span<const double> coefficients,
+                                               std::span<const double> xs, const DotScale& scale,
+                                               std::span<const mpq_class> kept) = nullptr;
     Factorisation (*factorOverRationals)(std::span<const double> coefficients,
                                          std::span<const mpq_class> kept) = nullptr;
     // Frees what the libraries keep for the calling thread; for a thread about to end.

@@ -23,8 +23,8 @@ constexpr slong kValueBits = 30;
 // The stored polynomial is num / den times x^zeroRoots times the integer polynomial.
 class ExactValues {
   public:
-    explicit ExactValues(std::span<const double> coefficients)
-        : exact_(ExactPolynomialOf(coefficients)) {
+    ExactValues(std::span<const double> coefficients, std::span<const mpq_class> kept)
+        : exact_(ExactPolynomialOf(coefficients, kept)) {
         fmpq_set_mpq(scale_, exact_.scale.get_mpq_t());
     }
     // The value times den, which is positive: exact where prec holds every bit.
@@ -146,10 +146,11 @@ slong StartPrecision(std::span<const double> coefficients, double x, const DotSc
 }  // namespace
 
 std::vector<double> DotPositionsInBalls(std::span<const double> coefficients,
-                                        std::span<const double> xs, const DotScale& scale) {
+                                        std::span<const double> xs, const DotScale& scale,
+                                        std::span<const mpq_class> kept) {
     std::vector<double> out;
     if (xs.empty()) return out;
-    const ExactValues values(coefficients);
+    const ExactValues values(coefficients, kept);
     for (double x : xs) {
         double position = -1.0;
         const slong start = StartPrecision(coefficients, x, scale);
@@ -161,10 +162,11 @@ std::vector<double> DotPositionsInBalls(std::span<const double> coefficients,
 }
 
 std::vector<BoundedValue> ValuesInBalls(std::span<const double> coefficients,
-                                        std::span<const double> xs) {
+                                        std::span<const double> xs,
+                                        std::span<const mpq_class> kept) {
     std::vector<BoundedValue> out;
     if (xs.empty()) return out;
-    const ExactValues values(coefficients);
+    const ExactValues values(coefficients, kept);
     slong start = kFirstPrecision;
     for (double x : xs) out.push_back(ValueAt(values, x, start));
     return out;

@@ -4,6 +4,8 @@
 // decided: for the graph, at the few points where a value computed in doubles cannot be placed.
 // Plain values in and out.
 
+#include <gmpxx.h>
+
 #include <span>
 #include <vector>
 
@@ -20,8 +22,10 @@ struct DotScale {
 // For each x, a position (in dots from the top) proven to lie where the value lies: k + 0.5
 // when the value lies strictly inside dot k, exactly k when it lies on the edge above dot k (k =
 // dots: on the bottom edge), -0.5 above the view, dots + 0.5 below it.
+// The values kept as typed, when there are any, stand for the doubles (ExactPolynomialOf).
 std::vector<double> DotPositionsInBalls(std::span<const double> coefficients,
-                                        std::span<const double> xs, const DotScale& scale);
+                                        std::span<const double> xs, const DotScale& scale,
+                                        std::span<const mpq_class> kept = {});
 
 // A value and a bound on its distance from the exact value.
 struct BoundedValue {
@@ -33,6 +37,7 @@ struct BoundedValue {
 // exactly 0), with the ball's bound; an infinity (and an infinite bound) where the value lies
 // beyond the range of a double.
 std::vector<BoundedValue> ValuesInBalls(std::span<const double> coefficients,
-                                        std::span<const double> xs);
+                                        std::span<const double> xs,
+                                        std::span<const mpq_class> kept = {});
 
 }  // namespace kaldex

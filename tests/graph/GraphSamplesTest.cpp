@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "graph/GraphDrawing.h"
@@ -16,12 +18,34 @@
 namespace kaldex {
 namespace {
 
-// The value of the stored polynomial read as its decimals, exactly.
-mpq_class ExactValue(const std::vector<double>& coefficients, double x) {
+// The value of the stored polynomial read as its decimals, or as the values kept, exactly.
+mpq_class ExactValue(const std::vector<double>& coefficients, const std::vector<mpq_class>& kept,
+                     double x) {
     mpq_class value = 0, point(x);
     for (std::size_t k = coefficients.size(); k-- > 0;)
-        value = value * point + ExactDecimal(coefficients[k]);
+        value = value * point + (kept.empty() ? ExactDecimal(coefficients[k]) : kept[k]);
     return value;
+}
+
+// The product of x - k for k = 1 to 20 with its exact integer coefficients, as a typed entry
+// keeps them, beside their nearest doubles.
+std::pair<std::vector<double>, std::vector<mpq_class>> TypedProductTo20() {
+    std::vector<mpz_class> c{1};
+    for (int k = 1; k <= 20; ++k) {
+        std::vector<mpz_class> next(c.size() + 1, 0);
+        for (std::size_t i = 0; i < c.size(); ++i) {
+            next[i + 1] += c[i];
+            next[i] -= k * c[i];
+        }
+        c = next;
+    }
+    std::vector<double> doubles;
+    std::vector<mpq_class> kept;
+    for (const mpz_class& v : c) {
+        doubles.push_back(std::strtod(v.get_str().c_str(), nullptr));
+        kept.emplace_back(v);
+    }
+    return {doubles, kept};
 }
 
 // Where the exact value lies among the dots, in the form SampleDots gives.
@@ -44,6 +68,7 @@ struct SampledCase {
     const char* name;
     std::vector<double> coefficients;
     GraphRange x;
+    std::vector<mpq_class> kept = {};  // none: the doubles' decimals
 };
 
 const std::vector<SampledCase>& SampledCases() {
@@ -55,6 +80,10 @@ const std::vector<SampledCase>& SampledCases() {
         {"T_50", test::Chebyshev(50), {-1.1, 1.1}},
         {"x, whose 0 falls on the edge between two dots", {0, 1}, {-1, 1}},
         {"x^2 - 2x + 1 at its root", {1, -2, 1}, {0, 2}},
+        {"the product to 20 as typed",
+         TypedProductTo20().first,
+         {0, 21},
+         TypedProductTo20().second},
     };
     return cases;
 }
@@ -62,15 +91,16 @@ const std::vector<SampledCase>& SampledCases() {
 TEST(GraphSamples, DotsAndValuesAreThoseOfTheExactValues) {
     for (const SampledCase& c : SampledCases()) {
         SCOPED_TRACE(c.name);
-        const GraphRange y = AutomaticYRange(c.coefficients, c.x);
-        const SampledValues values = SampleValues(c.coefficients, c.x);
+        const GraphRange y = AutomaticYRange(c.coefficients, c.x, c.kept);
+        const SampledValues values = SampleValues(c.coefficients, c.x, c.kept);
         for (const int dots : {42, 96}) {
-            const ColumnSamples positions = SampleDots(c.coefficients, c.x, y, dots);
+            const ColumnSamples positions =
+                SampleDots(c.coefficients, c.x, y, dots, nullptr, c.kept);
             // The values at hand decide the same dots.
-            EXPECT_EQ(SampleDots(c.coefficients, c.x, y, dots, &values), positions);
+            EXPECT_EQ(SampleDots(c.coefficients, c.x, y, dots, &values, c.kept), positions);
             for (int i = 0; i < kGraphSamples; ++i) {
                 const double point = StepPoint(c.x, i, kGraphSamples - 1);
-                const mpq_class exact = ExactValue(c.coefficients, point);
+                const mpq_class exact = ExactValue(c.coefficients, c.kept, point);
                 ASSERT_EQ(positions[static_cast<std::size_t>(i)], ExactDot(exact, y, dots))
                     << "x = " << point << ", " << dots << " dots";
                 const BoundedValue v = values[static_cast<std::size_t>(i)];
@@ -81,6 +111,12 @@ TEST(GraphSamples, DotsAndValuesAreThoseOfTheExactValues) {
             }
         }
     }
+    // The product as typed is marked at 1 to 20, which its doubles alone miss.
+    const auto [doubles, kept] = TypedProductTo20();
+    std::vector<double> integers;
+    for (int k = 1; k <= 20; ++k) integers.push_back(k);
+    EXPECT_EQ(FindGraphedRoots(doubles, kept).realRoots, integers);
+    EXPECT_NE(FindGraphedRoots(doubles).realRoots, integers);
     // The line through 0 meets the edge of two dots exactly where x = 0.
     const ColumnSamples line = SampleDots(std::vector<double>{0, 1}, {-1, 1}, {-1, 1}, 42);
     EXPECT_EQ(line[80], 21.0);
