@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "roots/RootFinderScreens.h"
+#include "support/Chebyshev.h"
 #include "support/ExactPolynomials.h"
 #include "support/ScreenText.h"
 #include "support/TestKaldex.h"
@@ -145,6 +146,14 @@ TEST(InputAsText, KeepsTheExactCoefficientsComputed) {
     ASSERT_EQ(e.t.store().RootCountTable[3], 20) << Dump(e.t.screen());
     for (int k = 1; k <= 20; ++k)
         EXPECT_EQ(e.t.store().RootTable[3][k], (RootEntry{1.0 * k, 0, 1}));
+
+    // Chebyshev's T_50 typed exactly: fifty real roots, certified, where its doubles give
+    // complex ones.
+    ASSERT_TRUE(e.Run("4\r" + IntegerPolynomialLine(Chebyshev<mpz_class>(50)) + "\r"));
+    e.t.terminal.Type("4" + std::string(8, ' '));
+    ASSERT_TRUE(e.t.Run([](Kaldex& k) { AllMethodsScreen(k); }));
+    ASSERT_EQ(e.t.store().RootCountTable[4], 50) << Dump(e.t.screen());
+    for (int k = 1; k <= 50; ++k) EXPECT_EQ(e.t.store().RootTable[4][k].imaginary, 0.0) << k;
 }
 
 // "n" at the overwrite question, or an empty line, leaves the store as it was.
