@@ -1,5 +1,5 @@
-// kaldex: answers its command line or runs the command given on it; otherwise reads the menu
-// file, takes over the terminal and runs the program until the user quits.
+// kaldex: writes the help or the version, or runs the command given on its command line;
+// otherwise reads the menu file, takes over the terminal and runs the program until the user quits.
 
 #include <cerrno>
 #include <clocale>
@@ -23,29 +23,29 @@
 #include "ui/MenuSelector.h"
 
 int main(int argc, char** argv) {
-    // The flags only answer and end, whatever the terminal and the menu file.
-    const kaldex::CommandLineAnswer answer =
-        kaldex::AnswerCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    // Help and version are written and end the program, whatever the terminal and the menu file.
+    const kaldex::ParsedCommandLine parsed =
+        kaldex::ParseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
     // A command needs no terminal and no menu file.
-    if (answer.action == kaldex::CommandLineAction::Command) {
+    if (parsed.action == kaldex::CommandLineAction::Command) {
         std::ios::sync_with_stdio(false);
         std::error_code ignored;
         // Standard input read by descriptor, so that a failure to read it is not its end.
         kaldex::DescriptorInput input(STDIN_FILENO);
         std::istream in(&input);
-        return kaldex::RunCommand(answer.command, answer.json, {in, std::cout, std::cerr},
+        return kaldex::RunCommand(parsed.command, parsed.json, {in, std::cout, std::cerr},
                                   std::filesystem::current_path(ignored),
                                   kaldex::AvailableProcessors());
     }
-    if (answer.action != kaldex::CommandLineAction::Run) {
-        std::fputs(answer.err.c_str(), stderr);
+    if (parsed.action != kaldex::CommandLineAction::Run) {
+        std::fputs(parsed.err.c_str(), stderr);
         // The help or the version that could not be written was not given.
-        if (std::fputs(answer.out.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
+        if (std::fputs(parsed.out.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
             std::fprintf(stderr, "kaldex: cannot write to standard output: %s\n",
                          std::strerror(errno));
             return 1;
         }
-        return answer.status;
+        return parsed.status;
     }
 
     // Escape sequences written into a file or a pipe help nobody.

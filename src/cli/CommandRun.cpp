@@ -23,32 +23,33 @@ namespace kaldex {
 namespace {
 
 // What one line of standard input (or the one run without it) gives.
-struct Answer {
+struct LineResult {
     int status = kDone;
     std::string out;
     std::string err;
-    // A line refused before it was answered, whose message the writer puts together as it
-    // writes, so that no memory is needed to hold it.
+    // A line refused before it was run, whose message the writer puts together as it writes,
+    // so that no memory is needed to hold it.
     InputLine::Kind refusal = InputLine::Kind::Text;
 };
 
-Answer Refusal(InputLine::Kind kind) {
-    Answer answer;
-    answer.status = kind == InputLine::Kind::TooLong ? kMistake : kRefused;
-    answer.refusal = kind;
-    return answer;
+LineResult RefusedLine(InputLine::Kind kind) {
+    LineResult result;
+    result.status = kind == InputLine::Kind::TooLong ? kMistake : kRefused;
+    result.refusal = kind;
+    return result;
 }
 
-using Answering = std::function<Answer(long, const std::string&)>;
-// Writes one answer; false when standard output failed, which ends the batch.
-using Writing = std::function<bool(long, const Answer&)>;
+// Runs the command on one line of standard input: its number and its text.
+using LineRunner = std::function<LineResult(long, const std::string&)>;
+// Writes one line's result; false when standard output failed, which ends the batch.
+using ResultWriter = std::function<bool(long, const LineResult&)>;
 
-// An answer for which memory ran out refuses its line alone.
-Answer AnswerOf(const Answering& answer, long number, const std::string& text) {
+// A line for which memory ran out is refused alone.
+LineResult RunLine(const LineRunner& run, long number, const std::string& text) {
     try {
-        return answer(number, text);
+        return run(number, text);
     } catch (const std::bad_alloc&) {
-        return Refusal(InputLine::Kind::OutOfMemory);
+        return RefusedLine(InputLine::Kind::OutOfMemory);
     }
 }
 
@@ -56,7 +57,7 @@ struct Slot {
     long number = 0;
     std::string text;
     bool done = false;
-    Answer answer;
+    LineResult result;
 };
 
 // Runs `end` when it goes out of scope, whichever way.
@@ -66,15 +67,15 @@ struct AtScopeEnd {
     ~AtScopeEnd() { end(); }
 };
 
-// Answers every line of `lines`, several at once, and hands the answers to `write` in the order
-// of the lines, each as soon as it and all before it are done; `idle` is called whenever no
-// answer is ready to be written (for a flush). The lines wait in a ring of slots made before
+// Runs every line of `lines`, several at once, and hands the results to `write` in the order of
+// the lines, each as soon as it and all before it are done; `idle` is called whenever no result
+// is ready to be written (for a flush). The lines wait in a ring of slots made before
 // the threads start, a few per worker, however long the input, so that handing a line on needs
-// no memory. Each kind of waiter has its own signal, so that an answer done wakes the writer
+// no memory. Each kind of waiter has its own signal, so that a result done wakes the writer
 // alone, and only when it is the next to be written. A failed write stops the reading and the
 // workers; the threads are joined on every way out.
-void AnswerInParallel(InputLines& lines, int workers, const Answering& answer, const Writing& write,
-                      const std::function<void()>& idle) {
+void RunLinesInParallel(InputLines& lines, int workers, const LineRunner& runLine,
+                        const ResultWriter& write, const std::function<void()>& idle) {
     const std::size_t window = static_cast<std::size_t>(workers) * 16;
     std::vector<Slot> slots(window);
     std::mutex mutex;
@@ -111,11 +112,11 @@ void AnswerInParallel(InputLines& lines, int workers, const Answering& answer, c
                     job = &slot(taken++);
                     if (job->done) continue;  // refused as it was read
                 }
-                Answer done = AnswerOf(answer, job->number, job->text);
+                LineResult done = RunLine(runLine, job->number, job->text);
                 bool next = false;
                 {
                     std::lock_guard lock(mutex);
-                    job->answer = std::move(done);
+                    job->result = std::move(done);
                     job->done = true;
                     next = job == &slot(writtenOut);
                 }
@@ -127,7 +128,7 @@ void AnswerInParallel(InputLines& lines, int workers, const Answering& answer, c
     }
     threads.emplace_back([&] {
         for (;;) {
-            Answer next;
+            LineResult next;
             long number = 0;
             {
                 std::unique_lock lock(mutex);
@@ -143,7 +144,7 @@ void AnswerInParallel(InputLines& lines, int workers, const Answering& answer, c
                 }
                 if (stopped || writtenOut == filled) break;
                 Slot& first = slot(writtenOut++);
-                next = std::move(first.answer);
+                next = std::move(first.result);
                 number = first.number;
                 first.done = false;
             }
@@ -176,7 +177,7 @@ void AnswerInParallel(InputLines& lines, int workers, const Answering& answer, c
             free.number = line.number;
             free.text.swap(line.text);
             free.done = line.kind != InputLine::Kind::Text;
-            if (free.done) free.answer = Refusal(line.kind);
+            if (free.done) free.result = RefusedLine(line.kind);
         }
         work.notify_one();
         if (line.kind != InputLine::Kind::Text) written.notify_one();
@@ -192,10 +193,10 @@ std::string Usage(const CommandSpec& command) {
     return "kaldex [--json] " + std::string(command.name) + " " + std::string(command.operands);
 }
 
-// How many lines a good answer of the command has in text mode, as many as a refused line of
-// standard input prints empty, so that line N of the output stays the answer to line N: one
+// How many lines a good result of the command has in text mode, as many as a refused line of
+// standard input prints empty, so that line N of the output stays the result of line N: one
 // per X for eval, two for div, and for a root list the empty line that ends it.
-int AnswerLines(const CommandSpec& command, std::size_t operands) {
+int ResultLineCount(const CommandSpec& command, std::size_t operands) {
     if (command.id == CommandId::Eval) return static_cast<int>(operands) - 1;
     if (command.id == CommandId::Div) return 2;
     return 1;
@@ -257,35 +258,35 @@ int RunOnOperands(const CommandSpec& command, const std::vector<std::string>& gi
         return Written(streams, prefix, output.status);
     }
 
-    const std::string emptyAnswer(json ? 0 : AnswerLines(command, given.size()), '\n');
-    const Answering answer = [&](long number, const std::string& line) {
+    const std::string emptyResult(json ? 0 : ResultLineCount(command, given.size()), '\n');
+    const LineRunner runLine = [&](long number, const std::string& line) {
         const std::string where = prefix + "line " + std::to_string(number) + ": ";
         OperandReading reading = ReadOperand(KindOf(command, *fromInput), line, directory);
         if (reading.status != kDone)
-            return Answer{reading.status, emptyAnswer, where + reading.message + "\n"};
+            return LineResult{reading.status, emptyResult, where + reading.message + "\n"};
         std::vector<Operand> mine = operands;
         mine[*fromInput] = std::move(reading.operand);
         const CommandOutput output = RunCommandOn(command, mine, json, number, true);
-        return Answer{output.status, output.lines.empty() ? emptyAnswer : Joined(output.lines),
-                      output.message.empty() ? "" : where + output.message + "\n"};
+        return LineResult{output.status, output.lines.empty() ? emptyResult : Joined(output.lines),
+                          output.message.empty() ? "" : where + output.message + "\n"};
     };
     // Standard output is flushed before any message, so that the two streams keep their order
     // where they meet; a refusal made as the line was read is written here without memory.
     int worst = kDone;
-    const Writing write = [&](long number, const Answer& a) {
-        if (a.refusal == InputLine::Kind::Text) {
-            streams.out << a.out;
+    const ResultWriter write = [&](long number, const LineResult& result) {
+        if (result.refusal == InputLine::Kind::Text) {
+            streams.out << result.out;
         } else {
-            streams.out << emptyAnswer;
+            streams.out << emptyResult;
         }
-        if (!a.err.empty() || a.refusal != InputLine::Kind::Text) streams.out.flush();
-        if (a.refusal == InputLine::Kind::TooLong)
+        if (!result.err.empty() || result.refusal != InputLine::Kind::Text) streams.out.flush();
+        if (result.refusal == InputLine::Kind::TooLong)
             streams.err << prefix << "line " << number << ": the line is longer than "
                         << kLineLimit / 1024 << " KiB\n";
-        if (a.refusal == InputLine::Kind::OutOfMemory)
+        if (result.refusal == InputLine::Kind::OutOfMemory)
             streams.err << prefix << "line " << number << ": " << kOutOfMemoryWords << "\n";
-        streams.err << a.err << std::flush;
-        worst = std::max(worst, a.status);
+        streams.err << result.err << std::flush;
+        worst = std::max(worst, result.status);
         return static_cast<bool>(streams.out);
     };
 
@@ -293,15 +294,15 @@ int RunOnOperands(const CommandSpec& command, const std::vector<std::string>& gi
     if (workers <= 1) {
         InputLine line;
         while (lines.Next(line)) {
-            const Answer a = line.kind == InputLine::Kind::Text
-                                 ? AnswerOf(answer, line.number, line.text)
-                                 : Refusal(line.kind);
-            if (!write(line.number, a) || !streams.out.flush()) break;
+            const LineResult result = line.kind == InputLine::Kind::Text
+                                          ? RunLine(runLine, line.number, line.text)
+                                          : RefusedLine(line.kind);
+            if (!write(line.number, result) || !streams.out.flush()) break;
         }
     } else {
-        // Standard output is flushed whenever the writer waits, not after every answer: one
-        // write for all the answers ready at once.
-        AnswerInParallel(lines, workers, answer, write, [&] { streams.out.flush(); });
+        // Standard output is flushed whenever the writer waits, not after every result: one
+        // write for all the results ready at once.
+        RunLinesInParallel(lines, workers, runLine, write, [&] { streams.out.flush(); });
     }
     if (!lines.failure().empty()) {
         streams.err << prefix << "cannot read standard input: " << lines.failure() << "\n";
@@ -331,7 +332,7 @@ int AvailableProcessors() {
 
 int RunCommand(const std::vector<std::string>& words, bool json, const CommandStreams& streams,
                const std::filesystem::path& directory, int workers) {
-    // What fails outside a line's own answer (no memory for the table of commands, the
+    // What fails outside a line's own run (no memory for the table of commands, the
     // operands or the slots, no thread to be had) ends the run with its reason.
     const CommandSpec* command = nullptr;
     try {

@@ -1,8 +1,8 @@
 #pragma once
 // `kaldex [--json] COMMAND OPERAND...`: the operands read, the command run, its lines written.
 // An operand "-" stands for the lines of standard input: each line is that operand once, paired
-// with the others, and answered in order; the lines may be worked on by several threads, the
-// answers still come out in the order of the lines.
+// with the others, and run in order; the lines may be worked on by several threads, the
+// results still come out in the order of the lines.
 
 #include <filesystem>
 #include <iosfwd>

@@ -178,26 +178,29 @@ class Run {
         return out;
     }
 
-    std::string Text(int location) const { return CPolynomialText(Trimmed(location)); }
+    std::string PolynomialText(int location) const { return CPolynomialText(Trimmed(location)); }
     Json CoefficientsJson(int location) const { return Json{{"coefficients", Trimmed(location)}}; }
-    void Polynomial(int location) {
+
+    // Each of these adds one line of output: the polynomial of a location in the form asked
+    // for, a JSON object (with the number of the line of standard input it is for), a text.
+    void EmitPolynomial(int location) {
         if (json_)
-            Emit(CoefficientsJson(location));
+            EmitJson(CoefficientsJson(location));
         else
-            output_.lines.push_back(Text(location));
+            output_.lines.push_back(PolynomialText(location));
     }
-    void Emit(Json object) {
+    void EmitJson(Json object) {
         if (line_) object["line"] = *line_;
         output_.lines.push_back(object.dump());
     }
-    void Line(std::string text) { output_.lines.push_back(std::move(text)); }
+    void EmitLine(std::string text) { output_.lines.push_back(std::move(text)); }
     bool json() const { return json_; }
     void Refuse(std::string message) {
         output_.status = kRefused;
         output_.message = std::move(message);
     }
     void Note(std::string message) { output_.message = std::move(message); }
-    CommandOutput Output() { return std::move(output_); }
+    CommandOutput TakeOutput() { return std::move(output_); }
 
   private:
     bool json_;
@@ -253,14 +256,14 @@ void Roots(Run& run) {
             if (!root.certified) entry["certified"] = false;
             roots.push_back(std::move(entry));
         }
-        return run.Emit(Json{{"roots", std::move(roots)}, {"certified", list.certified}});
+        return run.EmitJson(Json{{"roots", std::move(roots)}, {"certified", list.certified}});
     }
     std::vector<RootLine> lines;
     for (const CertifiedRoot& root : list.roots)
         lines.push_back({RootText(root), root.multiplicity, root.certified ? "" : "not certified"});
     for (std::string text : RootLineTexts(lines)) {
         text.erase(text.find_last_not_of(' ') + 1);
-        run.Line(std::move(text));
+        run.EmitLine(std::move(text));
     }
 }
 
@@ -289,7 +292,7 @@ void Factor(Run& run) {
             factors.push_back(
                 Json{{"coefficients", std::move(coefficients)}, {"power", factor.power}});
         }
-        return run.Emit(Json{{"content", f.content}, {"factors", std::move(factors)}});
+        return run.EmitJson(Json{{"content", f.content}, {"factors", std::move(factors)}});
     }
     std::string text = f.content;
     for (const IntegerFactor& factor : f.factors) {
@@ -300,7 +303,7 @@ void Factor(Run& run) {
             text += " * (" + CPolynomialText(std::span<const std::string>(factor.coefficients)) +
                     ")" + power;
     }
-    run.Line(std::move(text));
+    run.EmitLine(std::move(text));
 }
 
 void Eval(Run& run, std::span<const Operand> values) {
@@ -313,13 +316,14 @@ void Eval(Run& run, std::span<const Operand> values) {
             run.Refuse("Overflow error: f(" + Number(x.number) +
                        ") is beyond the range of a double.");
             // An empty line keeps the values on the lines of their X.
-            if (!run.json()) run.Line("");
+            if (!run.json()) run.EmitLine("");
             continue;
         }
         if (run.json())
-            run.Emit(Json{{"x", WithoutNegativeZero(x.number)}, {"value", WithoutNegativeZero(y)}});
+            run.EmitJson(
+                Json{{"x", WithoutNegativeZero(x.number)}, {"value", WithoutNegativeZero(y)}});
         else
-            run.Line(Number(y));
+            run.EmitLine(Number(y));
     }
 }
 
@@ -339,10 +343,10 @@ void Div(Run& run) {
     if (tag == "U") return run.Refuse("Division by zero: the quotient is Undefined.");
     if (tag == "I") return run.Refuse("Division of zero by zero: the quotient is Indeterminate.");
     if (run.json())
-        return run.Emit(Json{{"quotient", run.CoefficientsJson(kResult)},
-                             {"remainder", run.CoefficientsJson(kRemainder)}});
-    run.Line(run.Text(kResult));
-    run.Line(run.Text(kRemainder));
+        return run.EmitJson(Json{{"quotient", run.CoefficientsJson(kResult)},
+                                 {"remainder", run.CoefficientsJson(kRemainder)}});
+    run.EmitLine(run.PolynomialText(kResult));
+    run.EmitLine(run.PolynomialText(kRemainder));
 }
 
 void Pow(Run& run, const Operand& p) {
@@ -360,7 +364,7 @@ void Pow(Run& run, const Operand& p) {
     const std::string& tag = store.LocationTag[kResult];
     if (tag == "I") return run.Refuse("0 to the power 0 is Indeterminate.");
     if (tag == "U") return run.Refuse("0 to a negative power is Undefined.");
-    run.Polynomial(kResult);
+    run.EmitPolynomial(kResult);
 }
 
 void Show(Run& run, const SaveFileContents& file) {
@@ -371,9 +375,10 @@ void Show(Run& run, const SaveFileContents& file) {
         if (run.json()) {
             const Json coefficients =
                 empty ? Json::array() : run.CoefficientsJson(location)["coefficients"];
-            run.Emit(Json{{"location", location}, {"coefficients", coefficients}});
+            run.EmitJson(Json{{"location", location}, {"coefficients", coefficients}});
         } else {
-            run.Line("P(" + Digits(location) + ") =" + (empty ? "" : " " + run.Text(location)));
+            const std::string text = empty ? "" : " " + run.PolynomialText(location);
+            run.EmitLine("P(" + Digits(location) + ") =" + text);
         }
     }
 }
@@ -393,30 +398,30 @@ void RunOn(Run& run, const CommandSpec& command, const std::vector<Operand>& ope
             return Eval(run, std::span(operands).subspan(1));
         case CommandId::Add:
             AddPolynomials(store, kF, kG, kResult);
-            return run.Polynomial(kResult);
+            return run.EmitPolynomial(kResult);
         case CommandId::Sub:
             SubtractPolynomials(store, kF, kG, kResult);
-            return run.Polynomial(kResult);
+            return run.EmitPolynomial(kResult);
         case CommandId::Mul:
             if (MultiplyPolynomials(store, kF, kG, kResult) != 0)
                 return run.Refuse("The resulting polynomial will be of a degree greater than " +
                                   Digits(kMaxDegree) + ".");
-            return run.Polynomial(kResult);
+            return run.EmitPolynomial(kResult);
         case CommandId::Pow:
             return Pow(run, operands[1]);
         case CommandId::Subst:
             if (SubstituteConstants(store, kF, kG, kResult, kRemainder) &&
                 SubstitutePolynomial(store, kF, kG, kResult, kRemainder) != 0)
                 return run.Refuse("f[g(x)] is of a degree > " + Digits(kMaxDegree) + ".");
-            return run.Polynomial(kResult);
+            return run.EmitPolynomial(kResult);
         case CommandId::Deriv:
             DifferentiatePolynomial(store, kF, kG);
-            return run.Polynomial(kG);
+            return run.EmitPolynomial(kG);
         case CommandId::Integ:
             if (IntegratePolynomial(store, kF, kResult) != 0)
                 return run.Refuse("The resulting integral will be of a degree > " +
                                   Digits(kMaxDegree) + ".");
-            return run.Polynomial(kResult);
+            return run.EmitPolynomial(kResult);
         case CommandId::Div:
             return Div(run);
         case CommandId::Show:
@@ -506,7 +511,7 @@ CommandOutput RunCommandOn(const CommandSpec& command, const std::vector<Operand
         output.message = kOutOfMemoryWords;
         return output;
     }
-    CommandOutput output = run.Output();
+    CommandOutput output = run.TakeOutput();
     if (separate && !json && command.id == CommandId::Roots && output.status == kDone)
         output.lines.emplace_back();
     return output;

@@ -64,18 +64,18 @@ bool IsVersion(const std::string& word) {
     return word == "--version";
 }
 
-CommandLineAnswer Answered(CommandLineAction action, int status, std::string out, std::string err) {
-    CommandLineAnswer answer;
-    answer.action = action;
-    answer.status = status;
-    answer.out = std::move(out);
-    answer.err = std::move(err);
-    return answer;
+ParsedCommandLine Parsed(CommandLineAction action, int status, std::string out, std::string err) {
+    ParsedCommandLine parsed;
+    parsed.action = action;
+    parsed.status = status;
+    parsed.out = std::move(out);
+    parsed.err = std::move(err);
+    return parsed;
 }
 
 }  // namespace
 
-CommandLineAnswer AnswerCommandLine(const std::vector<std::string>& arguments) {
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     // The options are taken wherever they stand before a "--", as people put them; every other
     // word, and every word after "--", is the command or one of its operands: "-" and words such
     // as "-x^2+1" or "-1" stay operands.
@@ -94,25 +94,25 @@ CommandLineAnswer AnswerCommandLine(const std::vector<std::string>& arguments) {
             words.push_back(word);
         }
     }
-    if (asked == CommandLineAction::Help) return Answered(*asked, 0, UsageText(), "");
-    if (asked == CommandLineAction::Version) return Answered(*asked, 0, VersionText(), "");
+    if (asked == CommandLineAction::Help) return Parsed(*asked, 0, UsageText(), "");
+    if (asked == CommandLineAction::Version) return Parsed(*asked, 0, VersionText(), "");
     if (words.empty()) {
         if (!json) return {};
-        return Answered(CommandLineAction::Mistake, 2, "",
-                        "kaldex: --json needs a command after it\n" + UsageText());
+        return Parsed(CommandLineAction::Mistake, 2, "",
+                      "kaldex: --json needs a command after it\n" + UsageText());
     }
     if (FindCommand(words.front()) != nullptr) {
-        CommandLineAnswer answer = Answered(CommandLineAction::Command, 0, "", "");
-        answer.json = json;
-        answer.command = std::move(words);
-        return answer;
+        ParsedCommandLine parsed = Parsed(CommandLineAction::Command, 0, "", "");
+        parsed.json = json;
+        parsed.command = std::move(words);
+        return parsed;
     }
     const std::string& word = words.front();
     const bool looksLikeOption = !word.empty() && word.front() == '-';
-    return Answered(CommandLineAction::Mistake, 2, "",
-                    std::string("kaldex: ") +
-                        (looksLikeOption ? "unexpected argument '" : "unknown command '") + word +
-                        "'\n" + UsageText());
+    return Parsed(CommandLineAction::Mistake, 2, "",
+                  std::string("kaldex: ") +
+                      (looksLikeOption ? "unexpected argument '" : "unknown command '") + word +
+                      "'\n" + UsageText());
 }
 
 }  // namespace kaldex

@@ -1,8 +1,8 @@
 #pragma once
-// The command line: without arguments the full-screen program runs; the flags answer a
-// question (usage, version) and end; a command (with --json anywhere before a "--", if wanted)
-// is run by cli/CommandRun without a terminal. Anything else is a mistake, answered with the usage
-// on standard error.
+// The command line: without arguments the full-screen program runs; the flags for the usage and
+// the version have their text written and end; a command (with --json anywhere before a "--", if
+// wanted) is run by cli/CommandRun without a terminal. Anything else is a mistake, told with the
+// usage on standard error.
 
 #include <string>
 #include <vector>
@@ -17,7 +17,8 @@ enum class CommandLineAction {
     Mistake,  // anything else: a complaint and the usage on standard error, status 2
 };
 
-struct CommandLineAnswer {
+// What the command line asks for, and the text it is to have written.
+struct ParsedCommandLine {
     CommandLineAction action = CommandLineAction::Run;
     int status = 0;
     std::string out;                   // for standard output
@@ -27,7 +28,7 @@ struct CommandLineAnswer {
 };
 
 // `arguments` are the words after the program's name.
-CommandLineAnswer AnswerCommandLine(const std::vector<std::string>& arguments);
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 std::string UsageText();
 std::string VersionText();

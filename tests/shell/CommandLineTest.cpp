@@ -11,7 +11,7 @@
 namespace kaldex {
 namespace {
 
-TEST(AnswerCommandLine, OptionsAnywhereBeforeDoubleDashAndAnythingElseIsAMistakeNamingTheWord) {
+TEST(ParseCommandLine, OptionsAnywhereBeforeDoubleDashAndAnythingElseIsAMistakeNamingTheWord) {
     struct Case {
         std::vector<std::string> arguments;
         CommandLineAction action;
@@ -57,17 +57,17 @@ TEST(AnswerCommandLine, OptionsAnywhereBeforeDoubleDashAndAnythingElseIsAMistake
         std::string words;
         for (const std::string& w : c.arguments) words += " '" + w + "'";
         SCOPED_TRACE(words);
-        const CommandLineAnswer answer = AnswerCommandLine(c.arguments);
-        EXPECT_EQ(answer.action, c.action);
-        EXPECT_EQ(answer.status, c.status);
+        const ParsedCommandLine parsed = ParseCommandLine(c.arguments);
+        EXPECT_EQ(parsed.action, c.action);
+        EXPECT_EQ(parsed.status, c.status);
         if (c.action == CommandLineAction::Mistake) {
-            EXPECT_EQ(answer.out, "");
-            EXPECT_EQ(answer.err, c.complaint + "\n" + UsageText());
+            EXPECT_EQ(parsed.out, "");
+            EXPECT_EQ(parsed.err, c.complaint + "\n" + UsageText());
         } else {
-            EXPECT_EQ(answer.err, "");
+            EXPECT_EQ(parsed.err, "");
         }
-        EXPECT_EQ(answer.command, c.command);
-        EXPECT_EQ(answer.json, c.json);
+        EXPECT_EQ(parsed.command, c.command);
+        EXPECT_EQ(parsed.json, c.json);
     }
 }
 
