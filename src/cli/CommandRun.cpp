@@ -3,10 +3,7 @@
 #include <sched.h>
 
 #include <algorithm>
-#include <condition_variable>
-#include <functional>
 #include <istream>
-#include <mutex>
 #include <new>
 #include <optional>
 #include <ostream>
@@ -15,175 +12,12 @@
 
 #include "cli/Commands.h"
 #include "cli/InputLines.h"
-#include "roots/RootFinderLibrary.h"
+#include "cli/ParallelLines.h"
 #include "store/RunTimeError.h"
 
 namespace kaldex {
 
 namespace {
-
-// What one line of standard input (or the one run without it) gives.
-struct LineResult {
-    int status = kDone;
-    std::string out;
-    std::string err;
-    // A line refused before it was run, whose message the writer puts together as it writes,
-    // so that no memory is needed to hold it.
-    InputLine::Kind refusal = InputLine::Kind::Text;
-};
-
-LineResult RefusedLine(InputLine::Kind kind) {
-    LineResult result;
-    result.status = kind == InputLine::Kind::TooLong ? kMistake : kRefused;
-    result.refusal = kind;
-    return result;
-}
-
-// Runs the command on one line of standard input: its number and its text.
-using LineRunner = std::function<LineResult(long, const std::string&)>;
-// Writes one line's result; false when standard output failed, which ends the batch.
-using ResultWriter = std::function<bool(long, const LineResult&)>;
-
-// A line for which memory ran out is refused alone.
-LineResult RunLine(const LineRunner& run, long number, const std::string& text) {
-    try {
-        return run(number, text);
-    } catch (const std::bad_alloc&) {
-        return RefusedLine(InputLine::Kind::OutOfMemory);
-    }
-}
-
-struct Slot {
-    long number = 0;
-    std::string text;
-    bool done = false;
-    LineResult result;
-};
-
-// Runs `end` when it goes out of scope, whichever way.
-template <typename End>
-struct AtScopeEnd {
-    End end;
-    ~AtScopeEnd() { end(); }
-};
-
-// Runs every line of `lines`, several at once, and hands the results to `write` in the order of
-// the lines, each as soon as it and all before it are done; `idle` is called whenever no result
-// is ready to be written (for a flush). The lines wait in a ring of slots made before
-// the threads start, a few per worker, however long the input, so that handing a line on needs
-// no memory. Each kind of waiter has its own signal, so that a result done wakes the writer
-// alone, and only when it is the next to be written. A failed write stops the reading and the
-// workers; the threads are joined on every way out.
-void RunLinesInParallel(InputLines& lines, int workers, const LineRunner& runLine,
-                        const ResultWriter& write, const std::function<void()>& idle) {
-    const std::size_t window = static_cast<std::size_t>(workers) * 16;
-    std::vector<Slot> slots(window);
-    std::mutex mutex;
-    std::condition_variable work, written, room;        // for the workers, the writer, the reader
-    std::size_t filled = 0, taken = 0, writtenOut = 0;  // slots so far, counted without end
-    bool inputEnded = false;
-    bool stopped = false;  // the output failed, or something went wrong here: leave at once
-    const auto slot = [&](std::size_t count) -> Slot& { return slots[count % window]; };
-
-    std::vector<std::thread> threads;
-    threads.reserve(static_cast<std::size_t>(workers) + 1);
-    bool finished = false;
-    const auto joinAll = [&] {
-        {
-            std::lock_guard lock(mutex);
-            inputEnded = true;
-            if (!finished) stopped = true;
-        }
-        work.notify_all();
-        written.notify_all();
-        for (std::thread& thread : threads)
-            if (thread.joinable()) thread.join();
-    };
-    const AtScopeEnd<decltype(joinAll)> joinOnEveryWayOut{joinAll};
-
-    for (int k = 0; k < workers; ++k) {
-        threads.emplace_back([&] {
-            for (;;) {
-                Slot* job = nullptr;
-                {
-                    std::unique_lock lock(mutex);
-                    work.wait(lock, [&] { return taken < filled || inputEnded || stopped; });
-                    if (stopped || taken == filled) break;
-                    job = &slot(taken++);
-                    if (job->done) continue;  // refused as it was read
-                }
-                LineResult done = RunLine(runLine, job->number, job->text);
-                bool next = false;
-                {
-                    std::lock_guard lock(mutex);
-                    job->result = std::move(done);
-                    job->done = true;
-                    next = job == &slot(writtenOut);
-                }
-                if (next) written.notify_one();
-            }
-            // The root finder's caches for this thread, where it was loaded.
-            if (const RootFinderLibrary* roots = LoadedRootFinder()) roots->releaseThreadCaches();
-        });
-    }
-    threads.emplace_back([&] {
-        for (;;) {
-            LineResult next;
-            long number = 0;
-            {
-                std::unique_lock lock(mutex);
-                const auto ready = [&] {
-                    return stopped || (writtenOut < filled && slot(writtenOut).done) ||
-                           (inputEnded && writtenOut == filled);
-                };
-                if (!ready()) {
-                    lock.unlock();
-                    idle();
-                    lock.lock();
-                    written.wait(lock, ready);
-                }
-                if (stopped || writtenOut == filled) break;
-                Slot& first = slot(writtenOut++);
-                next = std::move(first.result);
-                number = first.number;
-                first.done = false;
-            }
-            room.notify_one();
-            if (!write(number, next)) {
-                {
-                    std::lock_guard lock(mutex);
-                    stopped = true;
-                }
-                work.notify_all();
-                room.notify_one();
-                break;
-            }
-        }
-        idle();
-    });
-
-    InputLine line;
-    for (;;) {
-        {
-            std::lock_guard lock(mutex);
-            if (stopped) break;
-        }
-        if (!lines.Next(line)) break;
-        {
-            std::unique_lock lock(mutex);
-            room.wait(lock, [&] { return filled - writtenOut < window || stopped; });
-            if (stopped) break;
-            Slot& free = slot(filled++);
-            free.number = line.number;
-            free.text.swap(line.text);
-            free.done = line.kind != InputLine::Kind::Text;
-            if (free.done) free.result = RefusedLine(line.kind);
-        }
-        work.notify_one();
-        if (line.kind != InputLine::Kind::Text) written.notify_one();
-    }
-    finished = true;
-}
 
 OperandKind KindOf(const CommandSpec& command, std::size_t index) {
     return index < command.kinds.size() ? command.kinds[index] : command.kinds.back();
