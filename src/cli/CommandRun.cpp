@@ -44,86 +44,110 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 // Results that could not be written (a full disk, a closed pipe whose signal is ignored) are
 // not results: the status says so.
-int Written(const CommandStreams& streams, const std::string& prefix, int status) {
+int StatusAfterWriting(const CommandStreams& streams, const std::string& prefix, int status) {
     if (streams.out) return status;
     streams.err << prefix << "the results could not be written to standard output\n";
     return std::max(status, kRefused);
 }
 
-int RunOnOperands(const CommandSpec& command, const std::vector<std::string>& given, bool json,
-                  const CommandStreams& streams, const std::filesystem::path& directory,
-                  int workers) {
-    const std::string prefix = "kaldex: " + std::string(command.name) + ": ";
+// The operands given on the command line, read.
+struct GivenOperands {
+    int status = kDone;  // not kDone after a mistake, told on standard error
+    std::vector<Operand> operands;
+    std::optional<std::size_t> fromInput;  // the operand that "-" stands for, if one does
+};
+
+// The operands given on the command line are read first: a mistake there ends the run before
+// standard input is touched.
+GivenOperands ReadGivenOperands(const CommandSpec& command, const std::vector<std::string>& given,
+                                const std::string& prefix, const CommandStreams& streams,
+                                const std::filesystem::path& directory) {
+    GivenOperands read;
     const std::size_t needed = command.kinds.size();
     if (command.moreNumbers ? given.size() < needed : given.size() != needed) {
         streams.err << prefix << "expects " << command.operands << "\nUsage: " << Usage(command)
                     << "\n";
-        return kMistake;
+        read.status = kMistake;
+        return read;
     }
-
-    // The operands given on the command line are read first: a mistake there ends the run
-    // before standard input is touched.
-    std::vector<Operand> operands(given.size());
-    std::optional<std::size_t> fromInput;
+    read.operands.resize(given.size());
     for (std::size_t k = 0; k < given.size(); ++k) {
         if (given[k] == "-") {
-            if (fromInput || KindOf(command, k) == OperandKind::SaveFile) {
+            if (read.fromInput || KindOf(command, k) == OperandKind::SaveFile) {
                 streams.err << prefix
-                            << (fromInput ? "at most one operand may be '-'"
-                                          : "the save file cannot come from standard input")
+                            << (read.fromInput ? "at most one operand may be '-'"
+                                               : "the save file cannot come from standard input")
                             << "\n";
-                return kMistake;
+                read.status = kMistake;
+                return read;
             }
-            fromInput = k;
+            read.fromInput = k;
             continue;
         }
         OperandReading reading = ReadOperand(KindOf(command, k), given[k], directory);
         if (reading.status != kDone) {
             streams.err << prefix << "operand " << k + 1 << ": " << reading.message << "\n";
-            return reading.status;
+            read.status = reading.status;
+            return read;
         }
-        operands[k] = std::move(reading.operand);
+        read.operands[k] = std::move(reading.operand);
     }
+    return read;
+}
 
-    if (!fromInput) {
-        const CommandOutput output = RunCommandOn(command, operands, json, std::nullopt, false);
-        streams.out << Joined(output.lines) << std::flush;
-        if (!output.message.empty()) streams.err << prefix << output.message << "\n";
-        return Written(streams, prefix, output.status);
+// The command to be run on each line of standard input, in place of the operand "-".
+struct CommandOnLines {
+    const CommandSpec& command;
+    const std::vector<Operand>& operands;
+    std::size_t fromInput;
+    bool json;
+    const std::filesystem::path& directory;
+    const std::string& prefix;
+    std::string emptyResult;  // what a refused line prints, line for line
+};
+
+LineResult RunOnLine(const CommandOnLines& run, long number, const std::string& line) {
+    const std::string where = run.prefix + "line " + std::to_string(number) + ": ";
+    OperandReading reading = ReadOperand(KindOf(run.command, run.fromInput), line, run.directory);
+    if (reading.status != kDone)
+        return LineResult{reading.status, run.emptyResult, where + reading.message + "\n"};
+    std::vector<Operand> mine = run.operands;
+    mine[run.fromInput] = std::move(reading.operand);
+    const CommandOutput output = RunCommandOn(run.command, mine, run.json, number, true);
+    return LineResult{output.status, output.lines.empty() ? run.emptyResult : Joined(output.lines),
+                      output.message.empty() ? "" : where + output.message + "\n"};
+}
+
+// Standard output is flushed before any message, so that the two streams keep their order where
+// they meet; a refusal made as the line was read is written here without memory. False when
+// standard output failed.
+bool WriteLineResult(const CommandOnLines& run, const CommandStreams& streams, long number,
+                     const LineResult& result) {
+    if (result.refusal == InputLine::Kind::Text) {
+        streams.out << result.out;
+    } else {
+        streams.out << run.emptyResult;
     }
+    if (!result.err.empty() || result.refusal != InputLine::Kind::Text) streams.out.flush();
+    if (result.refusal == InputLine::Kind::TooLong)
+        streams.err << run.prefix << "line " << number << ": the line is longer than "
+                    << kLineLimit / 1024 << " KiB\n";
+    if (result.refusal == InputLine::Kind::OutOfMemory)
+        streams.err << run.prefix << "line " << number << ": " << kOutOfMemoryWords << "\n";
+    streams.err << result.err << std::flush;
+    return static_cast<bool>(streams.out);
+}
 
-    const std::string emptyResult(json ? 0 : ResultLineCount(command, given.size()), '\n');
+int RunOnInputLines(const CommandOnLines& run, const CommandStreams& streams, int workers) {
     const LineRunner runLine = [&](long number, const std::string& line) {
-        const std::string where = prefix + "line " + std::to_string(number) + ": ";
-        OperandReading reading = ReadOperand(KindOf(command, *fromInput), line, directory);
-        if (reading.status != kDone)
-            return LineResult{reading.status, emptyResult, where + reading.message + "\n"};
-        std::vector<Operand> mine = operands;
-        mine[*fromInput] = std::move(reading.operand);
-        const CommandOutput output = RunCommandOn(command, mine, json, number, true);
-        return LineResult{output.status, output.lines.empty() ? emptyResult : Joined(output.lines),
-                          output.message.empty() ? "" : where + output.message + "\n"};
+        return RunOnLine(run, number, line);
     };
-    // Standard output is flushed before any message, so that the two streams keep their order
-    // where they meet; a refusal made as the line was read is written here without memory.
     int worst = kDone;
     const ResultWriter write = [&](long number, const LineResult& result) {
-        if (result.refusal == InputLine::Kind::Text) {
-            streams.out << result.out;
-        } else {
-            streams.out << emptyResult;
-        }
-        if (!result.err.empty() || result.refusal != InputLine::Kind::Text) streams.out.flush();
-        if (result.refusal == InputLine::Kind::TooLong)
-            streams.err << prefix << "line " << number << ": the line is longer than "
-                        << kLineLimit / 1024 << " KiB\n";
-        if (result.refusal == InputLine::Kind::OutOfMemory)
-            streams.err << prefix << "line " << number << ": " << kOutOfMemoryWords << "\n";
-        streams.err << result.err << std::flush;
+        const bool written = WriteLineResult(run, streams, number, result);
         worst = std::max(worst, result.status);
-        return static_cast<bool>(streams.out);
+        return written;
     };
-
     InputLines lines(streams.in.rdbuf());
     if (workers <= 1) {
         InputLine line;
@@ -139,10 +163,33 @@ int RunOnOperands(const CommandSpec& command, const std::vector<std::string>& gi
         RunLinesInParallel(lines, workers, runLine, write, [&] { streams.out.flush(); });
     }
     if (!lines.failure().empty()) {
-        streams.err << prefix << "cannot read standard input: " << lines.failure() << "\n";
+        streams.err << run.prefix << "cannot read standard input: " << lines.failure() << "\n";
         worst = std::max(worst, kRefused);
     }
-    return Written(streams, prefix, worst);
+    return StatusAfterWriting(streams, run.prefix, worst);
+}
+
+int RunOnOperands(const CommandSpec& command, const std::vector<std::string>& given, bool json,
+                  const CommandStreams& streams, const std::filesystem::path& directory,
+                  int workers) {
+    const std::string prefix = "kaldex: " + std::string(command.name) + ": ";
+    const GivenOperands read = ReadGivenOperands(command, given, prefix, streams, directory);
+    if (read.status != kDone) return read.status;
+    if (!read.fromInput) {
+        const CommandOutput output =
+            RunCommandOn(command, read.operands, json, std::nullopt, false);
+        streams.out << Joined(output.lines) << std::flush;
+        if (!output.message.empty()) streams.err << prefix << output.message << "\n";
+        return StatusAfterWriting(streams, prefix, output.status);
+    }
+    const CommandOnLines run{command,
+                             read.operands,
+                             *read.fromInput,
+                             json,
+                             directory,
+                             prefix,
+                             std::string(json ? 0 : ResultLineCount(command, given.size()), '\n')};
+    return RunOnInputLines(run, streams, workers);
 }
 
 }  // namespace
