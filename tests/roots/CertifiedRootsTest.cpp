@@ -296,6 +296,10 @@ TEST(RealRoots, DistinctRealRootsAscending) {
     const std::vector<double> close = RealRoots(CloseRealPair(30, 1000));
     ASSERT_EQ(close.size(), 3u);
     EXPECT_EQ(close[1], .001);
+    // Two around 2^-10 that the halving parts at 2^-10 itself: each then rounds to it apart.
+    const std::vector<double> straddling = RealRoots(CloseRealPair(30, 1024));
+    ASSERT_EQ(straddling.size(), 3u);
+    EXPECT_EQ(straddling[1], 0x1p-10);
     // x^30 + 2(1000x - 1)^2: a complex pair as close to .001 and no real root at all.
     std::vector<double> pair = CloseRealPair(30, 1000);
     for (std::size_t k = 0; k < 3; ++k) pair[k] = -pair[k];
