@@ -266,6 +266,14 @@ TEST(CertifiedRoots, WhatDoublesCannotSeparateIsLeftToTheBalls) {
         {"a root halfway between two doubles",
          ExactOf({"27021597764222979", "-36028797018963969", "9007199254740992"}),
          {"x = 1, M = 1", "x = 3, M = 1"}},
+        // 2304D39 ((x - 41/48)^2 + 1.3D-38): at 128 bits one disc of the pair meets the real
+        // axis and its mirror image meets the other disc, both isolated: no real root yet.
+        {"41/48 +- 1.14D-19 i, one disc of the pair across the axis",
+         ExactOf({"1681000000000000000000000000000000000029952",
+                  "-3936000000000000000000000000000000000000000",
+                  "2304000000000000000000000000000000000000000"}),
+         {"x = .8541666666666667 + 1.140175425099138D-19i, M = 1",
+          "x = .8541666666666667 - 1.140175425099138D-19i, M = 1"}},
         // (3x - 1)^2 - 1D-60: (1 +- 1D-30) / 3.
         {"two roots 1D-30 apart",
          ExactOf({std::string(60, '9'), "-6" + std::string(60, '0'), "9" + std::string(60, '0')}),
