@@ -311,7 +311,7 @@ bool RationalRootScreen(Kaldex& kaldex) {
     if (StartRootScreen(kaldex, kRationalRootSubtitle, location) < 0) return location >= 0;
     const RationalRootResult r =
         RootFinder().findRationalRoots(Coefficients(kaldex, location), Kept(kaldex, location));
-    screen.WriteLine("The coefficients as the decimals they show, scaled to integers:");
+    screen.WriteLine("The exact coefficients, scaled to integers:");
     if (r.zeroRoots > 0)
         screen.WriteLine("the factor x^" + WithoutLeadingBlank(IntegerText(r.zeroRoots)) +
                          " taken out, the root 0.");

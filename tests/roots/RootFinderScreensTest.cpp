@@ -98,20 +98,33 @@ TEST(RootFinderScreens, EscAtTheLocationQuestionLeavesWithoutAPause) {
 }
 
 TEST(RootFinderScreens, RationalRootTheorem) {
-    TestKaldex t;
-    Put(t, 1, {-1, -1, 6});
-    t.kaldex.console.CurrentTitle = "Root Finder Menu";
-    t.terminal.Type("1");
-    EXPECT_TRUE(t.Run([](Kaldex& k) { EXPECT_TRUE(RationalRootScreen(k)); }));
-    EXPECT_TRUE(RowsAre(
-        t.screen(), 4,
-        {"The polynomial in the given Loc is:", "f(x) = 6x^2 - x - 1,", "",
-         "and is a 2ND DEGREE EQUATION.", "",
-         "The coefficients as the decimals they show, scaled to integers:", "constant term p = -1",
-         "leading coefficient q = 6", "The candidates +-p/q number 8.", "",
-         "x = -1/3 = -.3333333333333333, M = 1", "x = 1/2 = .5                 , M = 1", "",
-         "All roots are rational."}))
-        << test::Dump(t.screen());
+    struct Case {
+        std::vector<double> coefficients;
+        std::vector<std::string> lines;  // from the polynomial's line on
+    };
+    // The stored 8.2 shows as 8.199999999999999, yet stands for 41/5: the screen must not say
+    // that it scales the digits shown.
+    const std::vector<Case> cases = {
+        {{-1, -1, 6},
+         {"f(x) = 6x^2 - x - 1,", "", "and is a 2ND DEGREE EQUATION.", "",
+          "The exact coefficients, scaled to integers:", "constant term p = -1",
+          "leading coefficient q = 6", "The candidates +-p/q number 8.", "",
+          "x = -1/3 = -.3333333333333333, M = 1", "x = 1/2 = .5                 , M = 1", "",
+          "All roots are rational."}},
+        {{-8.2, 1},
+         {"f(x) = x - 8.199999999999999,", "", "and is a 1ST DEGREE EQUATION.", "",
+          "The exact coefficients, scaled to integers:", "constant term p = -41",
+          "leading coefficient q = 5", "The candidates +-p/q number 8.", "",
+          "x = 41/5 = 8.2, M = 1", "", "All roots are rational."}},
+    };
+    for (const Case& c : cases) {
+        TestKaldex t;
+        Put(t, 1, c.coefficients);
+        t.kaldex.console.CurrentTitle = "Root Finder Menu";
+        t.terminal.Type("1");
+        EXPECT_TRUE(t.Run([](Kaldex& k) { EXPECT_TRUE(RationalRootScreen(k)); }));
+        EXPECT_TRUE(RowsAre(t.screen(), 5, c.lines)) << test::Dump(t.screen());
+    }
 }
 
 TEST(RootFinderScreens, NewtonStepsAndFailures) {
