@@ -10,11 +10,11 @@ namespace {
 
 // The bound on the work of one side (the positive or the negative roots), in degree squared
 // times coefficient limbs over the Taylor shifts: a few tens of milliseconds.
-constexpr double kWorkBound = 5e7;
+constexpr double kShiftWorkBound = 5e7;
 // Signs are first taken in ball arithmetic at this precision, which doubles while a ball still
 // holds 0; beyond the last one they are taken exactly.
-constexpr slong kFirstPrecision = 64;
-constexpr slong kLastPrecision = 8192;
+constexpr slong kFirstSignPrecision = 64;
+constexpr slong kLastSignPrecision = 8192;
 // Newton's steps for one root, after which the interval is only halved; and the last step.
 constexpr int kNewtonSteps = 64;
 constexpr int kLastStep = 4000;
@@ -63,17 +63,17 @@ struct SignOracle {
         arb_poly_set_fmpz_poly(balls, g, prec);
     }
     const fmpz_poly_struct* g;
-    slong prec = kFirstPrecision;
+    slong prec = kFirstSignPrecision;
     RealBallPolynomial balls;
     Ball x, value, slope;
 };
 
 // The sign of g at x; newton is the point Newton's method goes to from x (x itself when the
 // slope is not known).
-int SignAt(SignOracle& o, const arf_t x, arf_t newton) {
+int ProvenSign(SignOracle& o, const arf_t x, arf_t newton) {
     arf_set(newton, x);
     arb_set_arf(o.x, x);
-    while (o.prec <= kLastPrecision) {
+    while (o.prec <= kLastSignPrecision) {
         arb_poly_evaluate2(o.value, o.slope, o.balls, o.x, o.prec);
         if (arb_is_zero(o.value)) return 0;
         if (!arb_contains_zero(o.value)) {
@@ -119,7 +119,7 @@ std::optional<double> RoundsTo(SignOracle& o, arf_t a, arf_t b, int below, doubl
         arf_add(end, end, middle, ARF_PREC_EXACT, ARF_RND_DOWN);
         arf_mul_2exp_si(end, end, -1);
         if (!Inside(end, a, b)) continue;
-        const int sign = SignAt(o, end, unused);
+        const int sign = ProvenSign(o, end, unused);
         if (sign == 0) return Nearest(end);  // a root halfway between two doubles
         arf_set(sign == below ? a : b, end);
     }
@@ -145,13 +145,13 @@ void NextPoint(arf_t x, const arf_t newton, const arf_t a, const arf_t b, bool n
 // The double nearest the one root of g in (a, b), g having the sign `below` between a and the
 // root: Newton's method from the middle, each point's sign narrowing the bracket, the middle
 // again wherever Newton's point would leave it; until the bracket rounds to one double.
-double Narrowed(SignOracle& o, arf_t a, arf_t b, int below) {
+double NearestDoubleOfRoot(SignOracle& o, arf_t a, arf_t b, int below) {
     Float x, newton;
     for (int step = 0; step < kLastStep; ++step) {
         const double d = Nearest(a);
         if (d == Nearest(b)) return d;
         NextPoint(x, newton, a, b, step > 0 && step < kNewtonSteps);
-        const int sign = SignAt(o, x, newton);
+        const int sign = ProvenSign(o, x, newton);
         if (sign == 0) return Nearest(x);
         arf_set(sign == below ? a : b, x);
         if (!NewtonSettled(x, newton)) continue;
@@ -236,7 +236,7 @@ void Settle(Side& s, Node&& node, std::vector<Node>& pending) {
     if (arf_cmp(low, s.skipLow) >= 0 && arf_cmp(high, s.skipHigh) <= 0) {
         s.skipped = true;
     } else if (node.bound == 1) {
-        s.roots.push_back(Narrowed(s.oracle, low, high, node.signAtLow));
+        s.roots.push_back(NearestDoubleOfRoot(s.oracle, low, high, node.signAtLow));
         ++s.proven;
     } else if (Nearest(low) == Nearest(high)) {
         // An odd bound holds an odd number of real roots, so one at least.
@@ -311,7 +311,7 @@ bool PositiveRoots(Side& s) {
     std::vector<Node> pending;
     Settle(s, std::move(whole), pending);
     while (!pending.empty()) {
-        if (s.work > kWorkBound) return false;
+        if (s.work > kShiftWorkBound) return false;
         Node node = std::move(pending.back());
         pending.pop_back();
         Halve(s, node, pending);

@@ -15,15 +15,15 @@ namespace {
 // Each precision doubles the last. A value still undecided at the last lies on an edge it
 // cannot be told from; only exact arithmetic would place it, and it is taken as the midpoint
 // places it.
-constexpr slong kFirstPrecision = 64;
-constexpr slong kLastPrecision = 16384;
+constexpr slong kFirstValuePrecision = 64;
+constexpr slong kLastValuePrecision = 16384;
 // Bits of a value that make it a value of the automatic y range.
 constexpr slong kValueBits = 30;
 
 // The stored polynomial is num / den times x^zeroRoots times the integer polynomial.
-class ExactValues {
+class BallEvaluation {
   public:
-    ExactValues(std::span<const double> coefficients, std::span<const mpq_class> kept)
+    BallEvaluation(std::span<const double> coefficients, std::span<const mpq_class> kept)
         : exact_(ExactPolynomialOf(coefficients, kept)) {
         fmpq_set_mpq(scale_, exact_.scale.get_mpq_t());
     }
@@ -63,12 +63,13 @@ slong NextPrecision(slong prec, const arb_t ball, const arb_t target) {
                                                      fmpz_get_si(MAG_EXPREF(size.get())) + 8;
         bits = std::max(bits, needed);
     }
-    return std::min(prec + bits, kLastPrecision);
+    return std::min(prec + bits, kLastValuePrecision);
 }
 
 // The position of the value at x, or a negative "undecided" at this precision; then next holds
 // the precision to try.
-double PositionAt(const ExactValues& values, double x, const DotScale& s, slong prec, slong& next) {
+double PositionAt(const BallEvaluation& values, double x, const DotScale& s, slong prec,
+                  slong& next) {
     // t = (high - v) * dots * den, compared with k * (high - low) * den for the edges k.
     Ball t, step, edge, below;
     values.ScaledValue(t, x, prec);
@@ -95,7 +96,7 @@ double PositionAt(const ExactValues& values, double x, const DotScale& s, slong 
     arb_sub(below, t, below, prec);
     if (arb_is_zero(below)) return k + 1;
     if (arb_is_positive(edge) && arb_is_negative(below)) return k + 0.5;
-    if (prec >= kLastPrecision) return k + 0.5;
+    if (prec >= kLastValuePrecision) return k + 0.5;
     // A thousandth of a dot is what the ball is narrowed to next.
     arb_div_si(step, step, 1024, prec);
     next = NextPrecision(prec, t, step);
@@ -104,19 +105,19 @@ double PositionAt(const ExactValues& values, double x, const DotScale& s, slong 
 
 // From the precision `start` (that of the sample before, which usually suffices), which becomes
 // the precision this value needed.
-BoundedValue ValueAt(const ExactValues& values, double x, slong& start) {
+BoundedValue ValueAt(const BallEvaluation& values, double x, slong& start) {
     Ball v, target;
     slong prec = start;
     for (;;) {
         values.ScaledValue(v, x, prec);
         arb_div_fmpz(v, v, values.Denominator(), prec);
-        if (arb_is_zero(v) || arb_rel_accuracy_bits(v) >= kValueBits || prec >= kLastPrecision)
+        if (arb_is_zero(v) || arb_rel_accuracy_bits(v) >= kValueBits || prec >= kLastValuePrecision)
             break;
         arb_get_mid_arb(target, v);
         arb_mul_2exp_si(target, target, -kValueBits);
         prec = NextPrecision(prec, v, target);
     }
-    start = std::max(kFirstPrecision, prec - 16);
+    start = std::max(kFirstValuePrecision, prec - 16);
     const arf_struct* mid = arb_midref(v);
     if (arf_cmpabs_2exp_si(mid, 1024) >= 0)
         return {arf_sgn(mid) < 0 ? -HUGE_VAL : HUGE_VAL, HUGE_VAL};
@@ -124,7 +125,7 @@ BoundedValue ValueAt(const ExactValues& values, double x, slong& start) {
     Ball error;
     MagnitudeBound bound;
     arb_set_d(error, out.value);
-    arb_sub(error, v, error, kLastPrecision);
+    arb_sub(error, v, error, kLastValuePrecision);
     arb_get_mag(bound, error);
     out.bound = mag_get_d(bound);
     return out;
@@ -139,8 +140,8 @@ slong StartPrecision(std::span<const double> coefficients, double x, const DotSc
         size = size * std::fabs(x) + std::fabs(coefficients[k]);
     const double dot = (s.high / 2 - s.low / 2) / s.dots * 2;
     const double bits = std::log2(size) - std::log2(dot) + 10 + 16;
-    if (!std::isfinite(bits)) return kFirstPrecision;
-    return std::clamp(static_cast<slong>(bits), kFirstPrecision, kLastPrecision);
+    if (!std::isfinite(bits)) return kFirstValuePrecision;
+    return std::clamp(static_cast<slong>(bits), kFirstValuePrecision, kLastValuePrecision);
 }
 
 }  // namespace
@@ -150,7 +151,7 @@ std::vector<double> DotPositionsInBalls(std::span<const double> coefficients,
                                         std::span<const mpq_class> kept) {
     std::vector<double> out;
     if (xs.empty()) return out;
-    const ExactValues values(coefficients, kept);
+    const BallEvaluation values(coefficients, kept);
     for (double x : xs) {
         double position = -1.0;
         const slong start = StartPrecision(coefficients, x, scale);
@@ -166,8 +167,8 @@ std::vector<BoundedValue> ValuesInBalls(std::span<const double> coefficients,
                                         std::span<const mpq_class> kept) {
     std::vector<BoundedValue> out;
     if (xs.empty()) return out;
-    const ExactValues values(coefficients, kept);
-    slong start = kFirstPrecision;
+    const BallEvaluation values(coefficients, kept);
+    slong start = kFirstValuePrecision;
     for (double x : xs) out.push_back(ValueAt(values, x, start));
     return out;
 }
