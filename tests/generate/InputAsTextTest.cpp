@@ -227,5 +227,19 @@ TEST(InputAsText, RefusalOfAWrappedLine) {
                          "     ^ Expected +, -, * or / before this number at column 38"}));
 }
 
+// A message too long for either side of the marker stands whole on the row below it, rather
+// than running over the end of the marker's row and cutting a word in two.
+TEST(InputAsText, RefusalTooLongForEitherSideOfTheMarker) {
+    TextEntry e;
+    ASSERT_FALSE(e.Run("1\rx^2^3\r"));
+    EXPECT_TRUE(RowsAre(
+        e.t.screen(), 5,
+        {kPrompt + "x^2^3", std::string(51, ' ') + "^",
+         "Expected brackets around a power raised to a power at column 4", "", kPrompt + "x^2^3"}))
+        << Dump(e.t.screen());
+    EXPECT_EQ(e.t.screen().CursorRow(), 9);
+    EXPECT_EQ(e.t.screen().CursorColumn(), 52);
+}
+
 }  // namespace
 }  // namespace kaldex::test
