@@ -184,7 +184,8 @@ TEST(RootFinderLoadingE2E, OnTheCommandLineOnlyRootsMapsTheLibraries) {
     }
 }
 
-// A part that is missing or broken is named where roots are wanted, and nowhere before.
+// A part that is missing or broken is named where roots are wanted, and nowhere before; the
+// rescue of unsaved work does without it.
 TEST(RootFinderLoadingE2E, AMissingOrBrokenPartIsSaidWhereItIsNeeded) {
     PtyOptions options;
     options.environment["KALDEX_ROOT_FINDER"] = "/nonexistent/kaldex-roots.so";
@@ -204,6 +205,13 @@ TEST(RootFinderLoadingE2E, AMissingOrBrokenPartIsSaidWhereItIsNeeded) {
     // The operation has ended; the menu goes on.
     pty.SendText(" ");
     ASSERT_TRUE(pty.WaitForTextAt(7, 1, "> 5. All methods"));
+    // The rescue save needs no root finder: the unsaved polynomial is written as ever.
+    pty.Signal(SIGTERM);
+    ASSERT_TRUE(pty.WaitForExit());
+    EXPECT_NE(pty.Output().find("Your unsaved polynomials have been saved in the file "),
+              std::string::npos)
+        << pty.Output();
+    EXPECT_EQ(pty.ReadFile("SAVE0000.KLD").substr(0, 16), "1\r\n1\r\n1\r\n-1\r\n1\r\n");
 
     // On the command line: the message on standard error and status 1; a file that is no shared
     // object at all is said as broken.
