@@ -1,5 +1,6 @@
 #include "cli/ParallelLines.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <new>
@@ -106,6 +107,9 @@ bool LineRing::TakeResult(LineResult& result, long& number) {
     }
     if (stopped_ || writtenOut_ == filled_) return false;
     Slot& first = At(writtenOut_++);
+    // A line refused as it was read may be written before a worker has passed over it; its slot
+    // is free from now on, and no worker may take it for a line to run.
+    taken_ = std::max(taken_, writtenOut_);
     result = std::move(first.result);
     number = first.number;
     first.done = false;
