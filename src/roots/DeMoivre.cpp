@@ -1,10 +1,12 @@
 #include "roots/DeMoivre.h"
 
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 
 #include "roots/DecimalRounding.h"
 #include "roots/ExactPolynomial.h"
+#include "roots/RootDistance.h"
 
 namespace kaldex {
 
@@ -41,29 +43,22 @@ std::complex<double> UnitAt(long numerator, long denominator) {
 
 }  // namespace
 
-DeMoivreResult SolveByDeMoivre(std::span<const double> coefficients) {
+DeMoivreResult SolveByDeMoivre(std::span<const double> coefficients,
+                               std::span<const mpq_class> kept) {
     DeMoivreResult out;
-    const int degree = RealDegree(coefficients);
-    int low = -1, terms = 0;
-    for (int k = 0; k <= degree; ++k) {
-        if (coefficients[static_cast<std::size_t>(k)] == 0.0) continue;
-        if (low < 0) low = k;
-        ++terms;
-    }
-    if (terms != 2) return out;
-    out.applies = true;
-    out.zeroRoots = low;
-    out.n = degree - low;
-    out.a = coefficients[static_cast<std::size_t>(degree)];
-    out.b = coefficients[static_cast<std::size_t>(low)];
-    out.t = (out.a > 0.0) == (out.b > 0.0) ? 180 : 0;
-
-    // r from the exact decimals the two coefficients show.
-    std::vector<double> pair(static_cast<std::size_t>(out.n + 1), 0.0);
-    pair.front() = out.b;
-    pair.back() = out.a;
-    const ExactPolynomial exact = ExactPolynomialOf(pair);
+    // The form of the polynomial the user means: the exact A x^n + B times x^k, B not 0.
+    const ExactPolynomial exact = ExactPolynomialOf(coefficients, kept);
     const fmpz_poly_struct* p = exact.polynomial;
+    const slong length = fmpz_poly_length(p);
+    if (length < 2) return out;
+    for (slong k = 1; k + 1 < length; ++k)
+        if (!fmpz_is_zero(p->coeffs + k)) return out;
+    out.applies = true;
+    out.zeroRoots = exact.zeroRoots;
+    out.n = static_cast<int>(length - 1);
+    out.a = coefficients[static_cast<std::size_t>(exact.degree)];
+    out.b = coefficients[static_cast<std::size_t>(exact.zeroRoots)];
+    out.t = fmpz_sgn(fmpz_poly_lead(p)) == fmpz_sgn(p->coeffs + 0) ? 180 : 0;
     Integer numerator, denominator;
     fmpz_abs(numerator, p->coeffs + 0);
     fmpz_abs(denominator, fmpz_poly_lead(p));
@@ -75,7 +70,11 @@ DeMoivreResult SolveByDeMoivre(std::span<const double> coefficients) {
         out.finite = false;
         return out;
     }
-    for (int j = 0; j < out.n; ++j) out.roots.push_back(size * UnitAt(out.t + 360L * j, out.n));
+    for (int j = 0; j < out.n; ++j) {
+        FormulaRoot root{size * UnitAt(out.t + 360L * j, out.n), 1, {}, {}};
+        SetRefinedDigits(root, p);
+        out.roots.push_back(root);
+    }
     return out;
 }
 

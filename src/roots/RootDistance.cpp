@@ -4,6 +4,7 @@
 #include <arb_fmpz_poly.h>
 #include <flint/fmpz_poly_factor.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "roots/FlintOwned.h"
@@ -79,6 +80,19 @@ void RefineRootOf(const fmpz_poly_struct* f, acb_t z, bool real, slong prec) {
         if (real) arb_zero(acb_imagref(z));
         if (acb_is_zero(value) || MidpointBits(value) < MidpointBits(z) - prec / 2) break;
     }
+}
+
+void SetRefinedDigits(FormulaRoot& root, const fmpz_poly_struct* f) {
+    const slong prec = kExtraBits + 2 * std::labs(fmpz_poly_max_bits(f));
+    ComplexBall z;
+    acb_set_d_d(z, root.value.real(), std::fabs(root.value.imag()));
+    RefineRootOf(f, z, root.value.imag() == 0.0, prec);
+    if (root.value.real() == 0.0 &&
+        arf_abs_bound_lt_2exp_si(arb_midref(acb_realref(z))) < MidpointBits(z) - prec / 2)
+        arb_zero(acb_realref(z));
+    root.real = RoundedFloat(arb_midref(acb_realref(z)));
+    root.imaginary = RoundedFloat(arb_midref(acb_imagref(z)));
+    root.imaginary.negative = root.value.imag() < 0.0 && root.imaginary.digits != "0";
 }
 
 RootDistance DistanceToNearestRoot(const ExactPolynomial& polynomial, const CertifiedRootList& list,

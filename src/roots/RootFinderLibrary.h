@@ -43,8 +43,6 @@ struct RootFinderLibrary {
                                             std::span<const mpq_class> kept) = nullptr;
     FormulaResult (*solveByFormula)(std::span<const double> coefficients,
                                     std::span<const mpq_class> kept) = nullptr;
-    double (*largestRelativeDifference)(const std::vector<std::complex<double>>& roots,
-                                        const CertifiedRootList& certified) = nullptr;
     double (*largestFormulaDifference)(const std::vector<FormulaRoot>& roots,
                                        const CertifiedRootList& certified) = nullptr;
     // How far x is from the nearest root of the list, which is the polynomial's certified one.
@@ -52,7 +50,8 @@ struct RootFinderLibrary {
                                           std::span<const mpq_class> kept,
                                           const CertifiedRootList& list,
                                           std::complex<double> x) = nullptr;
-    DeMoivreResult (*solveByDeMoivre)(std::span<const double> coefficients) = nullptr;
+    DeMoivreResult (*solveByDeMoivre)(std::span<const double> coefficients,
+                                      std::span<const mpq_class> kept) = nullptr;
     // A decimal integer of any length rounded to 16 digits.
     RoundedDecimal (*roundedInteger)(const std::string& digits) = nullptr;
     std::vector<double> (*realRoots)(std::span<const double> coefficients,

@@ -48,7 +48,6 @@ const RootFinderLibrary kTable{
     .certifiedRootText = CertifiedRootText,
     .findRationalRoots = FindRationalRoots,
     .solveByFormula = SolveByFormula,
-    .largestRelativeDifference = LargestRelativeDifference,
     .largestFormulaDifference = LargestRelativeDifference,
     .distanceToNearestRoot = DistanceToNearestRootOf,
     .solveByDeMoivre = SolveByDeMoivre,

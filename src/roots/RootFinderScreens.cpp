@@ -107,6 +107,19 @@ void ListRoots(Kaldex& kaldex, std::vector<ListedRoot> roots) {
     ShowRootLines(kaldex, lines);
 }
 
+// A root of the closed forms by the digits it shows.
+ListedRoot Listed(const FormulaRoot& root) {
+    return {root.value, root.multiplicity,
+            RootTextOfParts(RoundedText(root.real), RoundedText(root.imaginary))};
+}
+
+// The roots De Moivre's theorem gives, with the root 0 of the factor x^k where there is one.
+std::vector<FormulaRoot> WithZeroRoots(const DeMoivreResult& d) {
+    std::vector<FormulaRoot> roots = d.roots;
+    if (d.zeroRoots > 0) roots.push_back({0.0, d.zeroRoots, {}, {}});
+    return roots;
+}
+
 // A decimal integer as it is, or by its 16-digit value and its length when it is long.
 std::string IntegerShown(const std::string& digits) {
     if (digits.size() <= kLongInteger) return digits;
@@ -386,9 +399,7 @@ bool FormulaScreen(Kaldex& kaldex) {
     }
     screen.WriteLine("");
     std::vector<ListedRoot> roots;
-    for (const FormulaRoot& r : f.roots)
-        roots.push_back({r.value, r.multiplicity,
-                         RootTextOfParts(RoundedText(r.real), RoundedText(r.imaginary))});
+    for (const FormulaRoot& r : f.roots) roots.push_back(Listed(r));
     ListRoots(kaldex, roots);
     screen.WriteLine("");
     if (f.correctedRoots > 0)
@@ -405,7 +416,8 @@ bool DeMoivreScreen(Kaldex& kaldex) {
     Screen& screen = kaldex.console.screen;
     int location = 0;
     if (StartRootScreen(kaldex, kDeMoivreSubtitle, location) < 0) return location >= 0;
-    const DeMoivreResult d = RootFinder().solveByDeMoivre(Coefficients(kaldex, location));
+    const DeMoivreResult d =
+        RootFinder().solveByDeMoivre(Coefficients(kaldex, location), Kept(kaldex, location));
     if (!d.applies) {
         screen.WriteLine("De Moivre's theorem needs the form a x^n + b, times x^k if need be.");
         return true;
@@ -424,8 +436,7 @@ bool DeMoivreScreen(Kaldex& kaldex) {
     }
     screen.WriteLine("");
     std::vector<ListedRoot> roots;
-    if (d.zeroRoots > 0) roots.push_back({0.0, d.zeroRoots, DoubleRootText(0.0)});
-    for (const Complex& z : d.roots) roots.push_back({z, 1, DoubleRootText(z)});
+    for (const FormulaRoot& r : WithZeroRoots(d)) roots.push_back(Listed(r));
     ListRoots(kaldex, roots);
     return true;
 }
@@ -499,13 +510,10 @@ bool AllMethodsScreen(Kaldex& kaldex) {
         else
             screen.WriteLine("Formula: a root is beyond the range of a double.");
     }
-    const DeMoivreResult d = RootFinder().solveByDeMoivre(c);
-    if (d.applies && d.finite) {
-        std::vector<Complex> roots = d.roots;
-        if (d.zeroRoots > 0) roots.push_back(0.0);
-        screen.WriteLine(DifferenceLine("De Moivre's theorem",
-                                        RootFinder().largestRelativeDifference(roots, list)));
-    }
+    const DeMoivreResult d = RootFinder().solveByDeMoivre(c, kept);
+    if (d.applies && d.finite)
+        screen.WriteLine(DifferenceLine(
+            "De Moivre's theorem", RootFinder().largestFormulaDifference(WithZeroRoots(d), list)));
     const NewtonRun run = RunNewton(c, kSummaryNewtonStart);
     screen.WriteLine("Newton's method from " + DoubleRootText(kSummaryNewtonStart) + ":");
     for (const std::string& line : NewtonEndLines(run, c, kept, list)) screen.WriteLine(line);

@@ -472,25 +472,6 @@ Attempt FactorRoots(const fmpz_poly_struct* f, int realCount) {
     return best;
 }
 
-// The digits of a root of the square-free f: refined from its double in ball arithmetic, where
-// the midpoint is good to far more than 16 digits, then each part rounded once. A part the
-// double has as 0 stays 0 where the steps leave no more than rounding in it.
-void SetDigits(FormulaRoot& root, const fmpz_poly_struct* f) {
-    const slong prec = kExtraBits + 2 * std::labs(fmpz_poly_max_bits(f));
-    ComplexBall z;
-    acb_set_d_d(z.get(), root.value.real(), std::fabs(root.value.imag()));
-    RefineRootOf(f, z.get(), root.value.imag() == 0.0, prec);
-    const slong noise = std::max(arf_abs_bound_lt_2exp_si(arb_midref(acb_realref(z.get()))),
-                                 arf_abs_bound_lt_2exp_si(arb_midref(acb_imagref(z.get())))) -
-                        prec / 2;
-    if (root.value.real() == 0.0 &&
-        arf_abs_bound_lt_2exp_si(arb_midref(acb_realref(z.get()))) < noise)
-        arb_zero(acb_realref(z.get()));
-    root.real = RoundedFloat(arb_midref(acb_realref(z.get())));
-    root.imaginary = RoundedFloat(arb_midref(acb_imagref(z.get())));
-    root.imaginary.negative = root.value.imag() < 0.0 && root.imaginary.digits != "0";
-}
-
 void AddFactorRoots(FormulaResult& out, const fmpz_poly_struct* f, int multiplicity) {
     const int realCount = static_cast<int>(fmpz_poly_num_real_roots(f));
     const Attempt found = FactorRoots(f, realCount);
@@ -499,7 +480,7 @@ void AddFactorRoots(FormulaResult& out, const fmpz_poly_struct* f, int multiplic
         // beyond it as much as one above. Adding 0 turns a part -0 into 0.
         const Complex x = root + 0.0;
         FormulaRoot r{std::abs(x) >= DBL_MIN ? x : Complex(HUGE_VAL), multiplicity, {}, {}};
-        if (Finite(r.value)) SetDigits(r, f);
+        if (Finite(r.value)) SetRefinedDigits(r, f);
         out.roots.push_back(r);
     }
     out.realRoots += realCount;
@@ -587,16 +568,6 @@ double ValueOf(const RoundedDecimal& d) {
 }
 
 }  // namespace
-
-double LargestRelativeDifference(const std::vector<Complex>& roots,
-                                 const CertifiedRootList& certified) {
-    double largest = 0.0;
-    for (const Complex& z : roots)
-        if (const CertifiedRoot* match = NearestCertified(z, certified))
-            largest = std::max(
-                largest, RelativeDifference(z, Complex(match->realValue, match->imaginaryValue)));
-    return largest;
-}
 
 double LargestRelativeDifference(const std::vector<FormulaRoot>& roots,
                                  const CertifiedRootList& certified) {

@@ -49,13 +49,10 @@ struct FormulaResult {
 FormulaResult SolveByFormula(std::span<const double> coefficients,
                              std::span<const mpq_class> kept = {});
 
-// The largest relative difference between the roots found in double precision and the
-// certified ones (each matched with the nearest certified root of those with no part beyond the
-// range of a double; against a root 0 the difference itself counts).
-double LargestRelativeDifference(const std::vector<std::complex<double>>& roots,
-                                 const CertifiedRootList& certified);
-// The same for the formulas' roots as their digits show them: 0 only where every root shows the
-// digits of its certified root.
+// The largest relative difference between the closed forms' roots as their digits show them and
+// the certified ones, each matched by its double with the nearest certified root of those with
+// no part beyond the range of a double (against a root 0 the difference itself counts): 0 only
+// where every root shows the digits of its certified root.
 double LargestRelativeDifference(const std::vector<FormulaRoot>& roots,
                                  const CertifiedRootList& certified);
 

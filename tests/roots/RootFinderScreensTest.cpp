@@ -390,12 +390,23 @@ TEST(RootFinderScreens, FormulaAndDeMoivre) {
     Put(d, 6, {1, 0, 0, 0, 1});
     d.terminal.Type("6");
     EXPECT_TRUE(d.Run([](Kaldex& k) { DeMoivreScreen(k); }));
+    // The digits of the roots, not of their doubles (.7071067811865476).
     EXPECT_TRUE(
         RowsAre(d.screen(), 9,
-                {"a = 1, b = 1, n = 4", "-b/a = r (cos t + i sin t) with r = 1, t = 180 degrees"}))
+                {"a = 1, b = 1, n = 4", "-b/a = r (cos t + i sin t) with r = 1, t = 180 degrees",
+                 "x = r^(1/n) (cos((t + 360k)/n) + i sin((t + 360k)/n)), k = 0 to n - 1:", "",
+                 "x = -.7071067811865475 + .7071067811865475i, M = 1",
+                 "x = -.7071067811865475 - .7071067811865475i, M = 1",
+                 "x = .7071067811865475 + .7071067811865475i , M = 1",
+                 "x = .7071067811865475 - .7071067811865475i , M = 1"}))
         << test::Dump(d.screen());
-    EXPECT_NE(RowWith(d.screen(), "x = -.7071067811865476 + .7071067811865476i, M = 1"), 0)
-        << test::Dump(d.screen());
+    // All methods compares the digits shown: x^3 - 1D+30's doubles are 1.3D-15 from its roots.
+    TestKaldex all;
+    Put(all, 6, {-1e30, 0, 0, 1});
+    all.terminal.Type("6");
+    EXPECT_TRUE(all.Run([](Kaldex& k) { AllMethodsScreen(k); }));
+    EXPECT_NE(RowWith(all.screen(), "De Moivre's theorem: largest relative difference 0."), 0)
+        << test::Dump(all.screen());
 }
 
 }  // namespace

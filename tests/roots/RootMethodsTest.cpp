@@ -306,13 +306,14 @@ TEST(Formula, RootsToTheLastDigitWithExactMultiplicities) {
     EXPECT_TRUE(SolveByFormula(std::vector<double>{1, 0, 0, 0, 0, 1}).roots.empty());
 }
 
-// The digits each root shows, with its multiplicity, in one order.
-std::vector<std::string> ShownDigits(const std::vector<std::pair<std::string, std::string>>& parts,
-                                     const std::vector<int>& multiplicities) {
+// The digits each root shows, with its multiplicity, in one order: of formula roots or certified
+// ones.
+template <class Root>
+std::vector<std::string> ShownDigits(const std::vector<Root>& roots) {
     std::vector<std::string> out;
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        out.push_back(parts[i].first + " " + parts[i].second + " M" +
-                      std::to_string(multiplicities[i]));
+    for (const Root& r : roots)
+        out.push_back(RoundedText(r.real) + " " + RoundedText(r.imaginary) + " M" +
+                      std::to_string(r.multiplicity));
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -339,17 +340,7 @@ TEST(Formula, DigitsAreTheCertifiedDigits) {
         const FormulaResult f = SolveByFormula(c);
         const CertifiedRootList list = FindCertifiedRoots(c);
         ASSERT_TRUE(f.finite && list.certified);
-        std::vector<std::pair<std::string, std::string>> shown, certified;
-        std::vector<int> shownM, certifiedM;
-        for (const FormulaRoot& r : f.roots) {
-            shown.emplace_back(RoundedText(r.real), RoundedText(r.imaginary));
-            shownM.push_back(r.multiplicity);
-        }
-        for (const CertifiedRoot& r : list.roots) {
-            certified.emplace_back(RoundedText(r.real), RoundedText(r.imaginary));
-            certifiedM.push_back(r.multiplicity);
-        }
-        EXPECT_EQ(ShownDigits(shown, shownM), ShownDigits(certified, certifiedM));
+        EXPECT_EQ(ShownDigits(f.roots), ShownDigits(list.roots));
         EXPECT_EQ(LargestRelativeDifference(f.roots, list), 0.0);
     }
     // A shown digit off by one is a difference, though both texts round to one double.
@@ -398,7 +389,53 @@ TEST(DeMoivre, FormRadiusAngleAndRoots) {
         EXPECT_EQ(d.finite, c.finite);
         ASSERT_EQ(d.roots.size(), c.roots.size());
         for (std::size_t j = 0; j < c.roots.size(); ++j)
-            EXPECT_LE(std::abs(d.roots[j] - c.roots[j]), c.within) << "root " << j;
+            EXPECT_LE(std::abs(d.roots[j].value - c.roots[j]), c.within) << "root " << j;
+    }
+}
+
+TEST(DeMoivre, DigitsAreTheCertifiedDigits) {
+    const struct {
+        const char* name;
+        std::vector<double> coefficients;
+        std::vector<mpq_class> kept;
+    } cases[] = {
+        {"x^4 + 1: .7071067811865475, its double ...476", {1, 0, 0, 0, 1}, {}},
+        {"x^3 - 1D+30", {-1e30, 0, 0, 1}, {}},
+        {"2x^5 + 3", {3, 0, 0, 0, 0, 2}, {}},
+        {"x^50 - 1",
+         [] {
+             std::vector<double> c(51, 0.0);
+             c.front() = -1;
+             c.back() = 1;
+             return c;
+         }(),
+         {}},
+        {"-3x^7 + 7", {7, 0, 0, 0, 0, 0, 0, -3}, {}},
+        {"x^3 (x^4 + 16): the zero roots beside", {0, 0, 0, 16, 0, 0, 0, 1}, {}},
+        {"x^2 + 1D-300", {1e-300, 0, 1}, {}},
+        {"1D-300 x^2 - 1D+300: r beyond the doubles, the roots inside", {-1e300, 0, 1e-300}, {}},
+        {"1.7976931348623157D+308 x^3 + 1", {1, 0, 0, 1.7976931348623157e308}, {}},
+        {"x^7 - 1.7976931348623157D+308", {-1.7976931348623157e308, 0, 0, 0, 0, 0, 0, 1}, {}},
+        {"5D-324 x^2 + 1", {1, 0, 5e-324}, {}},
+        {"x^2 - 5D-324", {-5e-324, 0, 1}, {}},
+        {"1.7976931348623157D+308 x^2 + 5D-324: roots below the normal doubles",
+         {5e-324, 0, 1.7976931348623157e308},
+         {}},
+        {"x + 5D-324", {5e-324, 1}, {}},
+        {"2.2250738585072014D-308 x^5 - 3", {-3, 0, 0, 0, 0, 2.2250738585072014e-308}, {}},
+        {"x^4 + 1.00000000000000000001 as typed",
+         {1, 0, 0, 0, 1},
+         {mpq_class("100000000000000000001/100000000000000000000"), 0, 0, 0, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DeMoivreResult d = SolveByDeMoivre(c.coefficients, c.kept);
+        const CertifiedRootList list = FindCertifiedRoots(c.coefficients, c.kept);
+        ASSERT_TRUE(d.applies && d.finite && list.certified);
+        std::vector<FormulaRoot> roots = d.roots;
+        if (d.zeroRoots > 0) roots.push_back({0.0, d.zeroRoots, {}, {}});
+        EXPECT_EQ(ShownDigits(roots), ShownDigits(list.roots));
+        EXPECT_EQ(LargestRelativeDifference(roots, list), 0.0);
     }
 }
 
