@@ -2,7 +2,8 @@
 // of random polynomials of degree 10, 20, 25 and 50 with integer coefficients from -9 to 9 (fixed
 // seed, leading and constant coefficients not 0) and of the product of x - k for k = 1 to 15; of
 // x^50 - 2(1000x - 1)^2, whose two roots near .001 lie about 1D-78 apart, and of the family
-// x^n - 2(a x - 1)^m it belongs to; and the exact rational roots of the degree-50 random one.
+// x^n - 2(a x - 1)^m it belongs to; the exact rational roots of the degree-50 random one; and
+// De Moivre's roots of x^n - 1, each with its digits refined in ball arithmetic.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 
 #include "../tests/support/ProductOfRoots.h"
 #include "roots/CertifiedRoots.h"
+#include "roots/DeMoivre.h"
 #include "roots/RationalRoots.h"
 
 namespace kaldex {
@@ -92,6 +94,14 @@ void BM_RationalRootsRandom50(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(FindRationalRoots(c));
 }
 BENCHMARK(BM_RationalRootsRandom50)->Unit(benchmark::kMillisecond);
+
+void BM_DeMoivre(benchmark::State& state) {
+    std::vector<double> c(static_cast<std::size_t>(state.range(0)) + 1, 0.0);
+    c.front() = -1;
+    c.back() = 1;
+    for (auto _ : state) benchmark::DoNotOptimize(SolveByDeMoivre(c));
+}
+BENCHMARK(BM_DeMoivre)->Arg(4)->Arg(50)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kaldex
