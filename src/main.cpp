@@ -22,32 +22,32 @@
 #include "shell/TopLevel.h"
 #include "ui/MenuSelector.h"
 
-int main(int argc, char** argv) {
-    // Help and version are written and end the program, whatever the terminal and the menu file.
-    const kaldex::ParsedCommandLine parsed =
-        kaldex::ParseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
-    // A command needs no terminal and no menu file.
-    if (parsed.action == kaldex::CommandLineAction::Command) {
-        std::ios::sync_with_stdio(false);
-        std::error_code ignored;
-        // Standard input read by descriptor, so that a failure to read it is not its end.
-        kaldex::DescriptorInput input(STDIN_FILENO);
-        std::istream in(&input);
-        return kaldex::RunCommand(parsed.command, parsed.json, {in, std::cout, std::cerr},
-                                  std::filesystem::current_path(ignored),
-                                  kaldex::AvailableProcessors());
-    }
-    if (parsed.action != kaldex::CommandLineAction::Run) {
-        std::fputs(parsed.err.c_str(), stderr);
-        // The help or the version that could not be written was not given.
-        if (std::fputs(parsed.out.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
-            std::fprintf(stderr, "kaldex: cannot write to standard output: %s\n",
-                         std::strerror(errno));
-            return 1;
-        }
-        return parsed.status;
-    }
+namespace {
 
+// A command needs no terminal and no menu file.
+int RunGivenCommand(const kaldex::ParsedCommandLine& parsed) {
+    std::ios::sync_with_stdio(false);
+    std::error_code ignored;
+    // Standard input read by descriptor, so that a failure to read it is not its end.
+    kaldex::DescriptorInput input(STDIN_FILENO);
+    std::istream in(&input);
+    return kaldex::RunCommand(parsed.command, parsed.json, {in, std::cout, std::cerr},
+                              std::filesystem::current_path(ignored),
+                              kaldex::AvailableProcessors());
+}
+
+// The help, the version, or a mistake in the command line with the usage.
+int WriteParsedText(const kaldex::ParsedCommandLine& parsed) {
+    std::fputs(parsed.err.c_str(), stderr);
+    // The help or the version that could not be written was not given.
+    if (std::fputs(parsed.out.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "kaldex: cannot write to standard output: %s\n", std::strerror(errno));
+        return 1;
+    }
+    return parsed.status;
+}
+
+int RunFullScreen() {
     // Escape sequences written into a file or a pipe help nobody.
     if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
         std::fputs("kaldex: needs a terminal (standard input and output must both be one)\n",
@@ -85,4 +85,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kaldex: unexpected failure\n");
     }
     return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Help and version are written and end the program, whatever the terminal and the menu file.
+    const kaldex::ParsedCommandLine parsed =
+        kaldex::ParseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    if (parsed.action == kaldex::CommandLineAction::Command) return RunGivenCommand(parsed);
+    if (parsed.action != kaldex::CommandLineAction::Run) return WriteParsedText(parsed);
+    return RunFullScreen();
 }
