@@ -96,7 +96,7 @@ GivenOperands ReadGivenOperands(const CommandSpec& command, const std::vector<st
 }
 
 // The command to be run on each line of standard input, in place of the operand "-".
-struct CommandOnLines {
+struct LineBatch {
     const CommandSpec& command;
     const std::vector<Operand>& operands;
     std::size_t fromInput;
@@ -106,45 +106,47 @@ struct CommandOnLines {
     std::string emptyResult;  // what a refused line prints, line for line
 };
 
-LineResult RunOnLine(const CommandOnLines& run, long number, const std::string& line) {
-    const std::string where = run.prefix + "line " + std::to_string(number) + ": ";
-    OperandReading reading = ReadOperand(KindOf(run.command, run.fromInput), line, run.directory);
+LineResult RunOnLine(const LineBatch& batch, long number, const std::string& line) {
+    const std::string where = batch.prefix + "line " + std::to_string(number) + ": ";
+    OperandReading reading =
+        ReadOperand(KindOf(batch.command, batch.fromInput), line, batch.directory);
     if (reading.status != kDone)
-        return LineResult{reading.status, run.emptyResult, where + reading.message + "\n"};
-    std::vector<Operand> mine = run.operands;
-    mine[run.fromInput] = std::move(reading.operand);
-    const CommandOutput output = RunCommandOn(run.command, mine, run.json, number, true);
-    return LineResult{output.status, output.lines.empty() ? run.emptyResult : Joined(output.lines),
+        return LineResult{reading.status, batch.emptyResult, where + reading.message + "\n"};
+    std::vector<Operand> mine = batch.operands;
+    mine[batch.fromInput] = std::move(reading.operand);
+    const CommandOutput output = RunCommandOn(batch.command, mine, batch.json, number, true);
+    return LineResult{output.status,
+                      output.lines.empty() ? batch.emptyResult : Joined(output.lines),
                       output.message.empty() ? "" : where + output.message + "\n"};
 }
 
 // Standard output is flushed before any message, so that the two streams keep their order where
 // they meet; a refusal made as the line was read is written here without memory. False when
 // standard output failed.
-bool WriteLineResult(const CommandOnLines& run, const CommandStreams& streams, long number,
+bool WriteLineResult(const LineBatch& batch, const CommandStreams& streams, long number,
                      const LineResult& result) {
     if (result.refusal == InputLine::Kind::Text) {
         streams.out << result.out;
     } else {
-        streams.out << run.emptyResult;
+        streams.out << batch.emptyResult;
     }
     if (!result.err.empty() || result.refusal != InputLine::Kind::Text) streams.out.flush();
     if (result.refusal == InputLine::Kind::TooLong)
-        streams.err << run.prefix << "line " << number << ": the line is longer than "
+        streams.err << batch.prefix << "line " << number << ": the line is longer than "
                     << kLineLimit / 1024 << " KiB\n";
     if (result.refusal == InputLine::Kind::OutOfMemory)
-        streams.err << run.prefix << "line " << number << ": " << kOutOfMemoryWords << "\n";
+        streams.err << batch.prefix << "line " << number << ": " << kOutOfMemoryWords << "\n";
     streams.err << result.err << std::flush;
     return static_cast<bool>(streams.out);
 }
 
-int RunOnInputLines(const CommandOnLines& run, const CommandStreams& streams, int workers) {
+int RunOnInputLines(const LineBatch& batch, const CommandStreams& streams, int workers) {
     const LineRunner runLine = [&](long number, const std::string& line) {
-        return RunOnLine(run, number, line);
+        return RunOnLine(batch, number, line);
     };
     int worst = kDone;
     const ResultWriter write = [&](long number, const LineResult& result) {
-        const bool written = WriteLineResult(run, streams, number, result);
+        const bool written = WriteLineResult(batch, streams, number, result);
         worst = std::max(worst, result.status);
         return written;
     };
@@ -153,7 +155,7 @@ int RunOnInputLines(const CommandOnLines& run, const CommandStreams& streams, in
         InputLine line;
         while (lines.Next(line)) {
             const LineResult result = line.kind == InputLine::Kind::Text
-                                          ? RunLine(runLine, line.number, line.text)
+                                          ? RunLineOrRefuse(runLine, line.number, line.text)
                                           : RefusedLine(line.kind);
             if (!write(line.number, result) || !streams.out.flush()) break;
         }
@@ -163,10 +165,10 @@ int RunOnInputLines(const CommandOnLines& run, const CommandStreams& streams, in
         RunLinesInParallel(lines, workers, runLine, write, [&] { streams.out.flush(); });
     }
     if (!lines.failure().empty()) {
-        streams.err << run.prefix << "cannot read standard input: " << lines.failure() << "\n";
+        streams.err << batch.prefix << "cannot read standard input: " << lines.failure() << "\n";
         worst = std::max(worst, kRefused);
     }
-    return StatusAfterWriting(streams, run.prefix, worst);
+    return StatusAfterWriting(streams, batch.prefix, worst);
 }
 
 int RunOnOperands(const CommandSpec& command, const std::vector<std::string>& given, bool json,
@@ -182,14 +184,14 @@ int RunOnOperands(const CommandSpec& command, const std::vector<std::string>& gi
         if (!output.message.empty()) streams.err << prefix << output.message << "\n";
         return StatusAfterWriting(streams, prefix, output.status);
     }
-    const CommandOnLines run{command,
-                             read.operands,
-                             *read.fromInput,
-                             json,
-                             directory,
-                             prefix,
-                             std::string(json ? 0 : ResultLineCount(command, given.size()), '\n')};
-    return RunOnInputLines(run, streams, workers);
+    const LineBatch batch{command,
+                          read.operands,
+                          *read.fromInput,
+                          json,
+                          directory,
+                          prefix,
+                          std::string(json ? 0 : ResultLineCount(command, given.size()), '\n')};
+    return RunOnInputLines(batch, streams, workers);
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ Slot* LineRing::TakeLine() {
 
 void LineRing::Work() {
     while (Slot* line = TakeLine()) {
-        LineResult done = RunLine(runLine_, line->number, line->text);
+        LineResult done = RunLineOrRefuse(runLine_, line->number, line->text);
         bool next = false;
         {
             std::lock_guard lock(mutex_);
@@ -180,7 +180,7 @@ LineResult RefusedLine(InputLine::Kind kind) {
     return result;
 }
 
-LineResult RunLine(const LineRunner& run, long number, const std::string& text) {
+LineResult RunLineOrRefuse(const LineRunner& run, long number, const std::string& text) {
     try {
         return run(number, text);
     } catch (const std::bad_alloc&) {

@@ -30,8 +30,8 @@ using LineRunner = std::function<LineResult(long, const std::string&)>;
 // Writes one line's result; false when standard output failed, which ends the batch.
 using ResultWriter = std::function<bool(long, const LineResult&)>;
 
-// `run` on one line; a line for which memory ran out is refused alone.
-LineResult RunLine(const LineRunner& run, long number, const std::string& text);
+// `run` on one line, or the line refused alone when memory ran out.
+LineResult RunLineOrRefuse(const LineRunner& run, long number, const std::string& text);
 
 // Runs every line of `lines` on `workers` threads and hands the results to `write` in the order
 // of the lines, each as soon as it and all before it are done; `idle` is called whenever no
