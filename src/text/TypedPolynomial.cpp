@@ -102,11 +102,14 @@ bool IsConstant(const Exact& p) {
                        [](const mpq_class& c) { return sgn(c) == 0; });
 }
 
+bool WithinExactBits(const mpq_class& c) {
+    return mpz_sizeinbase(c.get_num_mpz_t(), 2) <= kMaxExactBits &&
+           mpz_sizeinbase(c.get_den_mpz_t(), 2) <= kMaxExactBits;
+}
+
 bool WithinExactBits(const Exact& p) {
-    return std::all_of(p.coefficients.begin(), p.coefficients.end(), [](const mpq_class& c) {
-        return mpz_sizeinbase(c.get_num_mpz_t(), 2) <= kMaxExactBits &&
-               mpz_sizeinbase(c.get_den_mpz_t(), 2) <= kMaxExactBits;
-    });
+    return std::all_of(p.coefficients.begin(), p.coefficients.end(),
+                       [](const mpq_class& c) { return WithinExactBits(c); });
 }
 
 // c x^j to the power n >= 1 as c^n x^(jn), the same as n products one after the other but for
@@ -405,7 +408,13 @@ bool ReadProduct(Scan& scan, Exact& product) {
         } else {
             if (product.degree + factor.degree > scan.maxDegree)
                 return scan.Refuse(scan.degreeExpected, factorStart);
-            product = Times(product, factor);
+            if (product.degree == 0) {  // a number times the factor: the factor scaled in place
+                for (mpq_class& c : factor.coefficients)
+                    if (sgn(c) != 0) c *= product.coefficients[0];
+                product = std::move(factor);
+            } else {
+                product = Times(product, factor);
+            }
         }
         if (!WithinExactBits(product)) return scan.Refuse(kRangeExpected, factorStart);
     }
@@ -428,7 +437,10 @@ bool ReadSum(Scan& scan, Exact& sum, std::vector<std::size_t>* termStarts) {
         Exact term;
         if (!ReadProduct(scan, term)) return false;
         Add(sum, term, next == '-' ? -1 : 1);
-        if (!WithinExactBits(sum)) return scan.Refuse(kRangeExpected, where);
+        // Only the powers the term has can have grown.
+        for (std::size_t k = 0; k < term.coefficients.size(); ++k)
+            if (sgn(term.coefficients[k]) != 0 && !WithinExactBits(sum.coefficients[k]))
+                return scan.Refuse(kRangeExpected, where);
     }
 }
 
