@@ -64,6 +64,15 @@ TEST(ValueRoundedOnce, TheExactValueRoundedToNearest) {
          {},
          "1.00000000000000011102230246251565404236316680908203126",
          1.0000000000000002},
+        // 1 - 2^-54 - 1D-40, just below the tie under 1, whose spacing below is half that
+        // above: the double-double constant, cut after 106 bits, stands at the tie itself.
+        {"2^39 x^2 - 858993459199 - 2^-54 - 1D-40 at 1.25",
+         {-858993459199.0, 0, 0x1p39},
+         {-*ExactNumberText("858993459199.00000000000000005551115123125782702118168340454101"
+                            "5625"),
+          0, 0x1p39},
+         "1.25",
+         1 - 0x1p-53},
         {"a value below the normal doubles", {0, 1e-300}, {}, "1e-20", 1e-320},
         {"a value that rounds to 0", {0, 1e-300}, {}, "1e-30", 0.0},
         {"-x^3 + x at 1D+100", {0, 1, 0, -1}, {}, "1e100", -1e300},

@@ -120,6 +120,18 @@ TEST(ChangeHistory, NewStepsDropTheUndoneAndTheOldest) {
     for (const ChangeStep& step : wide.done) bytes += StepBytes(step);
     EXPECT_EQ(bytes, wide.bytes);
 
+    // One step beyond the bound alone (an exact value of 5 MB) stays, so that the last change
+    // can always be taken back, until the next one comes.
+    ChangeHistory huge;
+    KeepExactValues(store, 2, {mpq_class(mpz_class(1) << 40'000'000)});
+    for (const std::string what : {"1", "2"}) {
+        PolynomialStore before = store;
+        SetPolynomial(store, 2, {std::stod(what)});
+        RecordStep(huge, *StepBetween(before, store, saved, saved, what));
+        ASSERT_EQ(huge.done.size(), 1u);
+        EXPECT_EQ(huge.done.back().what, what);
+    }
+
     // A hundred loads of eleven small polynomials all stay: a step keeps what is in use.
     ChangeHistory loads;
     PolynomialStore loaded;

@@ -178,6 +178,36 @@ TEST(TakeBack, AHundredChangesDeep) {
     EXPECT_EQ(t.store().CoefficientTable[3][0], 11);
 }
 
+// What F7 says when it finds nothing: that there never was a change, or that none older is left
+// once all have been taken back; and a step's line that fills the 79 columns is whole.
+TEST(TakeBack, TheLineSaysWhatWasTakenBackOrWhyNothing) {
+    const std::string filling(42, 'w');  // with "Taken back: " and ", which wrote location 3."
+    const struct {
+        int changes;
+        int takenBack;
+        std::string what;
+        std::string line;
+    } cases[] = {
+        {0, 1, "the step", "There is no change to take back."},
+        {2, 3, "the step", "Nothing older can be taken back."},
+        {1, 1, filling, "Taken back: " + filling + ", which wrote location 3."},
+    };
+    for (const auto& c : cases) {
+        TestKaldex t;
+        ASSERT_TRUE(t.Run([&](Kaldex& k) {
+            for (int n = 1; n <= c.changes; ++n) {
+                RunCancellable(
+                    k,
+                    [n](Kaldex& inner) { SetPolynomial(inner.store, 3, {static_cast<double>(n)}); },
+                    c.what);
+            }
+        }));
+        std::string line;
+        for (int n = 0; n < c.takenBack; ++n) line = TakeBackLastChange(t.kaldex);
+        EXPECT_EQ(Line(line), c.line) << c.changes << " changes";
+    }
+}
+
 // Nothing is taken back while an operation is under way, nor done again.
 TEST(TakeBack, AnOperationUnderWayIsFinishedOrCancelledFirst) {
     TestKaldex t;
