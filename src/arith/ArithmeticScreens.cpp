@@ -105,6 +105,44 @@ void DivisionScreen(Kaldex& kaldex) {
     }
 }
 
+namespace {
+
+// The power, asked again after a pause until it is within the limits.
+double AskPower(Kaldex& kaldex, const PowerLimits& limits) {
+    Screen& screen = kaldex.console.screen;
+    const double bound = limits.bound;
+    for (;;) {
+        const int row = screen.CursorRow();
+        screen.WriteLine("");
+        const ParsedNumber parsed =
+            ParseNumber(PromptedInput(kaldex.console, "Input the power, p-->"));
+        const double power = parsed.value;
+        screen.WriteLine("");
+        // A typed value beyond the range of a double is beyond every bound.
+        const PowerCheck check = CheckPower(limits, power, parsed.overflow);
+        if (check == PowerCheck::BeyondBound) {
+            screen.WriteLine(
+                Line({"Input error!  Your value for abs(p) must be <", Printed(bound)}));
+            screen.WriteLine("please input again!");
+        } else if (check == PowerCheck::NotWhole) {
+            screen.WriteLine(
+                "Input Error! Your value for p must be an integer greater than zero.  Please");
+            screen.WriteLine("input again!");
+        } else {
+            return power;
+        }
+        StandardPause(kaldex);
+        // F4 at the pause can take the screen to 25 rows, below the row remembered in 50.
+        const int again = std::min(row, screen.WindowBottom());
+        screen.MoveCursor(again, 1);
+        screen.WriteBlanks(kRefusalBlanks);
+        screen.WriteLine("");
+        screen.MoveCursor(again, 1);
+    }
+}
+
+}  // namespace
+
 void PowerScreen(Kaldex& kaldex) {
     Screen& screen = kaldex.console.screen;
     PolynomialStore& store = kaldex.store;
@@ -121,36 +159,7 @@ void PowerScreen(Kaldex& kaldex) {
             Line({"positive integer power from 0 to", Printed(std::trunc(bound)), "."}));
     }
 
-    double power = 0.0;
-    for (;;) {
-        const int row = screen.CursorRow();
-        screen.WriteLine("");
-        const ParsedNumber parsed =
-            ParseNumber(PromptedInput(kaldex.console, "Input the power, p-->"));
-        power = parsed.value;
-        screen.WriteLine("");
-        // A typed value beyond the range of a double is beyond every bound.
-        const PowerCheck check = CheckPower(limits, power, parsed.overflow);
-        if (check == PowerCheck::BeyondBound) {
-            screen.WriteLine(
-                Line({"Input error!  Your value for abs(p) must be <", Printed(bound)}));
-            screen.WriteLine("please input again!");
-        } else if (check == PowerCheck::NotWhole) {
-            screen.WriteLine(
-                "Input Error! Your value for p must be an integer greater than zero.  Please");
-            screen.WriteLine("input again!");
-        } else {
-            break;
-        }
-        StandardPause(kaldex);
-        // F4 at the pause can take the screen to 25 rows, below the row remembered in 50.
-        const int again = std::min(row, screen.WindowBottom());
-        screen.MoveCursor(again, 1);
-        screen.WriteBlanks(kRefusalBlanks);
-        screen.WriteLine("");
-        screen.MoveCursor(again, 1);
-    }
-
+    const double power = AskPower(kaldex, limits);
     screen.ClearTextWindow();
     screen.WriteLine("");
     screen.WriteLine(PolynomialLine("(", store, kF) + ") ^ " +
