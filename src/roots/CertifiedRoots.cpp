@@ -1,12 +1,12 @@
 #include "roots/CertifiedRoots.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 #include <complex>
 #include <numbers>
 #include <optional>
 
+#include "roots/CertifiedRootStages.h"
 #include "roots/DecimalRounding.h"
 #include "roots/ExactPolynomial.h"
 #include "roots/FlintOwned.h"
@@ -28,72 +28,6 @@ constexpr double kWorkBound = 5e8;
 // A pass at one precision has stalled when its largest correction has not shrunk in this many
 // sweeps.
 constexpr int kStallSweeps = 8;
-
-RoundedDecimal RoundedRational(const fmpq_t value) {
-    return RoundedQuotient(fmpq_numref(value), fmpq_denref(value));
-}
-
-RoundedDecimal Magnitude(RoundedDecimal value) {
-    value.negative = false;
-    return value;
-}
-
-// What the digits of one part (real or imaginary) of a ball show: its 16-digit rounding when
-// both end points round alike; otherwise, when the ball holds exactly one rounding boundary
-// (or 0), that boundary, which the root's part may equal exactly.
-struct PartDigits {
-    std::optional<RoundedDecimal> text;
-    bool hasBoundary = false;  // boundary holds the candidate
-};
-
-PartDigits DigitsOf(const arb_t part, fmpq_t boundary) {
-    PartDigits out;
-    if (arb_contains_zero(part)) {
-        fmpq_zero(boundary);
-        out.hasBoundary = true;
-        return out;
-    }
-    Float low, high;
-    arb_get_lbound_arf(low, part, ARF_PREC_EXACT);
-    arb_get_ubound_arf(high, part, ARF_PREC_EXACT);
-    const RoundedDecimal lowText = RoundedFloat(low);
-    const RoundedDecimal highText = RoundedFloat(high);
-    if (lowText == highText) {
-        out.text = lowText;
-        return out;
-    }
-    // The end point nearer to 0 and the boundary just beyond its rounding.
-    const bool negative = lowText.negative;
-    const RoundedDecimal& inner = negative ? highText : lowText;
-    const RoundedDecimal& outer = negative ? lowText : highText;
-    UpperBoundary(inner, fmpq_numref(boundary), fmpq_denref(boundary));
-    fmpq_canonicalise(boundary);
-    if (RoundedRational(boundary) == Magnitude(outer)) {
-        if (negative) fmpq_neg(boundary, boundary);
-        out.hasBoundary = true;
-    }
-    return out;
-}
-
-// The double nearest a part, and whether it stands for it (finite and normal, or exactly 0).
-struct NearestDouble {
-    double value = 0.0;
-    bool fits = true;
-};
-
-NearestDouble NearestOf(const arf_t value) {
-    if (arf_is_zero(value)) return {};
-    if (arf_cmpabs_2exp_si(value, 1024) >= 0) return {0.0, false};
-    const double d = arf_get_d(value, ARF_RND_NEAR);
-    if (!std::isfinite(d) || std::fabs(d) < DBL_MIN) return {0.0, false};
-    return {d, true};
-}
-
-NearestDouble NearestOf(const fmpq_t value) {
-    Float a;
-    arf_fmpz_div_fmpz(a, fmpq_numref(value), fmpq_denref(value), 256, ARF_RND_NEAR);
-    return NearestOf(a);
-}
 
 // One root of a factor as it is being certified.
 struct FactorRoot {

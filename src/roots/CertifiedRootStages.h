@@ -1,0 +1,40 @@
+#pragma once
+// The stages of FindCertifiedRoots (CertifiedRoots.cpp), each in a file of its own, and what
+// they hand each other: the proven digits of a ball (CertifiedDigits).
+
+#include <optional>
+
+#include "roots/FlintOwned.h"
+#include "roots/RoundedDecimal.h"
+
+namespace kaldex {
+
+// --- The digits of a proven root (CertifiedDigits.cpp)
+
+// An exact rational rounded to 16 digits.
+RoundedDecimal RoundedRational(const fmpq_t value);
+
+// The value without its sign.
+RoundedDecimal Magnitude(RoundedDecimal value);
+
+// What the digits of one part (real or imaginary) of a ball show: its 16-digit rounding when
+// both end points round alike; otherwise, when the ball holds exactly one rounding boundary
+// (or 0), that boundary, which the root's part may equal exactly.
+struct PartDigits {
+    std::optional<RoundedDecimal> text;
+    bool hasBoundary = false;  // boundary holds the candidate
+};
+
+// The digits of part; boundary is set where hasBoundary says.
+PartDigits DigitsOf(const arb_t part, fmpq_t boundary);
+
+// The double nearest a part, and whether it stands for it (finite and normal, or exactly 0).
+struct NearestDouble {
+    double value = 0.0;
+    bool fits = true;
+};
+
+NearestDouble NearestOf(const arf_t value);
+NearestDouble NearestOf(const fmpq_t value);
+
+}  // namespace kaldex
