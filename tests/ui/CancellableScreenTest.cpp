@@ -313,5 +313,26 @@ TEST(RunCancellable, EachFailureSaysWhatHappened) {
     }
 }
 
+// A failure with the cursor on the title or the status line writes its line inside the text
+// window, from the row nearest the cursor.
+TEST(RunCancellable, AFailureOffTheTextWindowWritesInIt) {
+    const struct {
+        int cursorRow;
+        int lineRow;
+    } cases[] = {{1, 3}, {25, 23}};
+    for (const auto& c : cases) {
+        TestKaldex t;
+        ASSERT_TRUE(t.Run([&](Kaldex& k) {
+            RunCancellable(k, [&](Kaldex& inner) {
+                inner.console.screen.MoveCursor(c.cursorRow, 40);
+                throw RunTimeError(kErrorOverflow);
+            });
+        }));
+        EXPECT_EQ(RowOf(t.screen(), "Overflow error: a value is beyond the range of a double."),
+                  c.lineRow)
+            << Dump(t.screen());
+    }
+}
+
 }  // namespace
 }  // namespace kaldex::test

@@ -157,6 +157,14 @@ TEST(HelpPages, ALowWindowShowsThePageFromItsTitleAndScrollsIt) {
     EXPECT_FALSE(fits.Run(RunKaldex));
     EXPECT_EQ(ViewOnWindow(fits.screen(), 24).rows.front(), 1);
     EXPECT_EQ(TrimmedRow(fits.screen(), 25), std::string(27, ' ') + "PRESS ANY KEY TO CONTINUE");
+
+    // A window as high as the screen shows the page with the pause above the status line.
+    TestKaldex whole;
+    whole.terminal.windowRows = 25;
+    whole.terminal.Feed(toThePage);
+    EXPECT_FALSE(whole.Run(RunKaldex));
+    EXPECT_EQ(TrimmedRow(whole.screen(), 24), std::string(27, ' ') + "PRESS ANY KEY TO CONTINUE");
+    EXPECT_EQ(TrimmedRow(whole.screen(), 25).find("PRESS ANY KEY"), std::string::npos);
 }
 
 // A place without a page of its own keeps the one sentence.
