@@ -1,6 +1,7 @@
 #pragma once
 // The stages of FindCertifiedRoots (CertifiedRoots.cpp), each in a file of its own, and what
-// they hand each other: the proven digits of a ball (CertifiedDigits).
+// they hand each other: the double-precision start (AberthStart), and the proven digits of a
+// ball (CertifiedDigits).
 
 #include <optional>
 
@@ -8,6 +9,15 @@
 #include "roots/RoundedDecimal.h"
 
 namespace kaldex {
+
+// --- The start (AberthStart.cpp)
+
+// Approximations of all roots of f in double precision (Aberth's iteration) as a start for the
+// ball iteration, which then needs a few steps instead of many. Where the doubles do not settle
+// (clustered roots) they are still a better start than none. Plain doubles where the sizes of
+// the coefficients and roots allow, numbers of unbounded exponent otherwise. The d
+// approximations go to start[0] to start[d - 1], d the degree of f.
+void AberthStart(const fmpz_poly_t f, acb_ptr start);
 
 // --- The digits of a proven root (CertifiedDigits.cpp)
 
