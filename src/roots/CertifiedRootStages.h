@@ -1,15 +1,41 @@
 #pragma once
 // The stages of FindCertifiedRoots (CertifiedRoots.cpp), each in a file of its own, and what
-// they hand each other: the double-precision start (AberthStart), the validation of the balls
+// they hand each other: the refinement of the approximations until their balls are proven
+// (RootRefinement), starting from Aberth's in doubles (AberthStart), the validation of the balls
 // (RootValidation) and the proven digits of a ball (CertifiedDigits).
 
+#include <functional>
 #include <optional>
 #include <vector>
 
+#include "roots/CertifiedRoots.h"
 #include "roots/FlintOwned.h"
 #include "roots/RoundedDecimal.h"
 
 namespace kaldex {
+
+// --- The refinement (RootRefinement.cpp)
+
+// Whether the balls of a factor, all isolated, with real[i] telling which hold a real root,
+// are what the caller needs (their digits proven, say).
+using AcceptBalls = std::function<bool(ComplexBallVector& balls, const std::vector<char>& real)>;
+
+// The balls of the square-free f of degree 2 or more at each precision up to the cap in turn,
+// until every root is isolated, its reality decided and accept(roots, real) takes them. False
+// when the cap or the bound on the work is reached; roots then holds the last balls, whose
+// midpoints are the best approximations. After a pass that leaves clusters, the next precision
+// is the one their separation asks for (PlanClusters) rather than the double of the last, and
+// the clusters start again near their roots.
+// The proof in doubles is tried first (unless proof says balls alone); its failure leaves the
+// approximations as they were, so that the balls then do exactly what they do alone.
+bool IsolateWithinBound(const fmpz_poly_t f, ComplexBallVector& roots, RootProof proof,
+                        const AcceptBalls& accept);
+
+// log2 of 0 as MidpointBits counts it: below that of any other value.
+inline constexpr slong kLog2OfZero = -WORD_MAX / 4;
+
+// log2 of the size of a midpoint, rounded up; kLog2OfZero for 0.
+slong MidpointBits(const acb_t z);
 
 // --- The start (AberthStart.cpp)
 
