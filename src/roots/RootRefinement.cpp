@@ -146,25 +146,27 @@ struct ClusterPlan {
     slong precision = 0;
 };
 
-// The groups of approximations that a pass at prec left within 2^(-prec/4) of their size of
-// each other, or moving (not done) and within 2^-8: the clusters it could not resolve. The
-// discriminant of f is the product of the squares of all the roots' differences (times a power of
-// the leading coefficient); the pairs apart from each other are known well from the approximations,
-// so what is left of it is the product over the pairs within the groups. Their approximations stop
-// about eps^(1/m) apart for a cluster of m roots at the precision's unit eps = 2^-prec, so a
-// precision of prec + m (log2 of that spread - log2 of the separation) bits, and some to spare for
-// the discs and the digits, should part them.
-std::optional<ClusterPlan> PlanClusters(const fmpz_poly_t f, ComplexBallVector& z,
-                                        const std::vector<char>& moving, slong prec) {
+// The approximations as complex doubles; nothing when one lies beyond 2^900 or below 2^-900 in
+// size, where the estimate below would leave the range of a double.
+std::optional<std::vector<std::complex<double>>> NearestDoubles(ComplexBallVector& z) {
     const slong d = z.size();
     std::vector<std::complex<double>> x(static_cast<std::size_t>(d));
     for (slong i = 0; i < d; ++i) {
         const arf_struct* re = arb_midref(acb_realref(z[i]));
         const arf_struct* im = arb_midref(acb_imagref(z[i]));
-        if (arf_cmpabs_2exp_si(re, 900) >= 0 || arf_cmpabs_2exp_si(im, 900) >= 0) return {};
+        if (arf_cmpabs_2exp_si(re, 900) >= 0 || arf_cmpabs_2exp_si(im, 900) >= 0)
+            return std::nullopt;
         x[static_cast<std::size_t>(i)] = {arf_get_d(re, ARF_RND_NEAR), arf_get_d(im, ARF_RND_NEAR)};
-        if (std::abs(x[static_cast<std::size_t>(i)]) < 0x1p-900) return {};
+        if (std::abs(x[static_cast<std::size_t>(i)]) < 0x1p-900) return std::nullopt;
     }
+    return x;
+}
+
+// For each approximation, the one that stands for its group: the approximations that a pass at
+// prec left within 2^(-prec/4) of their size of each other, or moving (not done) and within
+// 2^-8, are one group.
+std::vector<std::size_t> CloseGroups(const std::vector<std::complex<double>>& x,
+                                     const std::vector<char>& moving, slong prec) {
     std::vector<std::size_t> group(x.size());
     for (std::size_t i = 0; i < x.size(); ++i) group[i] = i;
     const auto root = [&](std::size_t i) {
@@ -177,33 +179,40 @@ std::optional<ClusterPlan> PlanClusters(const fmpz_poly_t f, ComplexBallVector& 
             const double gap = std::abs(x[i] - x[j]) / std::max(std::abs(x[i]), std::abs(x[j]));
             if (gap <= close || (moving[i] && moving[j] && gap <= 0x1p-8)) group[root(i)] = root(j);
         }
+    for (std::size_t i = 0; i < x.size(); ++i) group[i] = root(i);
+    return group;
+}
+
+// The mean of log2 |r_i - r_j| over the given number of pairs within the groups. The
+// discriminant of f is the product of the squares of all the roots' differences (times a power
+// of the leading coefficient); the pairs apart from each other are known well from the
+// approximations x, so what is left of it is the product over the pairs within the groups.
+// Nothing when the discriminant is 0.
+std::optional<double> MeanLog2Separation(const fmpz_poly_t f,
+                                         const std::vector<std::complex<double>>& x,
+                                         const std::vector<std::size_t>& group, double pairs) {
     double apart = 0.0;  // sum of log2 |x_i - x_j| over pairs in different groups
     for (std::size_t i = 0; i < x.size(); ++i)
         for (std::size_t j = i + 1; j < x.size(); ++j)
-            if (root(i) != root(j)) apart += std::log2(std::abs(x[i] - x[j]));
-    ClusterPlan plan;
-    std::vector<std::vector<slong>> members(x.size());
-    for (std::size_t i = 0; i < x.size(); ++i) members[root(i)].push_back(static_cast<slong>(i));
-    double pairs = 0.0;
-    for (std::vector<slong>& m : members) {
-        if (m.size() < 2) continue;
-        pairs += static_cast<double>(m.size() * (m.size() - 1) / 2);
-        plan.groups.push_back(std::move(m));
-    }
-    if (plan.groups.empty()) return {};
+            if (group[i] != group[j]) apart += std::log2(std::abs(x[i] - x[j]));
     Integer discriminant;
     fmpz_poly_discriminant(discriminant, f);
-    if (fmpz_is_zero(discriminant)) return {};
+    if (fmpz_is_zero(discriminant)) return std::nullopt;
     const auto log2Of = [](const fmpz_t v) {
         slong e = 0;
         const double m = fmpz_get_d_2exp(&e, v);
         return static_cast<double>(e) + std::log2(std::fabs(m));
     };
+    const double d = static_cast<double>(x.size());
     const double within =
-        (log2Of(discriminant) - static_cast<double>(2 * d - 2) * log2Of(fmpz_poly_lead(f))) / 2 -
-        apart;
-    plan.log2Separation = within / pairs;
-    // The spread the pass left, against the separation, for each group.
+        (log2Of(discriminant) - (2.0 * d - 2.0) * log2Of(fmpz_poly_lead(f))) / 2 - apart;
+    return within / pairs;
+}
+
+// The bits beyond prec that part the groups: the approximations of a cluster of m roots stop
+// about eps^(1/m) apart at the precision's unit eps = 2^-prec, so the group needs m (log2 of the
+// spread the pass left - log2 of the separation) bits more; the most any group needs.
+double BitsToPart(ComplexBallVector& z, const ClusterPlan& plan, slong prec) {
     double needed = 0.0;
     ComplexBall difference;
     for (const std::vector<slong>& m : plan.groups) {
@@ -216,10 +225,34 @@ std::optional<ClusterPlan> PlanClusters(const fmpz_poly_t f, ComplexBallVector& 
         spread /= static_cast<double>(m.size() * (m.size() - 1) / 2);
         needed = std::max(needed, static_cast<double>(m.size()) * (spread - plan.log2Separation));
     }
-    const double bits = static_cast<double>(prec) + needed + 64.0;
+    return needed;
+}
+
+// The clusters a pass at prec could not resolve (CloseGroups), their separation estimated from
+// the discriminant, and the precision that should part them: prec and the bits they need
+// (BitsToPart), and some to spare for the discs and the digits.
+std::optional<ClusterPlan> PlanClusters(const fmpz_poly_t f, ComplexBallVector& z,
+                                        const std::vector<char>& moving, slong prec) {
+    const std::optional<std::vector<std::complex<double>>> x = NearestDoubles(z);
+    if (!x) return std::nullopt;
+    const std::vector<std::size_t> group = CloseGroups(*x, moving, prec);
+    ClusterPlan plan;
+    std::vector<std::vector<slong>> members(x->size());
+    for (std::size_t i = 0; i < x->size(); ++i) members[group[i]].push_back(static_cast<slong>(i));
+    double pairs = 0.0;
+    for (std::vector<slong>& m : members) {
+        if (m.size() < 2) continue;
+        pairs += static_cast<double>(m.size() * (m.size() - 1) / 2);
+        plan.groups.push_back(std::move(m));
+    }
+    if (plan.groups.empty()) return std::nullopt;
+    const std::optional<double> separation = MeanLog2Separation(f, *x, group, pairs);
+    if (!separation) return std::nullopt;
+    plan.log2Separation = *separation;
+    const double bits = static_cast<double>(prec) + BitsToPart(z, plan, prec) + 64.0;
     // Beyond the cap the passes go on doubling as they would without the estimate, and keep
     // their approximations.
-    if (!(bits <= static_cast<double>(kLastPrecisionBits))) return {};
+    if (!(bits <= static_cast<double>(kLastPrecisionBits))) return std::nullopt;
     plan.precision = std::max(2 * prec, (static_cast<slong>(bits) / 64 + 1) * 64);
     plan.precision = std::min(plan.precision, kLastPrecisionBits);
     return plan;
