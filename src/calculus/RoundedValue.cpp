@@ -74,10 +74,12 @@ bool ToDoubleDouble(const mpq_class& value, DoubleDouble& out) {
 PreparedPolynomial PreparePolynomial(std::span<const double> coefficients,
                                      std::span<const mpq_class> kept) {
     PreparedPolynomial out;
-    out.degree = static_cast<int>(coefficients.size()) - 1;
+    // Kept values may reach above the doubles: a typed leading value that rounds to 0.
+    const std::size_t count = std::max(coefficients.size(), kept.size());
+    out.degree = static_cast<int>(count) - 1;
     std::vector<mpq_class> exact;
-    exact.reserve(coefficients.size());
-    for (std::size_t k = 0; k < coefficients.size(); ++k) {
+    exact.reserve(count);
+    for (std::size_t k = 0; k < count; ++k) {
         exact.push_back(k < kept.size() ? kept[k] : ExactDecimal(coefficients[k]));
         DoubleDouble approximation;
         out.fast = ToDoubleDouble(exact.back(), approximation) && out.fast;

@@ -35,7 +35,7 @@ struct PreparedPolynomial {
 };
 
 // Coefficients from power 0 up (at least one); the kept exact values, when given, stand for the
-// doubles.
+// doubles, and beyond them for coefficients stored as 0.
 PreparedPolynomial PreparePolynomial(std::span<const double> coefficients,
                                      std::span<const mpq_class> kept = {});
 

@@ -239,7 +239,7 @@ std::string RootText(const CertifiedRoot& root) {
 
 void Roots(Run& run) {
     const std::span<const double> c = run.Coefficients(kF);
-    const int degree = RealDegree(c);
+    const int degree = SolvedDegree(run.store(), kF);
     if (degree < 0) return run.Refuse("This is the zero polynomial: it has no roots to find.");
     if (degree == 0) return run.Refuse("This is a constant: it has no roots to find.");
     // Any degree the store holds (up to 100); the root finder's screens keep their limit of 50.
@@ -281,7 +281,8 @@ Json IntegerJson(const std::string& digits) {
 
 void Factor(Run& run) {
     const std::span<const double> c = run.Coefficients(kF);
-    if (RealDegree(c) < 0) return run.Refuse("The zero polynomial has no factorisation.");
+    if (SolvedDegree(run.store(), kF) < 0)
+        return run.Refuse("The zero polynomial has no factorisation.");
     const Factorisation f = RootFinder().factorOverRationals(c, ExactValuesOf(run.store(), kF));
     if (run.json()) {
         Json factors = Json::array();

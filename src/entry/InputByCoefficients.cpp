@@ -128,8 +128,12 @@ LocationCopy EnteredLocation(const LocationCopy& before, std::span<const double>
     while (degree > 0 && entered.coefficients[degree] == 0.0) --degree;
     entered.degree = static_cast<std::int16_t>(degree);
     entered.tag = degree == 0 && entered.coefficients[0] == 0.0 ? "Z" : DegreeTag(degree);
-    const auto held = std::span(entered.coefficients).first(static_cast<std::size_t>(degree) + 1);
-    entered.exactValues = {ValuesBeyondDoubles(held, exact), {}};
+    // A typed leading value that rounds to 0 is stored as 0 yet kept exact, above the stored
+    // degree, so that the polynomial solved and evaluated is still the one typed.
+    std::vector<mpq_class> kept =
+        ValuesBeyondDoubles(std::span(entered.coefficients).first(coefficients.size()), exact);
+    while (kept.size() > static_cast<std::size_t>(degree) + 1 && kept.back() == 0) kept.pop_back();
+    entered.exactValues = {std::move(kept), {}};
     if (!entered.exactValues.coefficients.empty())
         entered.exactValues.keptWith = {entered.coefficients, entered.degree, entered.tag};
     return entered;

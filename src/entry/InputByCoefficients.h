@@ -17,8 +17,9 @@ void ShowEnteredPolynomial(Kaldex& kaldex, int location);
 
 // The location as an entry leaves it: the coefficients entered from power 0 up (every higher
 // power 0), zero leading coefficients dropped and the tag of what is left; the root list as it
-// was; beside the doubles, the exact values typed (as many, or none) where one of them differs
-// from what its double stands for. A coefficient that is not finite is the overflow error.
+// was; beside the doubles, the exact values typed (or none) where one of them differs from what
+// its double stands for, up to the highest typed value that is not 0 even where its double is 0
+// and so above the stored degree. A coefficient that is not finite is the overflow error.
 LocationCopy EnteredLocation(const LocationCopy& before, std::span<const double> coefficients,
                              std::span<const mpq_class> exact = {});
 

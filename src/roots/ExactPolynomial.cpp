@@ -1,5 +1,6 @@
 #include "roots/ExactPolynomial.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -9,9 +10,11 @@ namespace kaldex {
 
 ExactPolynomial ExactPolynomialOf(std::span<const double> coefficients,
                                   std::span<const mpq_class> kept) {
+    // Kept values may reach above the doubles: a typed leading value that rounds to 0.
+    const std::size_t count = std::max(coefficients.size(), kept.size());
     std::vector<mpq_class> values;
-    values.reserve(coefficients.size());
-    for (std::size_t k = 0; k < coefficients.size(); ++k)
+    values.reserve(count);
+    for (std::size_t k = 0; k < count; ++k)
         values.push_back(k < kept.size() ? kept[k] : ExactDecimal(coefficients[k]));
 
     ExactPolynomial out;

@@ -28,7 +28,8 @@ struct ExactPolynomial {
 int DegreeOf(const IntegerPolynomial& polynomial);
 
 // Coefficients from power 0 upwards, as many as the nominal degree plus one. The kept exact
-// values, when there are any, stand for the doubles (as many of them, from power 0 up).
+// values, when there are any, stand for the doubles (from power 0 up); beyond the doubles they
+// stand for coefficients stored as 0.
 ExactPolynomial ExactPolynomialOf(std::span<const double> coefficients,
                                   std::span<const mpq_class> kept = {});
 

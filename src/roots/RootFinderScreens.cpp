@@ -15,7 +15,6 @@
 #include "roots/NearestRoot.h"
 #include "roots/NewtonMethod.h"
 #include "roots/RationalRoots.h"
-#include "roots/RealDegree.h"
 #include "roots/RootFinderLibrary.h"
 #include "roots/RootFormulas.h"
 #include "store/Locations.h"
@@ -61,7 +60,7 @@ int StartRootScreen(Kaldex& kaldex, std::string_view subtitle, int& location) {
         return -1;
     }
     ShowGivenPolynomial(kaldex, location);
-    const int degree = RealDegree(Coefficients(kaldex, location));
+    const int degree = SolvedDegree(kaldex.store, location);
     if (degree < 0) {
         screen.WriteLine("This is the zero polynomial: it has no roots to find.");
     } else if (degree == 0) {

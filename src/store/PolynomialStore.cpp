@@ -1,5 +1,7 @@
 #include "store/PolynomialStore.h"
 
+#include <algorithm>
+
 #include "store/RunTimeError.h"
 
 namespace kaldex {
@@ -86,6 +88,17 @@ std::span<const mpq_class> ExactValuesOf(const PolynomialStore& store, int locat
     const ExactValues& kept = store.ExactValueTable[location];
     if (kept.coefficients.empty() || !Holds(store, location, kept.keptWith)) return {};
     return kept.coefficients;
+}
+
+int SolvedDegree(const PolynomialStore& store, int location) {
+    const std::span<const mpq_class> kept = ExactValuesOf(store, location);
+    for (int k = static_cast<int>(kept.size()) - 1; k >= 0; --k)
+        if (kept[static_cast<std::size_t>(k)] != 0) return k;
+    if (!kept.empty()) return -1;
+    const auto& c = store.CoefficientTable[location];
+    for (int k = std::clamp<int>(store.DegreeTable[location], 0, kMaxDegree); k >= 0; --k)
+        if (c[static_cast<std::size_t>(k)] != 0.0) return k;
+    return -1;
 }
 
 void CopyExactValues(PolynomialStore& store, int source, int destination) {

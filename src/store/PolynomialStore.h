@@ -88,6 +88,9 @@ void CopyRoots(PolynomialStore& store, int source, int destination);
 void KeepExactValues(PolynomialStore& store, int location, std::vector<mpq_class> values);
 // The kept values while the location still holds what they were kept with; otherwise none.
 std::span<const mpq_class> ExactValuesOf(const PolynomialStore& store, int location);
+// The highest power whose value is not 0: the kept values' where there are any (a typed leading
+// value that rounds to 0 is kept above the stored degree), else the stored doubles'; -1 for 0.
+int SolvedDegree(const PolynomialStore& store, int location);
 // The kept values with the polynomial they were kept with, for changing locations.
 void CopyExactValues(PolynomialStore& store, int source, int destination);
 

@@ -166,6 +166,19 @@ TEST(RunCommand, EveryCommandItsRefusalsAndMistakes) {
         {{"factor", "0.5x^2-0.125"}, "", {"1/8 * (2*x - 1) * (2*x + 1)\n", "", 0}},
         {{"factor", "-x^2-2x-1"}, "", {"-1 * (x + 1)^2\n", "", 0}},
         {{"factor", "1.5"}, "", {"3/2\n", "", 0}},
+        // A typed leading value that rounds to 0 is stored as 0, yet the polynomial solved,
+        // factored and evaluated is the one typed.
+        {{"roots", "1e-400x^2 + x - 1"}, "", {"x = -1e+400, M = 1\nx = 1      , M = 1\n", "", 0}},
+        {{"roots", "1e-400x+1"}, "", {"x = -1e+400, M = 1\n", "", 0}},
+        {{"factor", "1e-400x+1"},
+         "",
+         {"1/1" + std::string(400, '0') + " * (x + 1" + std::string(400, '0') + ")\n", "", 0}},
+        {{"factor", "1e-400x^2 + x - 1"},
+         "",
+         {"1/1" + std::string(400, '0') + " * (x^2 + 1" + std::string(400, '0') + "*x - 1" +
+              std::string(400, '0') + ")\n",
+          "", 0}},
+        {{"eval", "1e-400x^2", "1e300"}, "", {"1e+200\n", "", 0}},
         // Integers beyond 2^53, which a double does not hold exactly, as strings.
         {{"factor", "x+1e17"},
          "",

@@ -117,6 +117,10 @@ TEST(InputAsText, KeepsTheExactCoefficientsComputed) {
           "1"}},
         {"(x - 1/3)^3", {"-1/27", "1/3", "-1", "1"}},
         {"1e-400x + x^2", {"0", "1/1" + std::string(400, '0'), "1"}},
+        // A leading value that rounds to 0 is kept above the degree stored.
+        {"1e-400x^2 + x - 1", {"-1", "1", "1/1" + std::string(400, '0')}},
+        {"1e-400x + 1", {"1", "1/1" + std::string(400, '0')}},
+        {"1e-400x^3 + 0x^2", {"0", "0", "0", "1/1" + std::string(400, '0')}},
         {"(x+0.1)^2", {}},
         {"2(x+1)^2 - 3", {}},
         {"x - 8.2", {}},
@@ -154,6 +158,20 @@ TEST(InputAsText, KeepsTheExactCoefficientsComputed) {
     ASSERT_TRUE(e.t.Run([](Kaldex& k) { AllMethodsScreen(k); }));
     ASSERT_EQ(e.t.store().RootCountTable[4], 50) << Dump(e.t.screen());
     for (int k = 1; k <= 50; ++k) EXPECT_EQ(e.t.store().RootTable[4][k].imaginary, 0.0) << k;
+
+    // A leading value that rounds to 0: stored as x - 1, solved as typed, so 1 is no root and
+    // the other root lies near -1D+400.
+    const auto shows = [&e](const std::string& text) {
+        return Dump(e.t.screen()).find(text) != std::string::npos;
+    };
+    ASSERT_TRUE(e.Run("5\r1e-400x^2 + x - 1\r"));
+    EXPECT_TRUE(shows("f(x) = x - 1")) << Dump(e.t.screen());
+    e.t.terminal.Type("5");
+    ASSERT_TRUE(e.t.Run([](Kaldex& k) { RationalRootScreen(k); }));
+    EXPECT_FALSE(shows("x = 1, M = 1")) << Dump(e.t.screen());
+    e.t.terminal.Type("5");
+    ASSERT_TRUE(e.t.Run([](Kaldex& k) { AllMethodsScreen(k); }));
+    EXPECT_TRUE(shows("x = -1D+400, M = 1")) << Dump(e.t.screen());
 }
 
 // "n" at the overwrite question, or an empty line, leaves the store as it was.
