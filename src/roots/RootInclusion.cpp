@@ -114,6 +114,112 @@ inline ExactProduct ComplexTwoProduct(double ar, double ai, double br, double bi
     return {r.value, q.value, p1.error, p2.error, r.error, p3.error, p4.error, q.error};
 }
 
+// Horner's rule at x = a + ib with the compensated value, the derivative and the majorant's
+// second derivative, each with its bound (the derivation above); norm = |x|_1, modulus = |x|^
+// and r the majorant's radius.
+struct CompensatedHorner {
+    double sr = 0.0, si = 0.0;  // S_0
+    double er = 0.0, ei = 0.0;  // E^_0
+    double mu = 0.0;
+    double dr = 0.0, di = 0.0;  // D^_0
+    double nu = 0.0;
+    double b2 = 0.0;  // P''(r) / 2
+};
+
+// Inlined into each compiled form of NewtonInclusion, so that the fused multiply-add instruction
+// serves the error-free products there.
+[[gnu::always_inline]] inline CompensatedHorner Evaluate(std::span<const SplitCoefficient> c,
+                                                         double a, double b, double norm,
+                                                         double modulus, double r) {
+    const std::size_t n = c.size() - 1;
+    const double g3 = Gamma(3), g4 = Gamma(4);
+    CompensatedHorner h;
+    h.sr = c[n].high;
+    h.er = c[n].low;
+    h.mu = c[n].error;
+    double b0 = std::fabs(c[n].high) + std::fabs(c[n].low) + c[n].error, b1 = 0.0;
+    for (std::size_t k = n; k-- > 0;) {
+        const double eNorm = std::fabs(h.er) + std::fabs(h.ei);
+        const double sNorm = std::fabs(h.sr) + std::fabs(h.si);
+        h.nu = h.nu * modulus + eNorm + h.mu +
+               g3 * ((std::fabs(h.dr) + std::fabs(h.di)) * norm + sNorm);
+        const double nextDr = (h.dr * a - h.di * b) + h.sr;
+        const double nextDi = (h.dr * b + h.di * a) + h.si;
+
+        const ExactProduct sx = ComplexTwoProduct(h.sr, h.si, a, b);
+        const Pair real = TwoSum(sx.real, c[k].high);
+        const double tr = (((sx.e1 - sx.e2) + sx.e3) + real.error) + c[k].low;
+        const double ti = (sx.e4 + sx.e5) + sx.e6;
+        const double tau =
+            g4 * (std::fabs(sx.e1) + std::fabs(sx.e2) + std::fabs(sx.e3) + std::fabs(real.error) +
+                  std::fabs(c[k].low) + std::fabs(sx.e4) + std::fabs(sx.e5) + std::fabs(sx.e6));
+        h.mu =
+            h.mu * modulus + tau + g3 * (eNorm * norm + std::fabs(tr) + std::fabs(ti)) + c[k].error;
+        const double nextEr = (h.er * a - h.ei * b) + tr;
+        const double nextEi = (h.er * b + h.ei * a) + ti;
+
+        h.b2 = h.b2 * r + b1;
+        b1 = b1 * r + b0;
+        b0 = b0 * r + (std::fabs(c[k].high) + std::fabs(c[k].low) + c[k].error);
+
+        h.sr = real.value;
+        h.si = sx.imag;
+        h.er = nextEr;
+        h.ei = nextEi;
+        h.dr = nextDr;
+        h.di = nextDi;
+    }
+    return h;
+}
+
+// The bound U on what underflow adds to every bound, raised for its own rounding; nothing when it
+// is not small.
+[[gnu::always_inline]] inline std::optional<double> UnderflowAllowance(std::size_t n, double r) {
+    double growth = 64.0 * kEta * static_cast<double>(n + 1);
+    for (std::size_t k = 0; k < n; ++k) growth *= std::max(1.0, r);
+    if (!std::isfinite(growth) || growth > 0x1p-100) return std::nullopt;
+    return growth * kRaise;
+}
+
+// Newton's step from x = a + ib and the disc about its end holding a root, from the evaluation h
+// at x and the underflow allowance U, for a polynomial of degree n.
+[[gnu::always_inline]] inline std::optional<InclusionDisc> DiscAfterStep(const CompensatedHorner& h,
+                                                                         double a, double b,
+                                                                         double modulus, double U,
+                                                                         std::size_t n) {
+    const double g5 = Gamma(5);
+    // Newton's step, without a library division: V conj(D) / |D|^2 with D scaled near 1.
+    const double dSize = std::max(std::fabs(h.dr), std::fabs(h.di));
+    if (!(dSize > 0x1p-900) || !(dSize < 0x1p900)) return std::nullopt;
+    const int shift = -std::ilogb(dSize);
+    const double qr = std::ldexp(h.dr, shift), qi = std::ldexp(h.di, shift);
+    const double vr = h.sr + h.er, vi = h.si + h.ei;
+    const double q2 = qr * qr + qi * qi;
+    const double dxr = std::ldexp(-(vr * qr + vi * qi) / q2, shift);
+    const double dxi = std::ldexp(-(vi * qr - vr * qi) / q2, shift);
+    const double dxNorm = std::fabs(dxr) + std::fabs(dxi);
+    if (!(dxNorm <= 0x1p-21 * modulus)) return std::nullopt;
+
+    const ExactProduct g = ComplexTwoProduct(dxr, dxi, h.dr, h.di);
+    const Pair yr = TwoSum(h.sr, g.real), yi = TwoSum(h.si, g.imag);
+    const double wr = ((((yr.value + h.er) + yr.error) + g.e1) - g.e2) + g.e3;
+    const double wi = ((((yi.value + h.ei) + yi.error) + g.e4) + g.e5) + g.e6;
+    const double terms = std::fabs(yr.value) + std::fabs(h.er) + std::fabs(yr.error) +
+                         std::fabs(g.e1) + std::fabs(g.e2) + std::fabs(g.e3) + std::fabs(yi.value) +
+                         std::fabs(h.ei) + std::fabs(yi.error) + std::fabs(g.e4) + std::fabs(g.e5) +
+                         std::fabs(g.e6);
+    const double valueBound = (std::fabs(wr) + std::fabs(wi) + g5 * terms + h.mu + dxNorm * h.nu +
+                               dxNorm * dxNorm * h.b2 + U * (2.0 + dxNorm + dxNorm * dxNorm)) *
+                              kRaise;
+    const double slopeLoss = (h.nu + 2.0 * dxNorm * h.b2 + U * (1.0 + 2.0 * dxNorm)) * kRaise;
+    const double slopeBound = (dSize - slopeLoss) * (1.0 - 0x1p-50);
+    if (!std::isfinite(valueBound) || !std::isfinite(slopeLoss) || !(slopeBound > 0.0))
+        return std::nullopt;
+    const double radius = static_cast<double>(n) * valueBound / slopeBound * (1.0 + 0x1p-50) + kEta;
+    if (!std::isfinite(radius)) return std::nullopt;
+    return InclusionDisc{a, dxr, b, dxi, radius};
+}
+
 }  // namespace
 
 // Compiled twice, with and without the fused multiply-add instruction, and chosen once at start
@@ -126,77 +232,10 @@ __attribute__((target_clones("fma", "default"))) std::optional<InclusionDisc> Ne
     if (!(norm > 0x1p-500) || !(norm < 0x1p500)) return std::nullopt;
     const double modulus = std::sqrt(a * a + b * b) * (1.0 + 0x1p-50);
     const double r = modulus * (1.0 + 0x1p-20);
-    const double g3 = Gamma(3), g4 = Gamma(4), g5 = Gamma(5);
-
-    double sr = c[n].high, si = 0.0;  // S
-    double er = c[n].low, ei = 0.0;   // E^
-    double mu = c[n].error;
-    double dr = 0.0, di = 0.0, nu = 0.0;  // D^
-    double b0 = std::fabs(c[n].high) + std::fabs(c[n].low) + c[n].error, b1 = 0.0, b2 = 0.0;
-    for (std::size_t k = n; k-- > 0;) {
-        const double eNorm = std::fabs(er) + std::fabs(ei);
-        const double sNorm = std::fabs(sr) + std::fabs(si);
-        nu = nu * modulus + eNorm + mu + g3 * ((std::fabs(dr) + std::fabs(di)) * norm + sNorm);
-        const double nextDr = (dr * a - di * b) + sr;
-        const double nextDi = (dr * b + di * a) + si;
-
-        const ExactProduct sx = ComplexTwoProduct(sr, si, a, b);
-        const Pair real = TwoSum(sx.real, c[k].high);
-        const double tr = (((sx.e1 - sx.e2) + sx.e3) + real.error) + c[k].low;
-        const double ti = (sx.e4 + sx.e5) + sx.e6;
-        const double tau =
-            g4 * (std::fabs(sx.e1) + std::fabs(sx.e2) + std::fabs(sx.e3) + std::fabs(real.error) +
-                  std::fabs(c[k].low) + std::fabs(sx.e4) + std::fabs(sx.e5) + std::fabs(sx.e6));
-        mu = mu * modulus + tau + g3 * (eNorm * norm + std::fabs(tr) + std::fabs(ti)) + c[k].error;
-        const double nextEr = (er * a - ei * b) + tr;
-        const double nextEi = (er * b + ei * a) + ti;
-
-        b2 = b2 * r + b1;
-        b1 = b1 * r + b0;
-        b0 = b0 * r + (std::fabs(c[k].high) + std::fabs(c[k].low) + c[k].error);
-
-        sr = real.value;
-        si = sx.imag;
-        er = nextEr;
-        ei = nextEi;
-        dr = nextDr;
-        di = nextDi;
-    }
-    double growth = 64.0 * kEta * static_cast<double>(n + 1);
-    for (std::size_t k = 0; k < n; ++k) growth *= std::max(1.0, r);
-    if (!std::isfinite(growth) || growth > 0x1p-100) return std::nullopt;
-    const double U = growth * kRaise;
-
-    // Newton's step, without a library division: V conj(D) / |D|^2 with D scaled near 1.
-    const double dSize = std::max(std::fabs(dr), std::fabs(di));
-    if (!(dSize > 0x1p-900) || !(dSize < 0x1p900)) return std::nullopt;
-    const int shift = -std::ilogb(dSize);
-    const double qr = std::ldexp(dr, shift), qi = std::ldexp(di, shift);
-    const double vr = sr + er, vi = si + ei;
-    const double q2 = qr * qr + qi * qi;
-    const double dxr = std::ldexp(-(vr * qr + vi * qi) / q2, shift);
-    const double dxi = std::ldexp(-(vi * qr - vr * qi) / q2, shift);
-    const double dxNorm = std::fabs(dxr) + std::fabs(dxi);
-    if (!(dxNorm <= 0x1p-21 * modulus)) return std::nullopt;
-
-    const ExactProduct g = ComplexTwoProduct(dxr, dxi, dr, di);
-    const Pair yr = TwoSum(sr, g.real), yi = TwoSum(si, g.imag);
-    const double wr = ((((yr.value + er) + yr.error) + g.e1) - g.e2) + g.e3;
-    const double wi = ((((yi.value + ei) + yi.error) + g.e4) + g.e5) + g.e6;
-    const double terms = std::fabs(yr.value) + std::fabs(er) + std::fabs(yr.error) +
-                         std::fabs(g.e1) + std::fabs(g.e2) + std::fabs(g.e3) + std::fabs(yi.value) +
-                         std::fabs(ei) + std::fabs(yi.error) + std::fabs(g.e4) + std::fabs(g.e5) +
-                         std::fabs(g.e6);
-    const double valueBound = (std::fabs(wr) + std::fabs(wi) + g5 * terms + mu + dxNorm * nu +
-                               dxNorm * dxNorm * b2 + U * (2.0 + dxNorm + dxNorm * dxNorm)) *
-                              kRaise;
-    const double slopeLoss = (nu + 2.0 * dxNorm * b2 + U * (1.0 + 2.0 * dxNorm)) * kRaise;
-    const double slopeBound = (dSize - slopeLoss) * (1.0 - 0x1p-50);
-    if (!std::isfinite(valueBound) || !std::isfinite(slopeLoss) || !(slopeBound > 0.0))
-        return std::nullopt;
-    const double radius = static_cast<double>(n) * valueBound / slopeBound * (1.0 + 0x1p-50) + kEta;
-    if (!std::isfinite(radius)) return std::nullopt;
-    return InclusionDisc{a, dxr, b, dxi, radius};
+    const CompensatedHorner h = Evaluate(c, a, b, norm, modulus, r);
+    const std::optional<double> U = UnderflowAllowance(n, r);
+    if (!U) return std::nullopt;
+    return DiscAfterStep(h, a, b, modulus, *U, n);
 }
 
 bool NearestDoubleDecided(double high, double low, double radius) {
