@@ -40,6 +40,9 @@ int AskEvaluationLocation(Kaldex& kaldex) {
     Screen& screen = kaldex.console.screen;
     for (;;) {
         const KeyCode key = AskLocationKey(kaldex, kEvaluatingSubtitle);
+        // A function key does nothing here, as at every question: it is no answer to be tested
+        // against location 0.
+        if (FunctionKeyNumber(key) != 0) continue;
         const bool bad = ValidateNumberText(key, 0, 9) != 0;
         // A key that is not a digit reads as 0, so it is tested against location 0 below.
         const int location = bad ? 0 : static_cast<int>(RoundHalfEven(ParseNumber(key).value));
