@@ -196,22 +196,23 @@ long ExponentOf(std::complex<double> m) {
     return std::ilogb(std::max(std::fabs(m.real()), std::fabs(m.imag()))) + 1;
 }
 
-// How far from 1 (in powers of two) the approximations may stray while plain doubles iterate:
+// How far from 1 (in binary exponent) the approximations may stray while plain doubles iterate:
 // with the coefficients below 2^300 in size and degree times this below 600, no value met in
 // Horner's scheme can leave the range of a double.
-long PlainRange(const CoefficientSizes& s, const std::vector<Wide>& start) {
+long PlainExponentRange(const CoefficientSizes& s, const std::vector<Wide>& start) {
     for (std::size_t i : s.present)
         if (std::fabs(s.logSize[i]) > 300.0) return -1;
     long widest = 0;
     for (const Wide& w : start) widest = std::max(widest, std::labs(w.e));
-    const long range = 600 / static_cast<long>(s.degree);
-    return widest + 4 <= range ? range : -1;
+    const long exponentRange = 600 / static_cast<long>(s.degree);
+    return widest + 4 <= exponentRange ? exponentRange : -1;
 }
 
 // Aberth's iteration as AberthStart does it, in plain complex doubles, which is several times
 // faster than the Wide numbers; false (z unchanged) when an approximation strays beyond
-// `range` or a value is not finite, where only Wide numbers will do.
-bool PlainAberth(const fmpz_poly_t f, const CoefficientSizes& s, long range, std::vector<Wide>& z) {
+// `exponentRange` or a value is not finite, where only Wide numbers will do.
+bool PlainAberth(const fmpz_poly_t f, const CoefficientSizes& s, long exponentRange,
+                 std::vector<Wide>& z) {
     std::vector<double> c(s.degree + 1);
     for (std::size_t i = 0; i <= s.degree; ++i) c[i] = fmpz_get_d(f->coeffs + i);
     std::vector<std::complex<double>> x(z.size());
@@ -240,7 +241,7 @@ bool PlainAberth(const fmpz_poly_t f, const CoefficientSizes& s, long range, std
         if (!std::isfinite(step.real()) || !std::isfinite(step.imag())) return false;
         const bool settled = step == 0.0 || ExponentOf(step) - ExponentOf(x[k]) <= -46;
         x[k] -= step;
-        if (x[k] != 0.0 && std::labs(ExponentOf(x[k])) > range) inRange = false;
+        if (x[k] != 0.0 && std::labs(ExponentOf(x[k])) > exponentRange) inRange = false;
         done[k] = settled;
         return settled;
     });
@@ -254,8 +255,8 @@ bool PlainAberth(const fmpz_poly_t f, const CoefficientSizes& s, long range, std
 void AberthStart(const fmpz_poly_t f, acb_ptr start) {
     const CoefficientSizes sizes = SizesOf(f);
     std::vector<Wide> z = StartingCircles(sizes);
-    const long range = PlainRange(sizes, z);
-    if (range < 0 || !PlainAberth(f, sizes, range, z)) {
+    const long exponentRange = PlainExponentRange(sizes, z);
+    if (exponentRange < 0 || !PlainAberth(f, sizes, exponentRange, z)) {
         std::vector<char> done(z.size(), 0);  // settled approximations move no more
         Sweep(z.size(), [&](std::size_t k) {
             if (!done[k]) done[k] = AberthStep(sizes, z, k);

@@ -159,14 +159,14 @@ FactorRoot ApproximateRoot(acb_srcptr z, Shown shown) {
 }
 
 // The sign of f at x, exactly.
-int SignAt(const fmpz_poly_t f, const fmpq_t x) {
+int ExactSignAt(const fmpz_poly_t f, const fmpq_t x) {
     Rational value;
     fmpz_poly_evaluate_fmpq(value, f, x);
     return fmpq_sgn(value);
 }
 
 // The sign of f towards plus or minus infinity.
-int SignAtInfinity(const fmpz_poly_t f, bool minus) {
+int SignTowardsInfinity(const fmpz_poly_t f, bool minus) {
     const int lead = fmpz_sgn(fmpz_poly_lead(f));
     return minus && fmpz_poly_degree(f) % 2 == 1 ? -lead : lead;
 }
@@ -179,15 +179,15 @@ std::vector<char> SignChanges(const fmpz_poly_t f, ComplexBallVector& roots,
                               const std::vector<slong>& candidates) {
     const std::size_t n = candidates.size();
     std::vector<int> signs(n + 1);  // at the ends: signs[k] below candidate k, signs[k + 1] above
-    signs.front() = SignAtInfinity(f, true);
-    signs.back() = SignAtInfinity(f, false);
+    signs.front() = SignTowardsInfinity(f, true);
+    signs.back() = SignTowardsInfinity(f, false);
     Rational low, high;
     for (std::size_t k = 1; k < n; ++k) {
         arf_get_fmpq(low, arb_midref(acb_realref(roots[candidates[k - 1]])));
         arf_get_fmpq(high, arb_midref(acb_realref(roots[candidates[k]])));
         fmpq_add(low, low, high);
         fmpq_div_2exp(low, low, 1);
-        signs[k] = SignAt(f, low);
+        signs[k] = ExactSignAt(f, low);
     }
     std::vector<char> proven(n);
     for (std::size_t k = 0; k < n; ++k) proven[k] = signs[k] * signs[k + 1] < 0;

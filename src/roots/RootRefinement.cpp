@@ -148,7 +148,7 @@ struct ClusterPlan {
 
 // The approximations as complex doubles; nothing when one lies beyond 2^900 or below 2^-900 in
 // size, where the estimate below would leave the range of a double.
-std::optional<std::vector<std::complex<double>>> NearestDoubles(ComplexBallVector& z) {
+std::optional<std::vector<std::complex<double>>> ApproximationsAsDoubles(ComplexBallVector& z) {
     const slong d = z.size();
     std::vector<std::complex<double>> x(static_cast<std::size_t>(d));
     for (slong i = 0; i < d; ++i) {
@@ -233,7 +233,7 @@ double BitsToPart(ComplexBallVector& z, const ClusterPlan& plan, slong prec) {
 // (BitsToPart), and some to spare for the discs and the digits.
 std::optional<ClusterPlan> PlanClusters(const fmpz_poly_t f, ComplexBallVector& z,
                                         const std::vector<char>& moving, slong prec) {
-    const std::optional<std::vector<std::complex<double>>> x = NearestDoubles(z);
+    const std::optional<std::vector<std::complex<double>>> x = ApproximationsAsDoubles(z);
     if (!x) return std::nullopt;
     const std::vector<std::size_t> group = CloseGroups(*x, moving, prec);
     ClusterPlan plan;
