@@ -8,6 +8,7 @@
 
 #include "text/NearestDouble.h"
 #include "text/NumberText.h"
+#include "text/PlainSum.h"
 #include "text/TypedCharacters.h"
 
 namespace kaldex {
@@ -492,6 +493,12 @@ bool RoundCoefficients(Scan& scan, std::string_view line, TypedPolynomial& resul
 }  // namespace
 
 TypedPolynomial ReadTypedPolynomial(std::string_view line, int maxDegree) {
+    TypedPolynomial result;
+    if (ReadPlainSum(line, maxDegree, result)) return result;
+    return ReadTypedExpression(line, maxDegree);
+}
+
+TypedPolynomial ReadTypedExpression(std::string_view line, int maxDegree) {
     TypedPolynomial result;
     Scan scan;
     scan.line = line;

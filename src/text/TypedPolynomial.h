@@ -49,4 +49,8 @@ struct TypedPolynomial {
 // double.
 TypedPolynomial ReadTypedPolynomial(std::string_view line, int maxDegree = kMaxDegree);
 
+// The same through the general reader alone, without the quick path for a plain sum of terms
+// that ReadTypedPolynomial takes first: the two give the same for every line.
+TypedPolynomial ReadTypedExpression(std::string_view line, int maxDegree = kMaxDegree);
+
 }  // namespace kaldex

@@ -1,0 +1,142 @@
+#include "text/PlainSum.h"
+
+#include <algorithm>
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <numeric>
+
+#include "text/NearestDouble.h"
+#include "text/NumberText.h"
+
+namespace kaldex {
+
+namespace {
+
+constexpr int kMaxDigits = 18;  // below 10^18 < 2^63 whatever they are
+
+// 10^0 to 10^18, exact.
+constexpr std::array<std::uint64_t, kMaxDigits + 1> kPowersOfTen = [] {
+    std::array<std::uint64_t, kMaxDigits + 1> powers{};
+    powers[0] = 1;
+    for (std::size_t k = 1; k < powers.size(); ++k) powers[k] = powers[k - 1] * 10;
+    return powers;
+}();
+
+// 10^0 to 10^22: the powers of ten a double holds exactly.
+constexpr std::array<double, 23> kExactTens = [] {
+    std::array<double, 23> powers{};
+    powers[0] = 1.0;
+    for (std::size_t k = 1; k < powers.size(); ++k) powers[k] = powers[k - 1] * 10.0;
+    return powers;
+}();
+
+// A term's coefficient: mantissa / 10^fraction.
+struct Coefficient {
+    std::int64_t mantissa = 0;
+    int fraction = 0;
+};
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+mpq_class ExactValue(Coefficient c) {
+    const std::uint64_t magnitude = c.mantissa < 0 ? -static_cast<std::uint64_t>(c.mantissa)
+                                                   : static_cast<std::uint64_t>(c.mantissa);
+    const std::uint64_t denominator = kPowersOfTen[static_cast<std::size_t>(c.fraction)];
+    // In lowest terms straight away: the same value, so the same mpq, as canonicalising gives.
+    const std::uint64_t common = magnitude == 0 ? denominator : std::gcd(magnitude, denominator);
+    mpq_class value;
+    mpz_set_ui(value.get_num_mpz_t(), magnitude / common);
+    if (c.mantissa < 0) mpz_neg(value.get_num_mpz_t(), value.get_num_mpz_t());
+    mpz_set_ui(value.get_den_mpz_t(), denominator / common);
+    return value;
+}
+
+double RoundedValue(Coefficient c, const mpq_class& exact) {
+    constexpr std::int64_t kExactMantissa = std::int64_t{1} << 53;
+    // Both exact as doubles, so the one division rounds the quotient to nearest, ties to even,
+    // as NearestDouble does.
+    if (c.mantissa >= -kExactMantissa && c.mantissa <= kExactMantissa)
+        return static_cast<double>(c.mantissa) / kExactTens[static_cast<std::size_t>(c.fraction)];
+    return NearestDouble(exact);
+}
+
+}  // namespace
+
+bool ReadPlainSum(std::string_view line, int maxDegree, TypedPolynomial& read) {
+    if (maxDegree < 1 || maxDegree > kMaxDegree) return false;
+    std::array<Coefficient, kMaxDegree + 1> coefficients{};
+    std::bitset<kMaxDegree + 1> named;
+    int degree = 0;
+    std::size_t at = 0;
+    const auto peek = [&] { return at < line.size() ? line[at] : '\0'; };
+    const auto skipBlanks = [&] {
+        while (IsBlank(peek())) ++at;
+    };
+    skipBlanks();
+    if (at == line.size()) return false;
+    for (bool first = true;; first = false) {
+        bool negative = false;
+        if (peek() == '+' || peek() == '-') {
+            negative = peek() == '-';
+            ++at;
+            skipBlanks();
+        } else if (!first) {
+            return false;
+        }
+        Coefficient c{1, 0};
+        int digits = 0;
+        std::int64_t mantissa = 0;
+        bool point = false;
+        for (;; ++at) {
+            const char ch = peek();
+            if (ch == '.' && !point) {
+                point = true;
+                continue;
+            }
+            if (!IsDigit(ch)) break;
+            if (++digits > kMaxDigits) return false;
+            mantissa = mantissa * 10 + (ch - '0');
+            if (point) ++c.fraction;
+        }
+        if (point && digits == 0) return false;
+        if (digits > 0) c.mantissa = mantissa;
+        int power = 0;
+        if (peek() == 'x' || peek() == 'X') {
+            ++at;
+            power = 1;
+            if (peek() == '^') {
+                ++at;
+                const std::size_t from = at;
+                long written = 0;
+                while (IsDigit(peek()))
+                    written = std::min<long>(written * 10 + (line[at++] - '0'), kMaxDegree + 1);
+                if (at == from || written > maxDegree) return false;
+                power = static_cast<int>(written);
+            }
+        } else if (digits == 0) {
+            return false;
+        }
+        if (named[static_cast<std::size_t>(power)]) return false;
+        named.set(static_cast<std::size_t>(power));
+        if (negative) c.mantissa = -c.mantissa;
+        coefficients[static_cast<std::size_t>(power)] = c;
+        degree = std::max(degree, power);
+        skipBlanks();
+        if (at == line.size()) break;
+    }
+    read.outcome = TypedPolynomial::Outcome::Read;
+    read.degree = degree;
+    read.coefficients.fill(0.0);
+    read.exact.resize(static_cast<std::size_t>(degree) + 1);
+    for (std::size_t k = 0; k <= static_cast<std::size_t>(degree); ++k) {
+        const Coefficient c = coefficients[k];
+        read.exact[k] = ExactValue(c);
+        read.coefficients[k] = c.mantissa == 0 ? 0.0 : RoundedValue(c, read.exact[k]);
+    }
+    return true;
+}
+
+}  // namespace kaldex
