@@ -22,6 +22,7 @@
 #include "roots/RootFinderLibrary.h"
 #include "store/RunTimeError.h"
 #include "text/CNumberText.h"
+#include "text/NumberSyntax.h"
 #include "text/NumberText.h"
 #include "text/RootList.h"
 #include "text/ShortestDecimal.h"
@@ -138,8 +139,9 @@ OperandReading ReadPolynomial(std::string_view text, const std::filesystem::path
 }
 
 OperandReading ReadNumber(std::string_view text) {
+    // As the screens read a typed number: blanks set aside ("1 000" is 1000), &H and &O too.
     const std::string typed = TypedText(text);
-    if (!IsDecimalNumberText(typed)) return Mistake("cannot read the number " + Quoted(text));
+    if (!IsTypedNumber(typed)) return Mistake("cannot read the number " + Quoted(text));
     const ParsedNumber parsed = ParseNumber(typed);
     if (parsed.overflow)
         return Mistake("the number " + Quoted(text) + " is beyond the range of a double");

@@ -310,6 +310,13 @@ TEST(RunCommand, EveryCommandItsRefusalsAndMistakes) {
         {{"add", ":3", "x"},
          "",
          {"", "kaldex: add: operand 1: ':3': Expected a number or x at column 1\n", 2}},
+        // X and N as the screens read a typed number: blanks set aside, &H and &O taken.
+        {{"eval", "x", "1 000", " -2.5 ", "&H10"}, "", {"1000\n-2.5\n16\n", "", 0}},
+        {{"pow", "x+1", " 2 "}, "", {"x^2 + 2*x + 1\n", "", 0}},
+        {{"eval", "x", "1 x"},
+         "",
+         {"", "kaldex: eval: operand 2: cannot read the number '1 x'\n", 2}},
+        {{"eval", "x", " "}, "", {"", "kaldex: eval: operand 2: cannot read the number ' '\n", 2}},
         {{"eval", "x", "abc"},
          "",
          {"", "kaldex: eval: operand 2: cannot read the number 'abc'\n", 2}},
