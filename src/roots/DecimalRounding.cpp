@@ -1,5 +1,7 @@
 #include "roots/DecimalRounding.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 
 #include "roots/FlintOwned.h"
@@ -10,22 +12,41 @@ namespace kaldex {
 namespace {
 
 constexpr long kDigits = 16;
+constexpr ulong kLeastOfDigits = 1000000000000000;    // 10^15, the least integer of 16 digits
+constexpr ulong kBeyondDigits = 10 * kLeastOfDigits;  // 10^16
+// 10^0 to 10^19, the powers of ten a word holds.
+constexpr std::array<ulong, 20> kWordPowers = [] {
+    std::array<ulong, 20> powers{};
+    powers[0] = 1;
+    for (std::size_t k = 1; k < powers.size(); ++k) powers[k] = powers[k - 1] * 10;
+    return powers;
+}();
+constexpr long kWordPower = 19;
+// Up to this power a few multiplications by words beat raising ten to it.
+constexpr long kMaxPowerByWords = 4 * kWordPower;
 
 void MultiplyByPowerOfTen(fmpz_t value, long power) {
     if (power <= 0) return;
-    Integer ten;
-    fmpz_set_ui(ten, 10);
-    fmpz_pow_ui(ten, ten, static_cast<ulong>(power));
-    fmpz_mul(value, value, ten);
+    if (power > kMaxPowerByWords) {
+        Integer ten;
+        fmpz_set_ui(ten, 10);
+        fmpz_pow_ui(ten, ten, static_cast<ulong>(power));
+        fmpz_mul(value, value, ten);
+        return;
+    }
+    for (; power >= kWordPower; power -= kWordPower)
+        fmpz_mul_ui(value, value, kWordPowers[kWordPower]);
+    if (power > 0) fmpz_mul_ui(value, value, kWordPowers[static_cast<std::size_t>(power)]);
 }
 
-// Whether scaled = n / d lies in [10^15, 10^16): -1 below, 1 at or above 10^16, 0 inside.
-int DecadeOf(const fmpz_t n, const fmpz_t d, fmpz_t work) {
-    fmpz_set(work, d);
-    MultiplyByPowerOfTen(work, kDigits - 1);
-    if (fmpz_cmp(n, work) < 0) return -1;
-    MultiplyByPowerOfTen(work, 1);
-    return fmpz_cmp(n, work) >= 0 ? 1 : 0;
+// floor(log10 |n / d|), or one off near a power of ten, from the leading bits of both.
+long DecimalExponentGuess(const fmpz_t n, const fmpz_t d) {
+    slong nExponent = 0;
+    slong dExponent = 0;
+    const double nLeading = std::fabs(fmpz_get_d_2exp(&nExponent, n));
+    const double dLeading = fmpz_get_d_2exp(&dExponent, d);
+    const double log2 = static_cast<double>(nExponent - dExponent) + std::log2(nLeading / dLeading);
+    return static_cast<long>(std::floor(log2 * 0.30102999566398120));
 }
 
 }  // namespace
@@ -34,13 +55,11 @@ RoundedDecimal RoundedQuotient(const fmpz_t numerator, const fmpz_t denominator)
     RoundedDecimal out;
     if (fmpz_is_zero(numerator)) return out;
     out.negative = fmpz_sgn(numerator) < 0;
-    // A first guess of the decimal exponent from the sizes in bits, then exact corrections.
-    const double bits =
-        static_cast<double>(fmpz_bits(numerator)) - static_cast<double>(fmpz_bits(denominator));
-    long exponent = static_cast<long>(std::floor(bits * 0.30102999566398120));
-    Integer a, b, work;
+    long exponent = DecimalExponentGuess(numerator, denominator);
+    // scaled = |numerator| * 10^(15 - exponent) / denominator as a / b, its whole part q within
+    // [10^15, 10^16) exactly when the scaled value is: then exponent is floor(log10 |value|).
+    Integer a, b, q, r;
     for (;;) {
-        // scaled = |numerator| * 10^(15 - exponent) / denominator, as a / b
         fmpz_abs(a, numerator);
         fmpz_set(b, denominator);
         const long shift = kDigits - 1 - exponent;
@@ -48,26 +67,29 @@ RoundedDecimal RoundedQuotient(const fmpz_t numerator, const fmpz_t denominator)
             MultiplyByPowerOfTen(a, shift);
         else
             MultiplyByPowerOfTen(b, -shift);
-        const int decade = DecadeOf(a, b, work);
-        if (decade == 0) break;
-        exponent += decade;
+        fmpz_fdiv_qr(q, r, a, b);
+        if (fmpz_cmp_ui(q, kLeastOfDigits) < 0)
+            --exponent;
+        else if (fmpz_cmp_ui(q, kBeyondDigits) >= 0)
+            ++exponent;
+        else
+            break;
     }
-    // Nearest integer, a half going away from zero: floor((2a + b) / 2b).
-    fmpz_mul_2exp(a, a, 1);
-    fmpz_add(a, a, b);
-    fmpz_mul_2exp(b, b, 1);
-    fmpz_fdiv_q(work, a, b);
-    std::string digits = DecimalText(work);
-    if (static_cast<long>(digits.size()) > kDigits) {  // 9999999999999999.5 became 10^16
-        digits.resize(static_cast<std::size_t>(kDigits));
-        ++exponent;
+    // Nearest integer, a half going away from zero: q + 1 when 2r >= b.
+    fmpz_mul_2exp(r, r, 1);
+    const ulong units = fmpz_get_ui(q) + (fmpz_cmp(r, b) >= 0 ? 1 : 0);
+    if (units == kBeyondDigits) {  // 9999999999999999.5 became 10^16
+        out.digits = "1";
+        out.exponent = exponent + 1;
+        return out;
     }
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    out.digits = digits;
+    char text[24];
+    char* end = std::to_chars(text, text + sizeof text, units).ptr;
+    while (end - text > 1 && end[-1] == '0') --end;
+    out.digits.assign(text, end);
     out.exponent = exponent;
     return out;
 }
-
 RoundedDecimal RoundedFloat(const arf_t value) {
     Integer mantissa, exponent, denominator;
     arf_get_fmpz_2exp(mantissa, exponent, value);
