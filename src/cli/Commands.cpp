@@ -53,6 +53,8 @@ OperandReading Mistake(std::string message) {
 
 // The save file named, checked whole.
 OperandReading ReadSaveFile(std::string_view name, const std::filesystem::path& directory) {
+    // An empty name would read the directory itself, and say so in the system's words.
+    if (name.empty()) return Mistake("the file name is empty");
     const FileContents file = ReadSmallFile(directory, name, kSaveFileLimit);
     if (file.error != 0)
         return Mistake("cannot read " + Quoted(name) + ": " + FileErrorText(file.error));

@@ -298,6 +298,7 @@ TEST(RunCommand, EveryCommandItsRefusalsAndMistakes) {
          "",
          {"", "kaldex: show: operand 1: cannot read 'SAVE0008.KLD': No such file or directory\n",
           2}},
+        {{"show", ""}, "", {"", "kaldex: show: operand 1: the file name is empty\n", 2}},
         {{"show", "-"},
          "",
          {"", "kaldex: show: the save file cannot come from standard input\n", 2}},
