@@ -29,6 +29,8 @@ TEST(ValueRoundedOnce, TheExactValueRoundedToNearest) {
                               11., 12., 13., 14., 15., 16., 17., 18., 19., 20.});
     const std::vector<mpq_class> typed20 = Exactly(test::ExpandedProduct(20));
     const std::vector<double> power50 = test::ProductOfRoots(std::vector<double>(50, 1.0));
+    std::vector<double> x100(101, 0.0);
+    x100.back() = 1;
     struct Case {
         const char* name;
         std::vector<double> coefficients;
@@ -73,6 +75,13 @@ TEST(ValueRoundedOnce, TheExactValueRoundedToNearest) {
           0, 0x1p39},
          "1.25",
          1 - 0x1p-53},
+        // x's double-double falls 2^-106.4 short of x, an error x^100 carries 169-fold relative
+        // to its value: beyond a bound that leaves the degree out, and across a tie.
+        {"x^100 at x just above a tie's hundredth root",
+         x100,
+         {},
+         "0.59165295427719373915678870496909958196850625285231",
+         1.609547286555059e-23},
         {"a value below the normal doubles", {0, 1e-300}, {}, "1e-20", 1e-320},
         {"a value that rounds to 0", {0, 1e-300}, {}, "1e-30", 0.0},
         {"-x^3 + x at 1D+100", {0, 1, 0, -1}, {}, "1e100", -1e300},
