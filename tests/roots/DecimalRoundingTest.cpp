@@ -57,12 +57,15 @@ RoundedDecimal Rounded(const mpz_class& n, const mpz_class& d) {
     return RoundedQuotient(fn, fd);
 }
 
-void ExpectRounding(const mpz_class& n, const mpz_class& d) {
-    const RoundedDecimal expected = Reference(n, d);
-    const RoundedDecimal got = Rounded(n, d);
+void ExpectSame(const RoundedDecimal& got, const RoundedDecimal& expected, const mpz_class& n,
+                const mpz_class& d) {
     EXPECT_EQ(got.negative, expected.negative) << n << " / " << d;
     EXPECT_EQ(got.digits, expected.digits) << n << " / " << d;
     EXPECT_EQ(got.exponent, expected.exponent) << n << " / " << d;
+}
+
+void ExpectRounding(const mpz_class& n, const mpz_class& d) {
+    ExpectSame(Rounded(n, d), Reference(n, d), n, d);
 }
 
 TEST(RoundedQuotient, Table) {
@@ -129,16 +132,42 @@ TEST(RoundedQuotient, AgreesWithTheDefinition) {
     }
 }
 
-// A ball's end as the root finder has it: a binary float of any precision and exponent.
-TEST(RoundedFloat, AgreesWithTheQuotient) {
+// A ball's end as the root finder has it: a binary float of one to four words and any exponent,
+// among them values of 17 digits that end in 5 (ties) and neighbours of powers of ten.
+TEST(RoundedFloat, AgreesWithTheDefinition) {
     std::mt19937_64 random(3636);
-    for (int n = 0; n < 2000; ++n) {
+    const auto anyDouble = [&](int lowest, int span) {
         const std::uint64_t mantissaAndSign = random() & ~(std::uint64_t{0x7FF} << 52);
-        const std::uint64_t exponentBits = std::uint64_t{900 + random() % 250} << 52;
-        const double value = std::bit_cast<double>(mantissaAndSign | exponentBits);
-        Float f;
-        arf_set_d(f, value);
-        arf_mul_2exp_si(f, f, static_cast<slong>(random() % 4000) - 2000);
+        const std::uint64_t exponentBits =
+            static_cast<std::uint64_t>(1023 + lowest + static_cast<int>(random() % span)) << 52;
+        return std::bit_cast<double>(mantissaAndSign | exponentBits);
+    };
+    for (int n = 0; n < 6000; ++n) {
+        Float f, term;
+        switch (n % 4) {
+            case 0:  // one word, any exponent
+                arf_set_d(f, anyDouble(-120, 240));
+                arf_mul_2exp_si(f, f, static_cast<slong>(random() % 4000) - 2000);
+                break;
+            case 1:  // a midpoint with a radius added: two to four words near 1
+            case 2:
+                arf_set_d(f, anyDouble(-20, 80));
+                for (int k = 1 + static_cast<int>(random() % 3); k > 0; --k) {
+                    arf_set_d(term, anyDouble(-20, 80));
+                    arf_mul_2exp_si(term, term, -55 * k - static_cast<slong>(random() % 20));
+                    arf_add(f, f, term, ARF_PREC_EXACT, ARF_RND_DOWN);
+                }
+                break;
+            default: {  // (N 2^j + 1) / 2^j: 17 digits ending in 5 when N has 17 - j digits
+                const int j = 1 + static_cast<int>(random() % 5);
+                const std::uint64_t low = TenTo(16 - j).get_ui();
+                const std::uint64_t whole = low + random() % (9 * low);
+                arf_set_ui(f, (whole << j) + (random() % 4 == 0 ? 3 : 1));
+                arf_mul_2exp_si(f, f, -j);
+                if (random() % 2) arf_neg(f, f);
+                break;
+            }
+        }
         Integer mantissa, exponent;
         arf_get_fmpz_2exp(mantissa, exponent, f);
         mpz_class m, d = 1;
@@ -148,9 +177,7 @@ TEST(RoundedFloat, AgreesWithTheQuotient) {
             m <<= static_cast<mp_bitcnt_t>(e);
         else
             d <<= static_cast<mp_bitcnt_t>(-e);
-        const RoundedDecimal expected = Reference(m, d);
-        const RoundedDecimal got = RoundedFloat(f);
-        EXPECT_EQ(got, expected) << value;
+        ExpectSame(RoundedFloat(f), Reference(m, d), m, d);
         if (HasFailure()) return;
     }
 }
