@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <optional>
 #include <span>
 
 #include "arith/Polynomials.h"
@@ -22,6 +23,7 @@
 #include "roots/RootFinderLibrary.h"
 #include "store/RunTimeError.h"
 #include "text/CNumberText.h"
+#include "text/NearestDouble.h"
 #include "text/NumberSyntax.h"
 #include "text/NumberText.h"
 #include "text/RootList.h"
@@ -165,12 +167,12 @@ class Run {
     void Put(const LocationCopy& polynomial, int location) {
         LocationCopy copy = polynomial;
         copy.location = location;
-        RestoreLocation(*store_, copy);
+        RestoreLocation(store_, copy);
     }
-    PolynomialStore& store() { return *store_; }
+    PolynomialStore& store() { return store_; }
     std::span<const double> Coefficients(int location) const {
-        return std::span(store_->CoefficientTable[location])
-            .first(static_cast<std::size_t>(store_->DegreeTable[location]) + 1);
+        return std::span(store_.CoefficientTable[location])
+            .first(static_cast<std::size_t>(store_.DegreeTable[location]) + 1);
     }
     // The coefficients up to the highest one that is not 0 (the constant alone for the zero
     // polynomial), each negative zero made 0: the screens keep the nominal degree, a script
@@ -209,7 +211,7 @@ class Run {
   private:
     bool json_;
     std::optional<long> line_;
-    std::unique_ptr<PolynomialStore> store_ = std::make_unique<PolynomialStore>();
+    PolynomialStore store_;
     CommandOutput output_;
 };
 
@@ -225,9 +227,16 @@ std::string PartText(const RoundedDecimal& part) {
 // subnormal included), and the digits as text only beyond the range of a double, or so small
 // that the nearest double is 0; each part is judged on its own.
 Json RootPart(const RoundedDecimal& part) {
+    if (part.digits == "0") return 0.0;
+    // The digits as a whole number and their power of ten: most often both exact as doubles, and
+    // one operation rounds as strtod reads the text.
+    std::uint64_t digits = 0;
+    std::from_chars(part.digits.data(), part.digits.data() + part.digits.size(), digits);
+    const long power = part.exponent - static_cast<long>(part.digits.size()) + 1;
+    if (const std::optional<double> value = NearestDoubleOfDecimal(part.negative, digits, power))
+        return *value;
     const std::string text = PartText(part);
     const double value = std::strtod(text.c_str(), nullptr);
-    if (part.digits == "0") return 0.0;
     if (std::isfinite(value) && value != 0.0) return value;
     return text;
 }

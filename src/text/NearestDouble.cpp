@@ -1,5 +1,6 @@
 #include "text/NearestDouble.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -9,6 +10,14 @@ namespace {
 
 constexpr long kMantissaBits = 53;
 constexpr long kLowestBit = -1074;  // the last bit of the smallest subnormal
+
+// 10^0 to 10^22: the powers of ten a double holds exactly.
+constexpr std::array<double, 23> kExactTens = [] {
+    std::array<double, 23> powers{};
+    powers[0] = 1.0;
+    for (std::size_t k = 1; k < powers.size(); ++k) powers[k] = powers[k - 1] * 10.0;
+    return powers;
+}();
 
 }  // namespace
 
@@ -48,6 +57,16 @@ double NearestDouble(const mpq_class& value) {
     // At most 2^53 units, which a double holds exactly; ldexp is exact from here.
     const double rounded = std::ldexp(units.get_d(), static_cast<int>(lastBit));
     return sign * rounded;
+}
+
+std::optional<double> NearestDoubleOfDecimal(bool negative, std::uint64_t digits, long power) {
+    constexpr std::uint64_t kExactDigits = std::uint64_t{1} << 53;
+    constexpr long kExactPower = static_cast<long>(kExactTens.size()) - 1;
+    if (digits > kExactDigits || power < -kExactPower || power > kExactPower) return std::nullopt;
+    const double d = static_cast<double>(digits);
+    const double rounded = power < 0 ? d / kExactTens[static_cast<std::size_t>(-power)]
+                                     : d * kExactTens[static_cast<std::size_t>(power)];
+    return negative ? -rounded : rounded;
 }
 
 }  // namespace kaldex

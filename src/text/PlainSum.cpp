@@ -5,6 +5,7 @@
 #include <bitset>
 #include <cstdint>
 #include <numeric>
+#include <optional>
 
 #include "text/NearestDouble.h"
 #include "text/NumberText.h"
@@ -20,14 +21,6 @@ constexpr std::array<std::uint64_t, kMaxDigits + 1> kPowersOfTen = [] {
     std::array<std::uint64_t, kMaxDigits + 1> powers{};
     powers[0] = 1;
     for (std::size_t k = 1; k < powers.size(); ++k) powers[k] = powers[k - 1] * 10;
-    return powers;
-}();
-
-// 10^0 to 10^22: the powers of ten a double holds exactly.
-constexpr std::array<double, 23> kExactTens = [] {
-    std::array<double, 23> powers{};
-    powers[0] = 1.0;
-    for (std::size_t k = 1; k < powers.size(); ++k) powers[k] = powers[k - 1] * 10.0;
     return powers;
 }();
 
@@ -55,11 +48,12 @@ mpq_class ExactValue(Coefficient c) {
 }
 
 double RoundedValue(Coefficient c, const mpq_class& exact) {
-    constexpr std::int64_t kExactMantissa = std::int64_t{1} << 53;
-    // Both exact as doubles, so the one division rounds the quotient to nearest, ties to even,
-    // as NearestDouble does.
-    if (c.mantissa >= -kExactMantissa && c.mantissa <= kExactMantissa)
-        return static_cast<double>(c.mantissa) / kExactTens[static_cast<std::size_t>(c.fraction)];
+    const bool negative = c.mantissa < 0;
+    const std::uint64_t magnitude =
+        negative ? -static_cast<std::uint64_t>(c.mantissa) : static_cast<std::uint64_t>(c.mantissa);
+    if (const std::optional<double> rounded =
+            NearestDoubleOfDecimal(negative, magnitude, -c.fraction))
+        return *rounded;
     return NearestDouble(exact);
 }
 
