@@ -33,4 +33,11 @@ inline std::vector<mpz_class> ExpandedProduct(int n) {
     return ProductOfRoots(roots);
 }
 
+// The same coefficients as decimal texts, from power 0 up.
+inline std::vector<std::string> ExpandedProductText(int n) {
+    std::vector<std::string> texts;
+    for (const mpz_class& c : ExpandedProduct(n)) texts.push_back(c.get_str());
+    return texts;
+}
+
 }  // namespace kaldex::test

@@ -8,6 +8,7 @@
 
 #include "files/ExportText.h"
 #include "support/DecimalRounding.h"
+#include "support/ExactPolynomials.h"
 #include "text/NearestDouble.h"
 #include "text/PolynomialText.h"
 #include "text/PolynomialTextCases.h"
@@ -219,27 +220,7 @@ TEST(ReadTypedPolynomial, ExactCoefficients) {
         {"1e-400x", {"0", "1/" + tenTo400}},
         {"(x-1)(x-2)(x-3)(x-4)(x-5)(x-6)(x-7)(x-8)(x-9)(x-10)(x-11)(x-12)(x-13)(x-14)(x-15)"
          "(x-16)(x-17)(x-18)(x-19)(x-20)",
-         {"2432902008176640000",
-          "-8752948036761600000",
-          "13803759753640704000",
-          "-12870931245150988800",
-          "8037811822645051776",
-          "-3599979517947607200",
-          "1206647803780373360",
-          "-311333643161390640",
-          "63030812099294896",
-          "-10142299865511450",
-          "1307535010540395",
-          "-135585182899530",
-          "11310276995381",
-          "-756111184500",
-          "40171771630",
-          "-1672280820",
-          "53327946",
-          "-1256850",
-          "20615",
-          "-210",
-          "1"}},
+         test::ExpandedProductText(20)},
     };
     for (const auto& c : cases) {
         const TypedPolynomial read = ReadTypedPolynomial(c.line);
