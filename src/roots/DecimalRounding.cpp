@@ -8,6 +8,7 @@
 
 #include "roots/FlintOwned.h"
 #include "text/NumberText.h"
+#include "text/PowersOfTen.h"
 
 namespace kaldex {
 
@@ -16,13 +17,6 @@ namespace {
 constexpr long kDigits = 16;
 constexpr ulong kLeastOfDigits = 1000000000000000;    // 10^15, the least integer of 16 digits
 constexpr ulong kBeyondDigits = 10 * kLeastOfDigits;  // 10^16
-// 10^0 to 10^19, the powers of ten a word holds.
-constexpr std::array<ulong, 20> kWordPowers = [] {
-    std::array<ulong, 20> powers{};
-    powers[0] = 1;
-    for (std::size_t k = 1; k < powers.size(); ++k) powers[k] = powers[k - 1] * 10;
-    return powers;
-}();
 constexpr long kWordPower = 19;
 // Up to this power a few multiplications by words beat raising ten to it.
 constexpr long kMaxPowerByWords = 4 * kWordPower;
@@ -37,8 +31,8 @@ void MultiplyByPowerOfTen(fmpz_t value, long power) {
         return;
     }
     for (; power >= kWordPower; power -= kWordPower)
-        fmpz_mul_ui(value, value, kWordPowers[kWordPower]);
-    if (power > 0) fmpz_mul_ui(value, value, kWordPowers[static_cast<std::size_t>(power)]);
+        fmpz_mul_ui(value, value, kWordPowersOfTen[kWordPower]);
+    if (power > 0) fmpz_mul_ui(value, value, kWordPowersOfTen[static_cast<std::size_t>(power)]);
 }
 
 // floor(log10 |n / d|), or one off near a power of ten, from the leading bits of both.
@@ -88,7 +82,7 @@ std::optional<RoundedDecimal> RoundedInWords(const arf_t value) {
             return std::nullopt;
         std::array<mp_limb_t, kMaxLimbs + 1> scaled{};
         scaled[static_cast<std::size_t>(n)] =
-            mpn_mul_1(scaled.data(), limbs, n, kWordPowers[static_cast<std::size_t>(power)]);
+            mpn_mul_1(scaled.data(), limbs, n, kWordPowersOfTen[static_cast<std::size_t>(power)]);
         // The whole part: scaled >> shift, in one word when it is below 2^64.
         const mp_size_t low = shift / FLINT_BITS;
         const unsigned bit = static_cast<unsigned>(shift % FLINT_BITS);

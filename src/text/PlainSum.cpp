@@ -9,20 +9,13 @@
 
 #include "text/NearestDouble.h"
 #include "text/NumberText.h"
+#include "text/PowersOfTen.h"
 
 namespace kaldex {
 
 namespace {
 
 constexpr int kMaxDigits = 18;  // below 10^18 < 2^63 whatever they are
-
-// 10^0 to 10^18, exact.
-constexpr std::array<std::uint64_t, kMaxDigits + 1> kPowersOfTen = [] {
-    std::array<std::uint64_t, kMaxDigits + 1> powers{};
-    powers[0] = 1;
-    for (std::size_t k = 1; k < powers.size(); ++k) powers[k] = powers[k - 1] * 10;
-    return powers;
-}();
 
 // A term's coefficient: mantissa / 10^fraction.
 struct Coefficient {
@@ -37,7 +30,7 @@ bool IsBlank(char c) {
 mpq_class ExactValue(Coefficient c) {
     const std::uint64_t magnitude = c.mantissa < 0 ? -static_cast<std::uint64_t>(c.mantissa)
                                                    : static_cast<std::uint64_t>(c.mantissa);
-    const std::uint64_t denominator = kPowersOfTen[static_cast<std::size_t>(c.fraction)];
+    const std::uint64_t denominator = kWordPowersOfTen[static_cast<std::size_t>(c.fraction)];
     // In lowest terms straight away: the same value, so the same mpq, as canonicalising gives.
     const std::uint64_t common = magnitude == 0 ? denominator : std::gcd(magnitude, denominator);
     mpq_class value;

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
+#include <numeric>
 #include <string>
+
+#include "text/PowersOfTen.h"
 
 namespace kaldex {
 
@@ -56,6 +60,26 @@ constexpr long kExactExponentLimit = 400;
 
 mpq_class ExactDecimal(double value) {
     const ScaledDecimal decimal = ShortestDecimal(value);
+    // Most often the power of ten fits a word: then the value is made in lowest terms straight
+    // away, the mantissa (17 digits at most) and the power over their one common factor.
+    const bool negative = decimal.mantissa < 0;
+    const std::uint64_t magnitude = negative ? -static_cast<std::uint64_t>(decimal.mantissa)
+                                             : static_cast<std::uint64_t>(decimal.mantissa);
+    const long power = std::labs(decimal.exponent);
+    if (power < static_cast<long>(kWordPowersOfTen.size())) {
+        const std::uint64_t scale = kWordPowersOfTen[static_cast<std::size_t>(power)];
+        mpq_class out;
+        if (decimal.exponent < 0) {
+            const std::uint64_t common = std::gcd(magnitude, scale);
+            mpz_set_ui(out.get_num_mpz_t(), magnitude / common);
+            mpz_set_ui(out.get_den_mpz_t(), scale / common);
+        } else {
+            mpz_set_ui(out.get_num_mpz_t(), magnitude);
+            mpz_mul_ui(out.get_num_mpz_t(), out.get_num_mpz_t(), scale);
+        }
+        if (negative) mpz_neg(out.get_num_mpz_t(), out.get_num_mpz_t());
+        return out;
+    }
     return ScaledValue(mpz_class(static_cast<signed long>(decimal.mantissa)), decimal.exponent);
 }
 

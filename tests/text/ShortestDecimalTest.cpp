@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
+#include <cstdint>
+#include <cstdlib>
+#include <random>
+#include <string>
 
 namespace kaldex {
 namespace {
@@ -38,6 +43,35 @@ TEST(ShortestDecimal, EachDoubleAsTheShortestDecimalThatReadsBackAsIt) {
         if (c.exact != nullptr) {
             EXPECT_EQ(ExactDecimal(c.value).get_str(), c.exact) << c.value;
         }
+    }
+}
+
+// The exact value in lowest terms, whatever the size of its power of ten: short decimals of
+// every scale and doubles of every exponent, against the shortest decimal scaled by GMP alone.
+TEST(ExactDecimal, IsTheShortestDecimalInLowestTerms) {
+    std::mt19937_64 random(31);
+    for (int n = 0; n < 20000; ++n) {
+        double value = 0.0;
+        if (n % 2 == 0) {
+            const std::string text =
+                std::to_string(static_cast<long>(random() % 2000000) - 1000000) + "e" +
+                std::to_string(static_cast<int>(random() % 61) - 30);
+            value = std::strtod(text.c_str(), nullptr);
+        } else {
+            const std::uint64_t exponentBits = std::uint64_t{1 + random() % 2046} << 52;
+            value =
+                std::bit_cast<double>((random() & ~(std::uint64_t{0x7FF} << 52)) | exponentBits);
+        }
+        const ScaledDecimal decimal = ShortestDecimal(value);
+        mpz_class scale;
+        mpz_ui_pow_ui(scale.get_mpz_t(), 10,
+                      static_cast<unsigned long>(std::abs(decimal.exponent)));
+        mpq_class expected(mpz_class(std::to_string(decimal.mantissa)));
+        if (decimal.exponent < 0)
+            expected /= scale;
+        else
+            expected *= scale;
+        ASSERT_EQ(ExactDecimal(value).get_str(), expected.get_str()) << value;
     }
 }
 
