@@ -199,6 +199,14 @@ class Run {
         if (line_) object["line"] = *line_;
         output_.lines.push_back(object.dump());
     }
+    // The same for an object already written as text, `{...}`: the line's number goes last.
+    void EmitJsonText(std::string object) {
+        if (line_) {
+            object.pop_back();
+            object += ",\"line\":" + std::to_string(*line_) + "}";
+        }
+        output_.lines.push_back(std::move(object));
+    }
     void EmitLine(std::string text) { output_.lines.push_back(std::move(text)); }
     bool json() const { return json_; }
     void Refuse(std::string message) {
@@ -250,6 +258,22 @@ std::string RootText(const CertifiedRoot& root) {
     return RootTextOfParts(signPlace(root.real), signPlace(root.imaginary));
 }
 
+// A root list as JSON text, written straight out rather than built as a tree of values first:
+// on the command line a line holds little else. Each value is written as the JSON library
+// writes it.
+std::string RootsJson(const CertifiedRootList& list) {
+    std::string text = "{\"roots\":[";
+    for (const CertifiedRoot& root : list.roots) {
+        if (&root != &list.roots.front()) text += ',';
+        text += "{\"re\":" + RootPart(root.real).dump() +
+                ",\"im\":" + RootPart(root.imaginary).dump() +
+                ",\"multiplicity\":" + Json(root.multiplicity).dump();
+        if (!root.certified) text += ",\"certified\":false";
+        text += '}';
+    }
+    return text + "],\"certified\":" + (list.certified ? "true" : "false") + "}";
+}
+
 void Roots(Run& run) {
     const std::span<const double> c = run.Coefficients(kF);
     const int degree = SolvedDegree(run.store(), kF);
@@ -260,17 +284,7 @@ void Roots(Run& run) {
         RootFinder().findCertifiedRoots(c, ExactValuesOf(run.store(), kF));
     if (!list.certified)
         run.Note("The bound of the work was reached: roots marked so are approximations.");
-    if (run.json()) {
-        Json roots = Json::array();
-        for (const CertifiedRoot& root : list.roots) {
-            Json entry{{"re", RootPart(root.real)},
-                       {"im", RootPart(root.imaginary)},
-                       {"multiplicity", root.multiplicity}};
-            if (!root.certified) entry["certified"] = false;
-            roots.push_back(std::move(entry));
-        }
-        return run.EmitJson(Json{{"roots", std::move(roots)}, {"certified", list.certified}});
-    }
+    if (run.json()) return run.EmitJsonText(RootsJson(list));
     std::vector<RootLine> lines;
     for (const CertifiedRoot& root : list.roots)
         lines.push_back({RootText(root), root.multiplicity, root.certified ? "" : "not certified"});
