@@ -136,7 +136,9 @@ bool WriteLineResult(const LineBatch& batch, const CommandStreams& streams, long
                     << kLineLimit / 1024 << " KiB\n";
     if (result.refusal == InputLine::Kind::OutOfMemory)
         streams.err << batch.prefix << "line " << number << ": " << kOutOfMemoryWords << "\n";
-    streams.err << result.err << std::flush;
+    // Only a message touches the error stream: writing there flushes standard output first (the
+    // two are tied), which for every line would be a write a line.
+    if (!result.err.empty()) streams.err << result.err << std::flush;
     return static_cast<bool>(streams.out);
 }
 
@@ -157,8 +159,12 @@ int RunOnInputLines(const LineBatch& batch, const CommandStreams& streams, int w
             const LineResult result = line.kind == InputLine::Kind::Text
                                           ? RunLineOrRefuse(runLine, line.number, line.text)
                                           : RefusedLine(line.kind);
-            if (!write(line.number, result) || !streams.out.flush()) break;
+            // Flushed whenever no more input waits, as in parallel: one write for all the
+            // lines that came at once, and each result at once to a reader that waits for it.
+            if (!write(line.number, result) || (!lines.MoreWaiting() && !streams.out.flush()))
+                break;
         }
+        streams.out.flush();
     } else {
         // Standard output is flushed whenever the writer waits, not after every result: one
         // write for all the results ready at once.

@@ -34,6 +34,9 @@ class InputLines {
     // failure() says why). The line's text keeps its capacity from one call to the next.
     bool Next(InputLine& line);
     const std::string& failure() const { return failure_; }
+    // Whether more of the input has been read in and waits in the buffer: a reader that answers
+    // each result before it writes the next line leaves none.
+    bool MoreWaiting() const { return buffer_->in_avail() > 0; }
 
   private:
     enum class Got { Line, TooLong, OutOfMemory, End, Failed };
