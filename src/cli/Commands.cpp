@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -258,6 +259,21 @@ std::string RootText(const CertifiedRoot& root) {
     return RootTextOfParts(signPlace(root.real), signPlace(root.imaginary));
 }
 
+// A double as the JSON library writes it, by the library's own conversion (its digits and
+// form), without a value and a serializer made for each number.
+std::string JsonNumber(double value) {
+    if (!std::isfinite(value)) return "null";
+    std::array<char, 64> buffer{};
+    const char* end =
+        nlohmann::detail::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+}
+
+std::string RootPartJson(const RoundedDecimal& part) {
+    const Json value = RootPart(part);
+    return value.is_number_float() ? JsonNumber(value.get<double>()) : value.dump();
+}
+
 // A root list as JSON text, written straight out rather than built as a tree of values first:
 // on the command line a line holds little else. Each value is written as the JSON library
 // writes it.
@@ -265,8 +281,7 @@ std::string RootsJson(const CertifiedRootList& list) {
     std::string text = "{\"roots\":[";
     for (const CertifiedRoot& root : list.roots) {
         if (&root != &list.roots.front()) text += ',';
-        text += "{\"re\":" + RootPart(root.real).dump() +
-                ",\"im\":" + RootPart(root.imaginary).dump() +
+        text += "{\"re\":" + RootPartJson(root.real) + ",\"im\":" + RootPartJson(root.imaginary) +
                 ",\"multiplicity\":" + Json(root.multiplicity).dump();
         if (!root.certified) text += ",\"certified\":false";
         text += '}';
