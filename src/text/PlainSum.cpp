@@ -4,12 +4,11 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
-#include <numeric>
 #include <optional>
 
 #include "text/NearestDouble.h"
 #include "text/NumberText.h"
-#include "text/PowersOfTen.h"
+#include "text/ShortestDecimal.h"
 
 namespace kaldex {
 
@@ -27,25 +26,18 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+std::uint64_t Magnitude(Coefficient c) {
+    return c.mantissa < 0 ? -static_cast<std::uint64_t>(c.mantissa)
+                          : static_cast<std::uint64_t>(c.mantissa);
+}
+
 mpq_class ExactValue(Coefficient c) {
-    const std::uint64_t magnitude = c.mantissa < 0 ? -static_cast<std::uint64_t>(c.mantissa)
-                                                   : static_cast<std::uint64_t>(c.mantissa);
-    const std::uint64_t denominator = kWordPowersOfTen[static_cast<std::size_t>(c.fraction)];
-    // In lowest terms straight away: the same value, so the same mpq, as canonicalising gives.
-    const std::uint64_t common = magnitude == 0 ? denominator : std::gcd(magnitude, denominator);
-    mpq_class value;
-    mpz_set_ui(value.get_num_mpz_t(), magnitude / common);
-    if (c.mantissa < 0) mpz_neg(value.get_num_mpz_t(), value.get_num_mpz_t());
-    mpz_set_ui(value.get_den_mpz_t(), denominator / common);
-    return value;
+    return DecimalValue(c.mantissa < 0, Magnitude(c), -c.fraction);
 }
 
 double RoundedValue(Coefficient c, const mpq_class& exact) {
-    const bool negative = c.mantissa < 0;
-    const std::uint64_t magnitude =
-        negative ? -static_cast<std::uint64_t>(c.mantissa) : static_cast<std::uint64_t>(c.mantissa);
     if (const std::optional<double> rounded =
-            NearestDoubleOfDecimal(negative, magnitude, -c.fraction))
+            NearestDoubleOfDecimal(c.mantissa < 0, Magnitude(c), -c.fraction))
         return *rounded;
     return NearestDouble(exact);
 }

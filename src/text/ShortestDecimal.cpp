@@ -42,8 +42,13 @@ ScaledDecimal ShortestDecimal(double value) {
 
 namespace {
 
-// mantissa * 10^exponent in lowest terms.
-mpq_class ScaledValue(const mpz_class& mantissa, long exponent) {
+// Decimal exponents beyond these leave a double nothing but 0 or an overflow: DBL_MAX is below
+// 1D+309 and the smallest double above 4D-324; the margin covers the digits of a long mantissa.
+constexpr long kExactExponentLimit = 400;
+
+}  // namespace
+
+mpq_class DecimalValue(const mpz_class& mantissa, long exponent) {
     mpz_class scale;
     mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(std::labs(exponent)));
     if (exponent >= 0) return mpq_class(mantissa * scale);
@@ -52,35 +57,33 @@ mpq_class ScaledValue(const mpz_class& mantissa, long exponent) {
     return out;
 }
 
-// Decimal exponents beyond these leave a double nothing but 0 or an overflow: DBL_MAX is below
-// 1D+309 and the smallest double above 4D-324; the margin covers the digits of a long mantissa.
-constexpr long kExactExponentLimit = 400;
-
-}  // namespace
+mpq_class DecimalValue(bool negative, std::uint64_t magnitude, long exponent) {
+    const long power = std::labs(exponent);
+    if (power >= static_cast<long>(kWordPowersOfTen.size())) {
+        const mpz_class mantissa(static_cast<unsigned long>(magnitude));
+        return DecimalValue(negative ? mpz_class(-mantissa) : mantissa, exponent);
+    }
+    // In lowest terms straight away: the mantissa and the power over their one common factor.
+    const std::uint64_t scale = kWordPowersOfTen[static_cast<std::size_t>(power)];
+    mpq_class out;
+    if (exponent < 0) {
+        const std::uint64_t common = magnitude == 0 ? scale : std::gcd(magnitude, scale);
+        mpz_set_ui(out.get_num_mpz_t(), magnitude / common);
+        mpz_set_ui(out.get_den_mpz_t(), scale / common);
+    } else {
+        mpz_set_ui(out.get_num_mpz_t(), magnitude);
+        mpz_mul_ui(out.get_num_mpz_t(), out.get_num_mpz_t(), scale);
+    }
+    if (negative) mpz_neg(out.get_num_mpz_t(), out.get_num_mpz_t());
+    return out;
+}
 
 mpq_class ExactDecimal(double value) {
     const ScaledDecimal decimal = ShortestDecimal(value);
-    // Most often the power of ten fits a word: then the value is made in lowest terms straight
-    // away, the mantissa (17 digits at most) and the power over their one common factor.
     const bool negative = decimal.mantissa < 0;
     const std::uint64_t magnitude = negative ? -static_cast<std::uint64_t>(decimal.mantissa)
                                              : static_cast<std::uint64_t>(decimal.mantissa);
-    const long power = std::labs(decimal.exponent);
-    if (power < static_cast<long>(kWordPowersOfTen.size())) {
-        const std::uint64_t scale = kWordPowersOfTen[static_cast<std::size_t>(power)];
-        mpq_class out;
-        if (decimal.exponent < 0) {
-            const std::uint64_t common = std::gcd(magnitude, scale);
-            mpz_set_ui(out.get_num_mpz_t(), magnitude / common);
-            mpz_set_ui(out.get_den_mpz_t(), scale / common);
-        } else {
-            mpz_set_ui(out.get_num_mpz_t(), magnitude);
-            mpz_mul_ui(out.get_num_mpz_t(), out.get_num_mpz_t(), scale);
-        }
-        if (negative) mpz_neg(out.get_num_mpz_t(), out.get_num_mpz_t());
-        return out;
-    }
-    return ScaledValue(mpz_class(static_cast<signed long>(decimal.mantissa)), decimal.exponent);
+    return DecimalValue(negative, magnitude, decimal.exponent);
 }
 
 std::optional<mpq_class> ExactNumberText(std::string_view text) {
@@ -132,7 +135,7 @@ std::optional<mpq_class> ExactNumberText(std::string_view text) {
     if (std::labs(leading) > kExactExponentLimit) return std::nullopt;
     mpz_class mantissa(digits, 10);
     if (negative) mantissa = -mantissa;
-    return ScaledValue(mantissa, exponent - fraction);
+    return DecimalValue(mantissa, exponent - fraction);
 }
 
 std::vector<mpq_class> ValuesBeyondDoubles(std::span<const double> doubles,

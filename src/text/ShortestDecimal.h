@@ -28,6 +28,11 @@ ScaledDecimal ShortestDecimal(double value);
 // The same number as an exact rational in lowest terms.
 mpq_class ExactDecimal(double value);
 
+// mantissa * 10^exponent as an exact rational in lowest terms; the second form, for a mantissa
+// of one word, makes it without big-number arithmetic where the power of ten fits a word too.
+mpq_class DecimalValue(const mpz_class& mantissa, long exponent);
+mpq_class DecimalValue(bool negative, std::uint64_t magnitude, long exponent);
+
 // The exact value of a decimal number as typed: an optional sign, digits with at most one point,
 // an optional E or D exponent; blanks ignored. Nothing for any other text, and for a value whose
 // exponent lies so far beyond a double's range that no double is near it (the double it reads

@@ -9,6 +9,7 @@
 #include "text/NearestDouble.h"
 #include "text/NumberText.h"
 #include "text/PlainSum.h"
+#include "text/ShortestDecimal.h"
 #include "text/TypedCharacters.h"
 
 namespace kaldex {
@@ -198,13 +199,6 @@ long SaturatedValue(std::string_view digits, long limit) {
     return value;
 }
 
-mpq_class PowerOfTen(long exponent) {
-    mpz_class power;
-    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(std::abs(exponent)));
-    if (exponent >= 0) return mpq_class(power);
-    return mpq_class(mpz_class(1), power);
-}
-
 // Digits and the decimal exponent they are scaled by, read as one exact value.
 bool ExactDecimal(Scan& scan, std::size_t start, std::string_view digits, long exponent,
                   mpq_class& value) {
@@ -220,9 +214,7 @@ bool ExactDecimal(Scan& scan, std::size_t start, std::string_view digits, long e
     if (std::abs(exponent) > kMaxDecimalExponent ||
         digits.size() > static_cast<std::size_t>(kMaxDecimalExponent))
         return scan.Refuse(kRangeExpected, start);
-    const mpz_class mantissa(std::string(digits), 10);
-    value = mantissa * PowerOfTen(exponent);
-    value.canonicalize();
+    value = DecimalValue(mpz_class(std::string(digits), 10), exponent);
     return true;
 }
 
