@@ -44,6 +44,11 @@ constexpr bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// A blank between the parts of a typed line: a space or a tab.
+constexpr bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
 // A double made an integer: to nearest, a half going to the even neighbour.
 double RoundHalfEven(double value);
 

@@ -22,10 +22,6 @@ struct Coefficient {
     int fraction = 0;
 };
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
 std::uint64_t Magnitude(Coefficient c) {
     return c.mantissa < 0 ? -static_cast<std::uint64_t>(c.mantissa)
                           : static_cast<std::uint64_t>(c.mantissa);

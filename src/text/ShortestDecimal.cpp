@@ -7,6 +7,7 @@
 #include <numeric>
 #include <string>
 
+#include "text/NumberText.h"
 #include "text/PowersOfTen.h"
 
 namespace kaldex {
@@ -92,13 +93,13 @@ std::optional<mpq_class> ExactNumberText(std::string_view text) {
     long fraction = 0;
     std::size_t i = 0;
     const auto skipBlanks = [&] {
-        while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+        while (i < text.size() && IsBlank(text[i])) ++i;
     };
     skipBlanks();
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
     for (; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == ' ' || c == '\t') continue;
+        if (IsBlank(c)) continue;
         if (c == '.' && !point) {
             point = true;
         } else if (c >= '0' && c <= '9') {
@@ -121,7 +122,7 @@ std::optional<mpq_class> ExactNumberText(std::string_view text) {
         bool exponentDigits = false;
         for (; i < text.size(); ++i) {
             const char c = text[i];
-            if (c == ' ' || c == '\t') continue;
+            if (IsBlank(c)) continue;
             if (c < '0' || c > '9') return std::nullopt;
             exponentDigits = true;
             exponent = std::min(exponent * 10 + (c - '0'), 1000000000L);

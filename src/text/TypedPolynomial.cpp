@@ -39,10 +39,6 @@ constexpr std::size_t kMaxExactBits = std::size_t{1} << 17;
 // A typed decimal exponent beyond this gives a value beyond kMaxExactBits whatever its digits.
 constexpr long kMaxDecimalExponent = 40000;
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
 bool IsX(char c) {
     return c == 'x' || c == 'X';
 }

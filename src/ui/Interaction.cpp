@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "text/NumberText.h"
 #include "text/TypedCharacters.h"
 #include "ui/FunctionKeys.h"
 #include "ui/Kaldex.h"
@@ -86,9 +87,8 @@ PromptAnswer TakeAnswer(std::string_view line) {
         answer.valid = false;
         return answer;
     }
-    auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
     std::size_t i = 0;
-    while (i < line.size() && isBlank(line[i])) ++i;
+    while (i < line.size() && IsBlank(line[i])) ++i;
     std::size_t rest;
     if (i < line.size() && line[i] == '"') {
         const std::size_t close = line.find('"', i + 1);
@@ -102,7 +102,7 @@ PromptAnswer TakeAnswer(std::string_view line) {
         const std::size_t comma = line.find(',', i);
         std::string_view text =
             line.substr(i, comma == std::string_view::npos ? line.npos : comma - i);
-        while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+        while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
         answer.text = std::string(text);
         rest = comma;
     }
