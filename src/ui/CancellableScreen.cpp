@@ -44,8 +44,7 @@ void ShowFailure(Kaldex& kaldex, const std::string& line) {
     // A failure with the cursor on the title or the status line writes from the row nearest it.
     const int row = std::clamp(display.CursorRow(), 2, display.Rows() - 1);
     const int column = row == display.CursorRow() ? display.CursorColumn() : 1;
-    display.SetColours(kNormalColours);
-    display.SetTextWindow(2, display.Rows() - 1);
+    ResetScreenState(display);
     display.MoveCursor(row, column, false);
     display.WriteLine("");
     display.WriteLine(line);
